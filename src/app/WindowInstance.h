@@ -1,0 +1,43 @@
+#pragma once
+// One instance per window class. instance() returns the open window or builds a new one:
+// the constructor lays out the design values and the controls, then openEvents() runs the
+// controls' Open handlers and the window's Event_Open, and the window is shown. Close()
+// forgets the instance at once, so the next instance() builds it afresh.
+
+#include <QWidget>
+
+template <class W>
+class WindowInstance {
+public:
+    static W *instance()
+    {
+        if (!s_current) {
+            W *w = new W();
+            s_current = w;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->openEvents();
+            if (s_current == w)
+                w->show();
+        }
+        return s_current;
+    }
+    // The open instance, or nullptr; never builds one.
+    static W *existing() { return s_current; }
+
+protected:
+    static void forget(const W *w)
+    {
+        if (s_current == w)
+            s_current = nullptr;
+    }
+    // Close: forget the instance and let Qt delete it once the event loop is back.
+    static void closeInstance(W *w)
+    {
+        forget(w);
+        w->close();
+    }
+    ~WindowInstance() { forget(static_cast<const W *>(this)); }
+
+private:
+    static inline W *s_current = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "numbers/Module1.h"
+
+Module1State Module1;
