@@ -1,7 +1,11 @@
 #include <QApplication>
 
+#include "app/App.h"
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tallimo"));
+    App::_Startup();
+    return QApplication::exec();
 }

@@ -1,0 +1,221 @@
+#include "app/App.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "info/AboutBox.h"
+#include "app/Menu.h"
+#include "app/PageSetup.h"
+#include "app/Services.h"
+#include "app/Window2.h"
+#include "exercise/Window1.h"
+#include "info/MainHelp.h"
+#include "info/InfoBox.h"
+#include "numbers/Module1.h"
+
+App *App::instance()
+{
+    static App *app = new App();
+    return app;
+}
+
+App::App()
+{
+    setObjectName(QStringLiteral("App"));
+    qApp->installEventFilter(this);
+}
+
+void App::_Startup()
+{
+    App *app = instance();
+    Menu::instance();
+    app->_ApplicationAddMenuHandlers();
+    Window1::instance();
+    app->EnableMenuItems();
+}
+
+void App::_ApplicationAddMenuHandlers()
+{
+    const struct {
+        const char *name;
+        bool (App::*handler)();
+    } bindings[] = {
+        {"AppleAboutTallimo", &App::_AppleAboutTallimo_Action},
+        {"FilePrint", &App::_FilePrint_Action},
+        {"FileQuit", &App::_FileQuit_Action},
+        {"EditCopy", &App::_EditCopy_Action},
+        {"EditPaste", &App::_EditPaste_Action},
+        {"EditUndo", &App::_EditUndo_Action},
+        {"FilePageSetup", &App::_FilePageSetup_Action},
+        {"Cont", &App::_Continue_Action},
+        {"Help", &App::_Help_Action},
+        {"Info", &App::_Info_Action},
+        {"ProgHelp", &App::_ProgHelp_Action},
+        {"Teach", &App::_Teach_Action},
+        {"Preferences", &App::_Preferences_Action},
+    };
+    Menu *bar = Menu::instance();
+    for (const auto &b : bindings) {
+        QAction *a = bar->item(QString::fromLatin1(b.name));
+        auto handler = b.handler;
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); }, Qt::DirectConnection);
+    }
+    // The platform refreshes the menus before it shows one.
+    for (QMenu *m : bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        connect(m, &QMenu::aboutToShow, this, &App::EnableMenuItems, Qt::DirectConnection);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &App::EnableMenuItems);
+}
+
+bool App::eventFilter(QObject *watched, QEvent *e)
+{
+    // Refresh before a shortcut is matched, so a shortcut never runs a command that the
+    // menu would show disabled, nor misses one that it would show enabled.
+    if (e->type() == QEvent::ShortcutOverride && !Menu::instance()->isHidden()) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & Qt::ControlModifier)
+            EnableMenuItems();
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void App::EnableMenuItems()
+{
+    Menu *bar = Menu::instance();
+    for (QMenu *m : bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *a : m->actions())
+            a->setEnabled(Menu::autoEnable(a));
+    }
+    Event_EnableMenuItems();
+}
+
+void EnableMenuItems() { App::instance()->EnableMenuItems(); }
+
+void App::Event_EnableMenuItems()
+{
+    AppleAboutTallimo()->setEnabled(true);
+    FilePageSetup()->setEnabled(true);
+    FileQuit()->setEnabled(true);
+
+    Window1 *w = Window1::existing();
+    if (!w)
+        return;
+    if (Module1.N != 0 && w->OKButton->isHidden())
+        FilePrint()->setEnabled(true);
+
+    const bool entering = !w->DateField->isEnabled() && !w->NumberField->isReadOnly();
+    const bool answerClosed = w->StaticText9->isHidden();
+    EditPaste()->setEnabled(entering && !Services::clipboardText().isEmpty() && answerClosed);
+    EditCopy()->setEnabled(entering && Module1.ql != 0 && answerClosed);
+    EditUndo()->setEnabled(entering && w->NumberField->text() != Module1.Ud && answerClosed);
+
+    if (w->HelpButton->text() == QLatin1String("Help Me") && w->HelpButton->isEnabled())
+        Help()->setEnabled(true);
+    if (!w->ContinueButton->isHidden())
+        Cont()->setEnabled(true);
+    if (Module1.N > 0)
+        Preferences()->setEnabled(false);
+}
+
+bool App::_AppleAboutTallimo_Action()
+{
+    AboutBox::instance()->show();
+    return false;
+}
+
+bool App::_FilePrint_Action()
+{
+    Window1 *w = Window1::instance();
+    w->PrintButton->setEnabled(true);
+    w->PrintButton->click();
+    w->PrintButton->setEnabled(false);
+    return false;
+}
+
+bool App::_FileQuit_Action()
+{
+    // The platform's quit: closing the exercise window goes through its close check.
+    if (Window1 *w = Window1::existing()) {
+        if (!w->close())
+            return false;
+    }
+    Quit();
+    return false;
+}
+
+void App::Quit()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+bool App::_EditCopy_Action()
+{
+    if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        if (field->hasSelectedText())
+            Services::setClipboardText(field->selectedText());
+    }
+    return false;
+}
+
+bool App::_EditPaste_Action()
+{
+    if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        if (!field->isReadOnly())
+            field->insert(Services::clipboardText());
+    }
+    return false;
+}
+
+bool App::_EditUndo_Action()
+{
+    Module1.udi = 1;
+    Window1::instance()->NumberField->setText(Module1.Ud);
+    return false;
+}
+
+bool App::_FilePageSetup_Action()
+{
+    QString setup;
+    if (PageSetup::runDialog(setup))
+        Module1.PageSetup = setup;
+    return false;
+}
+
+bool App::_Continue_Action()
+{
+    Window1::instance()->ContinueButton->click();
+    return false;
+}
+
+bool App::_Help_Action()
+{
+    Window1::instance()->HelpButton->click();
+    return false;
+}
+
+bool App::_Info_Action()
+{
+    Window1::instance()->PushButton2->click();
+    return false;
+}
+
+bool App::_ProgHelp_Action()
+{
+    MainHelp::instance()->show();
+    return false;
+}
+
+bool App::_Teach_Action()
+{
+    Window1::instance()->HelpButton->click();
+    return false;
+}
+
+bool App::_Preferences_Action()
+{
+    Window2::instance()->show();
+    return false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The application object: menu enabling and the menu commands.
+
+#include <QObject>
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    static App *instance();
+
+    // Start-up: the menu bar, the command bindings and the exercise window.
+    static void _Startup();
+
+    // A menu refresh: every item takes its auto-enable flag, then the enabling event runs.
+    void EnableMenuItems();
+    void Event_EnableMenuItems();
+
+    bool _AppleAboutTallimo_Action();
+    bool _FilePrint_Action();
+    bool _FileQuit_Action();
+    bool _EditCopy_Action();
+    bool _EditPaste_Action();
+    bool _EditUndo_Action();
+    bool _FilePageSetup_Action();
+    bool _Continue_Action();
+    bool _Help_Action();
+    bool _Info_Action();
+    bool _ProgHelp_Action();
+    bool _Teach_Action();
+    bool _Preferences_Action();
+
+    // Ends the application; callers set Module1.switch_ first so the exercise window lets
+    // itself be closed.
+    static void Quit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    App();
+    void _ApplicationAddMenuHandlers();
+};
+
+// Asks for a menu refresh, as the exercise window does after each change.
+void EnableMenuItems();

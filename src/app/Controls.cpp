@@ -1,0 +1,357 @@
+#include "app/Controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace Controls {
+
+QFont designFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont f = family == QLatin1String("System") ? QApplication::font() : QFont(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+
+QString keyText(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return e->text();
+    }
+}
+
+}  // namespace Controls
+
+StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+PushButton::PushButton(QWidget *parent, const QString &name) : QPushButton(parent)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    setFont(Controls::designFont(QStringLiteral("System"), 12));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onAction)
+            onAction();
+    }, Qt::DirectConnection);
+}
+
+void PushButton::enterEvent(QEnterEvent *e)
+{
+    QPushButton::enterEvent(e);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void PushButton::leaveEvent(QEvent *e)
+{
+    QPushButton::leaveEvent(e);
+    if (onMouseExit)
+        onMouseExit();
+}
+
+void PushButton::mouseMoveEvent(QMouseEvent *e)
+{
+    QPushButton::mouseMoveEvent(e);
+    if (onMouseMove)
+        onMouseMove(int(e->position().x()), int(e->position().y()));
+}
+
+TextField::TextField(QWidget *parent, const QString &name) : QLineEdit(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onTextChange)
+            onTextChange();
+    }, Qt::DirectConnection);
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (onSelChange)
+            onSelChange();
+    }, Qt::DirectConnection);
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (onSelChange)
+            onSelChange();
+    }, Qt::DirectConnection);
+}
+
+void TextField::setKeyDown(std::function<bool(const QString &)> f)
+{
+    keyDown = std::move(f);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+}
+
+bool TextField::event(QEvent *e)
+{
+    if (keyDown && e->type() == QEvent::ShortcutOverride) {
+        // Leave the edit shortcuts to the menu commands.
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste)
+            || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo)
+            || k->matches(QKeySequence::Redo)) {
+            e->ignore();
+            return true;
+        }
+    }
+    if (keyDown && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            if (keyDown(Controls::keyText(k)))
+                return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void TextField::keyPressEvent(QKeyEvent *e)
+{
+    if (keyDown) {
+        // Edit chords reach the field only through the menu commands.
+        if (e->modifiers() & Qt::ControlModifier) {
+            e->ignore();
+            return;
+        }
+        const QString key = Controls::keyText(e);
+        if (keyDown(key)) {
+            e->accept();
+            return;
+        }
+    }
+    if (mostCharacters > 0 && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        const int room = mostCharacters - text().length() + selectedText().length();
+        if (room < e->text().length()) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextField::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void TextField::enterEvent(QEnterEvent *e)
+{
+    QLineEdit::enterEvent(e);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void TextField::leaveEvent(QEvent *e)
+{
+    QLineEdit::leaveEvent(e);
+    if (onMouseExit)
+        onMouseExit();
+}
+
+void TextField::mouseMoveEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseMoveEvent(e);
+    if (onMouseMove)
+        onMouseMove(int(e->position().x()), int(e->position().y()));
+}
+
+void TextField::mousePressEvent(QMouseEvent *e)
+{
+    if (keyDown && e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    swallowMouseUp = false;
+    if (onMouseDown)
+        swallowMouseUp = onMouseDown(int(e->position().x()), int(e->position().y()));
+    QLineEdit::mousePressEvent(e);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (keyDown && e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+    if (swallowMouseUp && onMouseUp)
+        onMouseUp(int(e->position().x()), int(e->position().y()));
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (keyDown) {
+        e->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(e);
+}
+
+PopupMenu::PopupMenu(QWidget *parent, const QString &name) : QComboBox(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    // Only the student's choices arrive here; setListIndex runs the handler itself.
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (onChange)
+            onChange();
+    }, Qt::DirectConnection);
+}
+
+void PopupMenu::setListIndex(int index)
+{
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    if (onChange)
+        onChange();
+}
+
+void PopupMenu::setRows(const QStringList &rows)
+{
+    const QSignalBlocker block(this);
+    clear();
+    addItems(rows);
+    setCurrentIndex(-1);
+}
+
+void PopupMenu::enterEvent(QEnterEvent *e)
+{
+    QComboBox::enterEvent(e);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void PopupMenu::leaveEvent(QEvent *e)
+{
+    QComboBox::leaveEvent(e);
+    if (onMouseExit)
+        onMouseExit();
+}
+
+void PopupMenu::mouseMoveEvent(QMouseEvent *e)
+{
+    QComboBox::mouseMoveEvent(e);
+    if (onMouseMove)
+        onMouseMove(int(e->position().x()), int(e->position().y()));
+}
+
+void PopupMenu::mouseReleaseEvent(QMouseEvent *e)
+{
+    QComboBox::mouseReleaseEvent(e);
+    if (onMouseUp)
+        onMouseUp(int(e->position().x()), int(e->position().y()));
+}
+
+RadioButton::RadioButton(QWidget *parent, const QString &name) : QRadioButton(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setFont(Controls::designFont(QStringLiteral("System"), 12));
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && onAction)
+            onAction();
+    }, Qt::DirectConnection);
+}
+
+void RadioButton::enterEvent(QEnterEvent *e)
+{
+    QRadioButton::enterEvent(e);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void RadioButton::leaveEvent(QEvent *e)
+{
+    QRadioButton::leaveEvent(e);
+    if (onMouseExit)
+        onMouseExit();
+}
+
+void RadioButton::mouseMoveEvent(QMouseEvent *e)
+{
+    QRadioButton::mouseMoveEvent(e);
+    if (onMouseMove)
+        onMouseMove(int(e->position().x()), int(e->position().y()));
+}
+
+RectangleControl::RectangleControl(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void RectangleControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Canvas::Canvas(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!backdrop.isNull())
+        p.drawPixmap(0, 0, backdrop);
+    if (onPaint)
+        onPaint(p);
+}
+
+ImageWell::ImageWell(QWidget *parent, const QString &name, int index) : QWidget(parent)
+{
+    setObjectName(name);
+    if (index > 0)
+        setProperty("index", index);
+}
+
+void ImageWell::setImage(const QPixmap &p)
+{
+    picture = p;
+    update();
+}
+
+void ImageWell::paintEvent(QPaintEvent *)
+{
+    if (picture.isNull())
+        return;
+    QPainter p(this);
+    const QSize s = picture.deviceIndependentSize().toSize();
+    p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, picture);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Control classes shared by the windows: thin Qt widgets that report the events the
+// windows handle (key filter, focus, mouse) through plain callbacks, and apply the
+// design values (font in pixels, colour through the palette).
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+class QKeyEvent;
+
+namespace Controls {
+
+// Font by design name and pixel size. "System" is the application font; "Helvetica",
+// "Courier" and "Times" come from the URW fonts.
+QFont designFont(const QString &family, int pixelSize, bool bold = false);
+void setTextColor(QWidget *w, const QColor &c);
+QColor textColor(const QWidget *w);
+// The key as the key handlers see it: Backspace chr(8), Tab chr(9), Return chr(13),
+// arrows chr(28..31), Delete chr(127), otherwise the typed text.
+QString keyText(const QKeyEvent *e);
+
+struct MouseHooks {
+    std::function<void()> onMouseEnter;
+    std::function<void()> onMouseExit;
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<bool(int x, int y)> onMouseDown;  // true: receive the mouse-up
+    std::function<bool(int x, int y)> onMouseUp;
+};
+
+}  // namespace Controls
+
+class StaticText : public QLabel {
+    Q_OBJECT
+public:
+    StaticText(QWidget *parent, const QString &name);
+};
+
+class PushButton : public QPushButton, public Controls::MouseHooks {
+    Q_OBJECT
+public:
+    PushButton(QWidget *parent, const QString &name);
+    std::function<void()> onAction;
+
+protected:
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+};
+
+class TextField : public QLineEdit, public Controls::MouseHooks {
+    Q_OBJECT
+public:
+    TextField(QWidget *parent, const QString &name);
+    // Returns true to swallow the key. Once set, the field has no other way in: no
+    // context menu, no drag and drop, no middle-click paste and no built-in undo; the
+    // edit shortcuts go to the menu commands.
+    void setKeyDown(std::function<bool(const QString &key)> f);
+    std::function<void()> onGotFocus;
+    std::function<void()> onTextChange;
+    std::function<void()> onSelChange;
+    // Most characters that typing may bring in; 0 for no limit. Text set by code is never cut.
+    int mostCharacters = 0;
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private:
+    std::function<bool(const QString &)> keyDown;
+    bool swallowMouseUp = false;
+};
+
+// A pop-up menu. setListIndex runs the change handler on every assignment, also when the
+// index does not change; the student's choices run it too.
+class PopupMenu : public QComboBox, public Controls::MouseHooks {
+    Q_OBJECT
+public:
+    PopupMenu(QWidget *parent, const QString &name);
+    std::function<void()> onChange;
+    void setListIndex(int index);
+    int listIndex() const { return currentIndex(); }
+    // Replaces the rows without running the change handler; no row is chosen afterwards.
+    void setRows(const QStringList &rows);
+
+protected:
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+class RadioButton : public QRadioButton, public Controls::MouseHooks {
+    Q_OBJECT
+public:
+    RadioButton(QWidget *parent, const QString &name);
+    // Runs only when this button turns on.
+    std::function<void()> onAction;
+
+protected:
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+};
+
+// White fill and a 1-pixel black border.
+class RectangleControl : public QWidget {
+    Q_OBJECT
+public:
+    RectangleControl(QWidget *parent, const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    Canvas(QWidget *parent, const QString &name);
+    std::function<void(QPainter &g)> onPaint;
+    QPixmap backdrop;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
+
+// Shows one picture, centred; an empty picture shows nothing.
+class ImageWell : public QWidget {
+    Q_OBJECT
+public:
+    ImageWell(QWidget *parent, const QString &name, int index = 0);
+    void setImage(const QPixmap &p);
+    QPixmap image() const { return picture; }
+    int index() const { return property("index").toInt(); }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QPixmap picture;
+};

@@ -1,0 +1,119 @@
+#include "app/Menu.h"
+
+#include <QMenu>
+
+QPointer<Menu> Menu::s_instance;
+
+Menu *Menu::instance()
+{
+    if (!s_instance)
+        s_instance = new Menu();
+    return s_instance;
+}
+
+Menu::Menu()
+{
+    setObjectName(QStringLiteral("Menu"));
+    setNativeMenuBar(false);
+    Constructor();
+}
+
+void Menu::Constructor()
+{
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+}
+
+QMenu *Menu::addTitle(const char *name, const QString &text, bool autoEnable)
+{
+    auto *m = addMenu(text);
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setProperty("AutoEnable", autoEnable);
+    return m;
+}
+
+QAction *Menu::addItem(const char *menu, const char *name, const QString &text, const char *shortcut,
+                       bool autoEnable)
+{
+    QMenu *m = menuNamed(QString::fromLatin1(menu));
+    QAction *a = text == QLatin1String("-") ? m->addSeparator() : m->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setProperty("AutoEnable", autoEnable);
+    a->setEnabled(autoEnable);
+    if (shortcut && *shortcut) {
+        a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    return a;
+}
+
+void Menu::Untitled1()
+{
+    addTitle("UntitledMenu3", QStringLiteral("File"), false);
+    addItem("UntitledMenu3", "FilePageSetup", QStringLiteral("Page Setup"), nullptr, false);
+    addItem("UntitledMenu3", "FilePrint", QStringLiteral("Print..."), "Ctrl+P", false);
+    addItem("UntitledMenu3", "FileQuit", QStringLiteral("Quit"), "Ctrl+Q", false)->setMenuRole(QAction::QuitRole);
+}
+
+void Menu::Untitled2()
+{
+    addTitle("Edit", QStringLiteral("Edit"), false);
+    addItem("Edit", "EditUndo", QStringLiteral("Undo"), "Ctrl+Z", false);
+    addItem("Edit", "UntitledMenu2", QStringLiteral("-"), nullptr, false);
+    addItem("Edit", "EditCopy", QStringLiteral("Copy"), "Ctrl+C", false);
+    addItem("Edit", "EditPaste", QStringLiteral("Paste"), "Ctrl+V", false);
+}
+
+void Menu::Untitled3()
+{
+    addTitle("Activity", QStringLiteral("Activity"), false);
+    addItem("Activity", "Info", QStringLiteral("Info..."), "Ctrl+I", true);
+    addItem("Activity", "Preferences", QStringLiteral("Preferences..."), nullptr, true)
+        ->setMenuRole(QAction::PreferencesRole);
+    addItem("Activity", "UntitledMenu1", QStringLiteral("-"), nullptr, true);
+    addItem("Activity", "Teach", QStringLiteral("Teach Me (Tutorial)..."), "Ctrl+T", true);
+    addItem("Activity", "UntitledMenu0", QStringLiteral("-"), nullptr, true);
+    addItem("Activity", "Help", QStringLiteral("Help Me..."), "Ctrl+H", false);
+    addItem("Activity", "Cont", QStringLiteral("Continue (Next Sum)..."), "Ctrl+N", false);
+}
+
+void Menu::Untitled4()
+{
+    addTitle("HelpMenu", QStringLiteral("Help"), true);
+    addItem("HelpMenu", "ProgHelp", QStringLiteral("Tallimo Help..."), "Ctrl+?", true);
+    addItem("HelpMenu", "AppleAboutTallimo", QStringLiteral("About Tallimo..."), nullptr, false)
+        ->setMenuRole(QAction::AboutRole);
+}
+
+QMenu *Menu::menuNamed(const QString &titleName) const
+{
+    return findChild<QMenu *>(titleName, Qt::FindDirectChildrenOnly);
+}
+
+QAction *Menu::item(const QString &name) const
+{
+    for (QMenu *m : findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *a : m->actions()) {
+            if (a->objectName() == name)
+                return a;
+        }
+    }
+    return nullptr;
+}
+
+bool Menu::autoEnable(const QAction *a) { return a->property("AutoEnable").toBool(); }
+
+QAction *AppleAboutTallimo() { return Menu::instance()->item(QStringLiteral("AppleAboutTallimo")); }
+QAction *Cont() { return Menu::instance()->item(QStringLiteral("Cont")); }
+QAction *Help() { return Menu::instance()->item(QStringLiteral("Help")); }
+QAction *Teach() { return Menu::instance()->item(QStringLiteral("Teach")); }
+QAction *Preferences() { return Menu::instance()->item(QStringLiteral("Preferences")); }
+QAction *EditPaste() { return Menu::instance()->item(QStringLiteral("EditPaste")); }
+QAction *EditCopy() { return Menu::instance()->item(QStringLiteral("EditCopy")); }
+QAction *EditUndo() { return Menu::instance()->item(QStringLiteral("EditUndo")); }
+QAction *FileQuit() { return Menu::instance()->item(QStringLiteral("FileQuit")); }
+QAction *FilePrint() { return Menu::instance()->item(QStringLiteral("FilePrint")); }
+QAction *FilePageSetup() { return Menu::instance()->item(QStringLiteral("FilePageSetup")); }

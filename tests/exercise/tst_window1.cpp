@@ -1,0 +1,280 @@
+// The exercise window as the student first sees it, and its close check.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "app/PrefFile.h"
+#include "app/Services.h"
+#include "app/Window2.h"
+#include "exercise/QuitDialogBox.h"
+#include "exercise/Window1.h"
+#include "numbers/Platform.h"
+
+class TestWindow1 : public QObject {
+    Q_OBJECT
+
+    int beeps = 0;
+    QString clipboard;
+    Window1 *w = nullptr;
+
+    // Closes whatever a test left open and opens the exercise window afresh.
+    Window1 *reopen()
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1 = Module1State{};
+        w = Window1::instance();
+        return w;
+    }
+
+    void writePrefs(const QByteArray &bytes)
+    {
+        QDir().mkpath(PreferencesFolder());
+        QFile f(SeparatorPrefsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QRect boxOf(QWidget *c) { return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(PreferencesFolder());
+        QFile::remove(SeparatorPrefsPath());
+        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
+        Services::setBeep([this] { ++beeps; });
+        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
+        clipboard = QStringLiteral("left over from before");
+        App::_Startup();
+        w = Window1::existing();
+        QVERIFY(w);
+    }
+
+    void cleanupTestCase()
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+        QFile::remove(SeparatorPrefsPath());
+    }
+
+    void startUpState()
+    {
+        QCOMPARE(w->objectName(), QStringLiteral("Window1"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tallimo"));
+        QCOMPARE(w->centralWidget()->size(), QSize(733, 550));
+        QCOMPARE(Window1::instance(), w);
+        QCOMPARE(w->menuBar(), Menu::instance());
+        QCOMPARE(Module1.Level, 1);
+        QCOMPARE(Module1.w, 0);
+        QCOMPARE(Module1.N, 0);
+        QCOMPARE(w->RorWStaticText->text(),
+                 QStringLiteral("To begin, enter your name or click a button for more info."));
+        QCOMPARE(w->HelpButton->text(), QStringLiteral("Teach Me"));
+        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
+        QVERIFY(w->StaticText6->text().isEmpty());
+        QVERIFY(!w->NumberField->isEnabled());
+        QVERIFY(!w->EquationNumber->isEnabled());
+        QVERIFY(w->EquationNumber->isReadOnly());
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(!w->StartButton->isEnabled());
+        QVERIFY(w->RadioButton1->isChecked());
+        QVERIFY(!w->RadioButton2->isChecked());
+        QCOMPARE(w->PopupMenu1->count(), 0);
+        QCOMPARE(w->PopupMenu1->listIndex(), -1);
+        QCOMPARE(w->PopupMenu2->currentText(), QStringLiteral("Significant Figures"));
+        QCOMPARE(w->AnswerForm->currentText(), QStringLiteral("Ordinary or Std Form"));
+        QCOMPARE(w->PopupMenu3->listIndex(), 0);
+        QCOMPARE(w->PopupMenu5->listIndex(), 0);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
+        QCOMPARE(w->DateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QVERIFY(clipboard.isEmpty());
+        // No symbol font of those names is installed here: the fallback marks.
+        QCOMPARE(Module1.Tik, QStringLiteral("√"));
+        QCOMPARE(Module1.Cros, QStringLiteral("X"));
+        QCOMPARE(Module1.Fon, QStringLiteral("Geneva"));
+        QVERIFY(Module1.Q.size() == 301 && Module1.Q[300].isEmpty());
+        QVERIFY(w->AnsIndex[300].isEmpty());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *n, QRect r, bool shown, const QString &t = QString()) {
+            QTest::newRow(n) << QString::fromLatin1(n) << r << shown << t;
+        };
+        row("Rectangle2", {190, 346, 344, 26}, true);
+        row("AnswerField", {192, 349, 340, 22}, true);
+        row("Canvas3", {196, 347, 338, 30}, false);
+        row("NumberField", {233, 253, 295, 22}, true);
+        row("PopupMenu1", {455, 282, 71, 20}, false);
+        row("OKButton", {617, 349, 76, 20}, false, QStringLiteral("OK"));
+        row("PushButton2", {17, 43, 76, 20}, true, QStringLiteral("Info"));
+        row("StaticText1", {26, 100, 100, 20}, true, QStringLiteral("SELECT MODE"));
+        row("StaticText2", {26, 118, 119, 20}, true, QStringLiteral("Sums Provided By"));
+        row("RadioButton1", {122, 138, 18, 18}, true);
+        row("RadioButton2", {122, 163, 18, 18}, true);
+        row("StaticText3", {17, 137, 95, 20}, true, QStringLiteral("Tallimo"));
+        row("StaticText4", {15, 161, 98, 19}, true, QStringLiteral("You, the User"));
+        row("NameField", {189, 142, 380, 22}, true);
+        row("ClassField", {287, 193, 120, 22}, true);
+        row("DateField", {189, 193, 82, 22}, true);
+        row("PrintButton", {600, 191, 100, 20}, false, QStringLiteral("Print  Report"));
+        row("QuitButton", {617, 43, 76, 20}, false, QStringLiteral("Quit"));
+        row("EquationNumber", {189, 253, 36, 22}, true);
+        row("HelpButton", {617, 485, 76, 20}, true, QStringLiteral("Teach Me"));
+        row("ScoreText", {629, 117, 51, 21}, true, QString());
+        row("TimerText", {625, 254, 60, 16}, true, QStringLiteral("0 : 00"));
+        row("StaticText5", {58, 421, 195, 18}, false, QStringLiteral("Answer in ordinary form."));
+        row("StaticText7", {474, 421, 205, 18}, false, QStringLiteral("Answer in Standard Form."));
+        row("StaticText11", {189, 121, 219, 20}, true, QStringLiteral("Please type in your name."));
+        row("StaticText12", {189, 174, 59, 20}, true, QStringLiteral("Date"));
+        row("StaticText13", {33, 252, 146, 22}, false, QStringLiteral("Question Number:"));
+        row("StaticText14", {193, 326, 340, 22}, true, QString());
+        row("StaticText15", {233, 229, 300, 22}, false, QStringLiteral("Number"));
+        row("StaticText16", {77, 280, 368, 24}, false, QStringLiteral("Number of Significant Figures:"));
+        row("StartButton", {604, 192, 98, 20}, true, QStringLiteral("Practise Now"));
+        row("StaticText17", {103, 485, 92, 22}, true, QStringLiteral("Awards:"));
+        row("StaticText18", {609, 87, 92, 22}, true, QStringLiteral("Scoreboard"));
+        row("StaticText19", {608, 224, 92, 22}, false, QStringLiteral("Timer"));
+        row("Canvas1", {474, 439, 193, 22}, true);
+        row("StaticText9", {60, 350, 121, 21}, false, QStringLiteral("Your Answer:"));
+        row("StaticText8", {290, 174, 121, 20}, true, QStringLiteral("Class (Optional)"));
+        row("StaticText10", {20, 203, 143, 13}, true, QStringLiteral("Enter your answers in"));
+        row("AnswerForm", {19, 220, 128, 15}, true);
+        row("ContinueButton", {617, 350, 76, 20}, false, QStringLiteral("Continue"));
+        row("PopupMenu2", {17, 73, 132, 20}, true);
+        row("PopupMenu3", {17, 199, 148, 20}, false);
+        row("Rectangle1", {233, 252, 298, 24}, false);
+        row("Canvas2", {238, 252, 295, 30}, false);
+        row("PopupMenu5", {62, 225, 73, 20}, false);
+        row("StaticText20", {2, 224, 54, 21}, false, QStringLiteral("Level: "));
+        row("StaticText6", {58, 441, 331, 23}, true, QString());
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        QWidget *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        QCOMPARE(boxOf(c), box);
+        QCOMPARE(!c->isHidden(), shown);
+        if (auto *label = qobject_cast<QLabel *>(c))
+            QCOMPARE(label->text(), text);
+        else if (auto *b = qobject_cast<QPushButton *>(c))
+            QCOMPARE(b->text(), text);
+    }
+
+    void fontsAndColours_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("AnswerField") << "AnswerField" << "Helvetica" << 15 << true << QColor(0x6c18b0);
+        QTest::newRow("RorWStaticText") << "RorWStaticText" << "Helvetica" << 15 << true << QColor(0x612ccc);
+        QTest::newRow("ScoreText") << "ScoreText" << QString() << 20 << true << QColor(Qt::black);
+        QTest::newRow("StaticText2") << "StaticText2" << QString() << 12 << false << QColor(0x5918bb);
+        QTest::newRow("StaticText4") << "StaticText4" << QString() << 12 << false << QColor(0xaaaaaa);
+        QTest::newRow("StaticText6") << "StaticText6" << "Helvetica" << 16 << true << QColor(Qt::black);
+        QTest::newRow("StaticText19") << "StaticText19" << "Helvetica" << 14 << false << QColor(0x8154d1);
+        QTest::newRow("StaticText9") << "StaticText9" << "Helvetica" << 14 << true << QColor(0x1821cc);
+    }
+
+    void fontsAndColours()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        QWidget *c = w->findChild<QWidget *>(name);
+        QVERIFY(c);
+        if (!family.isEmpty())
+            QCOMPARE(c->font().family(), family);
+        QCOMPARE(c->font().pixelSize(), size);
+        QCOMPARE(c->font().bold(), bold);
+        QCOMPARE(c->palette().color(QPalette::WindowText), colour);
+    }
+
+    void limitsAndWells()
+    {
+        QCOMPARE(w->AnswerField->mostCharacters, 42);
+        QCOMPARE(w->NumberField->mostCharacters, 39);
+        QCOMPARE(w->NameField->mostCharacters, 40);
+        QCOMPARE(w->ClassField->mostCharacters, 12);
+        QCOMPARE(w->DateField->mostCharacters, 11);
+        QCOMPARE(w->EquationNumber->mostCharacters, 0);
+        QVERIFY(!w->ImageWell1[0]);
+        for (int i = 1; i <= 6; ++i) {
+            QCOMPARE(w->ImageWell1[i]->objectName(), QStringLiteral("ImageWell1"));
+            QCOMPARE(w->ImageWell1[i]->index(), i);
+            QCOMPARE(w->ImageWell1[i]->size(), QSize(32, 32));
+            QVERIFY(!w->ImageWell1[i]->image().isNull());
+        }
+        QCOMPARE(w->Timer1->interval(), 1000);
+        QVERIFY(w->Timer1->isActive());
+    }
+
+    void classFieldTypingStopsAtItsLimit()
+    {
+        w->ClassField->clear();
+        QTest::keyClicks(w->ClassField, QStringLiteral("7B and some more"));
+        QCOMPARE(w->ClassField->text(), QStringLiteral("7B and some "));
+        w->ClassField->clear();
+    }
+
+    void closeBoxAsksFirst()
+    {
+        beeps = 0;
+        QVERIFY(!w->close());
+        QCOMPARE(beeps, 1);
+        QVERIFY(QuitDialogBox2::existing());
+        QVERIFY(Window1::existing() == w);
+        QuitDialogBox2::existing()->close();
+    }
+
+    void separatorClashOpensPreferences_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("tsep");
+        QTest::newRow("no file: no grouping") << QByteArray() << false << QString();
+        QTest::newRow("stored comma") << QByteArray("\x01.\x01,\x01,", 6) << false << QStringLiteral(",");
+        QTest::newRow("stored point clashes") << QByteArray("\x01,\x01.\x01.", 6) << true << QStringLiteral(".");
+    }
+
+    void separatorClashOpensPreferences()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, opens);
+        QFETCH(QString, tsep);
+        QFile::remove(SeparatorPrefsPath());
+        if (!file.isEmpty())
+            writePrefs(file);
+        reopen();
+        QCOMPARE(Module1.DecPt, QStringLiteral("."));
+        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(Window2::existing() != nullptr, opens);
+        if (Window2 *p = Window2::existing())
+            p->close();
+        QFile::remove(SeparatorPrefsPath());
+    }
+};
+
+QTEST_MAIN(TestWindow1)
+#include "tst_window1.moc"
