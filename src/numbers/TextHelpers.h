@@ -20,6 +20,7 @@ QString ReplaceAll(const QString &s, const QString &find, const QString &with);
 double CDbl(const QString &s);
 // A whole number as decimal text.
 QString CStr(qint64 v);
+inline QString CStr(int v) { return CStr(qint64(v)); }
 // A real rounded to 15 significant digits, plain decimal, no trailing zeros or bare
 // decimal separator, with Module1.DecPt.
 QString CStr(double v);
