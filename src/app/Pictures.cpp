@@ -1,0 +1,71 @@
+#include "app/Pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+
+namespace {
+
+enum Slot {
+    SlotIncol1, SlotIncol2, SlotIncol3, SlotIncol4, SlotIncol5, SlotIncol6,
+    SlotMedal, SlotStar, SlotCup, SlotBomb, SlotIcon, SlotBack2,
+    SlotCount
+};
+
+QString s_folderOverride;
+
+// Built on first use: a QPixmap cannot exist before the application object.
+QPixmap *cache()
+{
+    static QPixmap pictures[SlotCount];
+    return pictures;
+}
+
+QPixmap load(Slot slot, const QString &fileName)
+{
+    QPixmap &cached = cache()[slot];
+    if (!cached.isNull())
+        return cached;
+    const QDir folder(Pictures::resourcesFolder());
+    if (!folder.exists())
+        return QPixmap();
+    // The extensions do not say what the files hold: go by content.
+    QImageReader reader(folder.filePath(fileName));
+    reader.setDecideFormatFromContent(true);
+    cached = QPixmap::fromImage(reader.read());
+    return cached;
+}
+
+}  // namespace
+
+namespace Pictures {
+
+QString resourcesFolder()
+{
+    if (!s_folderOverride.isEmpty())
+        return s_folderOverride;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
+}
+
+void setResourcesFolder(const QString &folder) { s_folderOverride = folder; }
+
+void clearCaches()
+{
+    for (int i = 0; i < SlotCount; ++i)
+        cache()[i] = QPixmap();
+}
+
+}  // namespace Pictures
+
+QPixmap Incol1() { return load(SlotIncol1, QStringLiteral("Incol1")); }
+QPixmap Incol2() { return load(SlotIncol2, QStringLiteral("Incol2")); }
+QPixmap Incol3() { return load(SlotIncol3, QStringLiteral("Incol3")); }
+QPixmap Incol4() { return load(SlotIncol4, QStringLiteral("Incol4")); }
+QPixmap Incol5() { return load(SlotIncol5, QStringLiteral("Incol5")); }
+QPixmap Incol6() { return load(SlotIncol6, QStringLiteral("Incol6")); }
+QPixmap Medal() { return load(SlotMedal, QStringLiteral("Medal.pict")); }
+QPixmap star() { return load(SlotStar, QStringLiteral("Star.pict")); }
+QPixmap Cup() { return load(SlotCup, QStringLiteral("Cup")); }
+QPixmap Bomb() { return load(SlotBomb, QStringLiteral("Bomb")); }
+QPixmap TallimoIcon() { return load(SlotIcon, QStringLiteral("Tallimo Icon.jpg")); }
+QPixmap TallimoBack2() { return load(SlotBack2, QStringLiteral("Tallimo Back2")); }

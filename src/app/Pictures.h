@@ -1,0 +1,32 @@
+#pragma once
+// The program's twelve pictures, each loaded from its file in the Resources folder beside
+// the executable the first time it is asked for and kept for the rest of the run. A
+// picture that fails to load gives a null pixmap and is tried again at the next call.
+
+#include <QPixmap>
+#include <QString>
+
+QPixmap Incol1();        // "Incol1" .. "Incol6": the empty award wells
+QPixmap Incol2();
+QPixmap Incol3();
+QPixmap Incol4();
+QPixmap Incol5();
+QPixmap Incol6();
+QPixmap Medal();         // "Medal.pict"
+QPixmap star();          // "Star.pict"
+QPixmap Cup();           // "Cup"
+QPixmap Bomb();          // "Bomb"
+QPixmap TallimoIcon();   // "Tallimo Icon.jpg", 48 x 48
+QPixmap TallimoBack2();  // "Tallimo Back2", the exercise window's backdrop, 733 x 550
+
+namespace Pictures {
+
+// The folder the pictures are read from: applicationDirPath()/Resources unless
+// overridden. An empty text restores the default.
+QString resourcesFolder();
+void setResourcesFolder(const QString &folder);
+
+// Forgets every loaded picture, so the next calls read the files again (for tests).
+void clearCaches();
+
+}  // namespace Pictures
