@@ -1,0 +1,342 @@
+#include "app/Window2.h"
+
+#include "app/PrefFile.h"
+#include "numbers/Module1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kSpaceRow = QStringLiteral("(Space)");
+const QString kNoneRow = QStringLiteral("(None)");
+const QString kSameMessage = QStringLiteral("The two separators cannot be the same.");
+const QString kNumberMessage = QStringLiteral("The thousands separator cannot be a number.");
+const QString kCharacterMessage = QStringLiteral("The thousands separator cannot be that character.");
+
+// The separator of each combo box row, by row index.
+const QStringList kRowSeparators = {QStringLiteral("."), QStringLiteral(","), QStringLiteral(" "),
+                                    QStringLiteral("'"), QString()};
+
+QFont systemFont(bool bold = false)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &box, const QString &text,
+                  Qt::Alignment align = Qt::AlignLeft, bool bold = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setFont(systemFont(bold));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setGeometry(box);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &box, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(systemFont());
+    button->setGeometry(box);
+    // Neither button is the default: Return presses nothing.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QRadioButton *makeRadio(QWidget *parent, const QString &name, const QRect &box, const QString &caption)
+{
+    auto *radio = new QRadioButton(caption, parent);
+    radio->setObjectName(name);
+    radio->setFont(systemFont());
+    radio->setGeometry(box);
+    return radio;
+}
+
+int characterCount(const QString &s)
+{
+    return int(s.toUcs4().size());
+}
+
+QString firstCharacter(const QString &s)
+{
+    if (s.isEmpty())
+        return {};
+    return s.left(s.at(0).isHighSurrogate() ? 2 : 1);
+}
+
+}  // namespace
+
+Window2::Window2()
+{
+    Layout();
+    CreateControls();
+}
+
+void Window2::Layout()
+{
+    setObjectName(QStringLiteral("Window2"));
+    setWindowTitle(QStringLiteral("Tallimo Preferences"));
+    // No close box, no minimise or maximise control, not resizable.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(450, 337);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(systemFont());
+}
+
+void Window2::CreateControls()
+{
+    PushButton1 = makeButton(this, QStringLiteral("PushButton1"), {255, 298, 69, 20}, QStringLiteral("Cancel"));
+    PushButton2 = makeButton(this, QStringLiteral("PushButton2"), {361, 298, 69, 20}, QStringLiteral("OK"));
+    StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), {34, 50, 121, 20},
+                            QStringLiteral("Decimal Separator:"), Qt::AlignRight);
+    StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), {17, 81, 138, 20},
+                            QStringLiteral("Thousands Separator:"), Qt::AlignRight);
+    StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), {28, 147, 138, 20},
+                            QStringLiteral("Formatting"), Qt::AlignLeft, true);
+    StaticText4 = makeLabel(this, QStringLiteral("StaticText4"), {28, 18, 100, 20},
+                            QStringLiteral("Separators"), Qt::AlignLeft, true);
+
+    Separator1 = new QFrame(this);
+    Separator1->setObjectName(QStringLiteral("Separator1"));
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    Separator1->setGeometry(28, 131, 400, 4);
+
+    RadioButton1 = makeRadio(this, QStringLiteral("RadioButton1"), {28, 179, 400, 20},
+                             QStringLiteral("Thousands separator for whole numbers and decimals."));
+    RadioButton2 = makeRadio(this, QStringLiteral("RadioButton2"), {28, 208, 400, 20},
+                             QStringLiteral("Thousands separator for whole numbers only."));
+    RadioButton1->setChecked(true);
+
+    StaticText5 = makeLabel(this, QStringLiteral("StaticText5"), {128, 245, 165, 20}, QStringLiteral("Label:"));
+    StaticText6 = makeLabel(this, QStringLiteral("StaticText6"), {53, 245, 67, 20},
+                            QStringLiteral("Example:"), Qt::AlignRight);
+
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setFont(systemFont());
+    ComboBox2->setGeometry(164, 80, 80, 22);
+    ComboBox2->setEditable(true);
+    // Typed text must stay as typed: no rows added on Return, no completion to a row.
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->setCompleter(nullptr);
+    ComboBox2->addItems({QStringLiteral("."), QStringLiteral(","), kSpaceRow, QStringLiteral("'"), kNoneRow});
+    ComboBox2->setCurrentIndex(0);
+
+    StaticText7 = makeLabel(this, QStringLiteral("StaticText7"), {259, 48, 171, 68}, kSameMessage);
+    StaticText7->setWordWrap(true);
+    QPalette red = StaticText7->palette();
+    red.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0x00));
+    StaticText7->setPalette(red);
+    StaticText7->hide();
+
+    EditField1 = new QLineEdit(this);
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setFont(systemFont());
+    EditField1->setGeometry(164, 49, 80, 22);
+    EditField1->setReadOnly(true);
+    EditField1->setFrame(true);
+    EditField1->setToolTip(QStringLiteral(
+        "To change the decimal separator, go to System Preferences --> International --> Formats."));
+
+    // The separator is what the student works on; the buttons are not where typing goes.
+    ComboBox2->setFocus();
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); }, Qt::DirectConnection);
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); }, Qt::DirectConnection);
+    connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1_Action(); }, Qt::DirectConnection);
+    connect(RadioButton2, &QRadioButton::toggled, this, [this] { RadioButton2_Action(); }, Qt::DirectConnection);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2_Change(); },
+            Qt::DirectConnection);
+    connect(ComboBox2, &QComboBox::editTextChanged, this, [this] { ComboBox2_TextChanged(); },
+            Qt::DirectConnection);
+}
+
+void Window2::openEvents()
+{
+    StaticText5_Open();
+    EditField1_Open();
+    Event_Open();
+}
+
+void Window2::StaticText5_Open()
+{
+    StaticText5->setText(QStringLiteral("1") + Module1.TSep + QStringLiteral("234") + Module1.DecPt
+                         + QStringLiteral("567") + Module1.TSepDec + QStringLiteral("89"));
+}
+
+void Window2::EditField1_Open()
+{
+    EditField1->setText(Module1.DecPt == QLatin1String(" ") ? kSpaceRow : Module1.DecPt);
+}
+
+void Window2::Event_Open()
+{
+    PreDecPt = Module1.DecPt;
+    PreTSep = Module1.TSep;
+    PreTSepDec = Module1.TSepDec;
+
+    // A separator that matches no row leaves the design row shown and PreTSep as it is.
+    const int row = int(kRowSeparators.indexOf(PreTSep));
+    if (row >= 0)
+        setComboListIndex(row);
+
+    if (Module1.TSep != Module1.TSepDec) {
+        RadioButton2->setChecked(true);
+        RadioButton1->setChecked(false);
+    } else {
+        RadioButton1->setChecked(true);
+        RadioButton2->setChecked(false);
+    }
+}
+
+void Window2::setComboListIndex(int index)
+{
+    {
+        const QSignalBlocker block(ComboBox2);
+        ComboBox2->setCurrentIndex(index);
+    }
+    ComboBox2_Change();
+}
+
+void Window2::ComboBox2_Change()
+{
+    applySeparatorRules();
+}
+
+void Window2::ComboBox2_TextChanged()
+{
+    applySeparatorRules();
+}
+
+void Window2::applySeparatorRules()
+{
+    QString text = ComboBox2->currentText();
+    // A second character typed after the first is dropped. Setting the text runs these
+    // rules on the one character at once; this run then goes on with it as well.
+    if (characterCount(text) == 2) {
+        ComboBox2->setEditText(firstCharacter(text));
+        text = ComboBox2->currentText();
+    }
+    if (text.isEmpty())
+        text = kNoneRow;  // an emptied box means no separator
+
+    QString separator = text;
+    if (text == kSpaceRow)
+        separator = QStringLiteral(" ");
+    else if (text == kNoneRow)
+        separator.clear();
+
+    // Compared as shown, and as the separator itself, so that a typed blank clashes with
+    // a blank decimal separator as the row "(Space)" does.
+    if (text == EditField1->text() || (!separator.isEmpty() && separator == PreDecPt)) {
+        refuse(kSameMessage);
+        return;
+    }
+    if (QStringLiteral("1234567890").contains(text)) {
+        refuse(kNumberMessage);
+        return;
+    }
+    if (!IsAllowedGroupSeparator(separator)) {
+        refuse(kCharacterMessage);
+        return;
+    }
+
+    StaticText7->hide();
+    StaticText7->setText(kSameMessage);
+    PreTSep = separator;
+    PreTSepDec = RadioButton1->isChecked() ? PreTSep : QString();
+    showExample();
+    PushButton2->setEnabled(true);
+}
+
+void Window2::refuse(const QString &message)
+{
+    StaticText7->setText(message);
+    StaticText7->show();
+    PushButton2->setEnabled(false);
+}
+
+void Window2::showExample()
+{
+    StaticText5->setText(QStringLiteral("1") + PreTSep + QStringLiteral("234") + PreDecPt
+                         + QStringLiteral("567") + PreTSepDec + QStringLiteral("89"));
+}
+
+void Window2::RadioButton1_Action()
+{
+    if (!RadioButton1->isChecked())
+        return;
+    PreTSepDec = PreTSep;
+    showExample();
+}
+
+void Window2::RadioButton2_Action()
+{
+    if (!RadioButton2->isChecked())
+        return;
+    PreTSepDec.clear();
+    showExample();
+}
+
+void Window2::PushButton2_Action()
+{
+    Module1.DecPt = PreDecPt;
+    Module1.TSep = PreTSep;
+    Module1.TSepDec = PreTSepDec;
+    WriteSeparatorPrefs();  // a failed write is not reported
+    if (onSeparatorsChanged)
+        onSeparatorsChanged();
+    closeInstance(this);
+}
+
+void Window2::PushButton1_Action()
+{
+    cancelClash();
+    closeInstance(this);
+}
+
+// Cancel leaves the separators alone, except that a thousands separator still equal to
+// the decimal separator (a clash found at start-up) cannot stay: numbers could not be
+// read back. The run goes on without it; the file keeps what it holds.
+void Window2::cancelClash()
+{
+    if (Module1.DecPt.isEmpty() || Module1.TSep != Module1.DecPt)
+        return;
+    Module1.TSep.clear();
+    if (Module1.TSepDec == Module1.DecPt)
+        Module1.TSepDec.clear();
+    if (onSeparatorsChanged)
+        onSeparatorsChanged();
+}
+
+void Window2::reject()
+{
+}
+
+void Window2::closeEvent(QCloseEvent *e)
+{
+    // closeInstance() has already forgotten this window; any other close is the window
+    // manager's, which takes Cancel's way out.
+    if (existing() == this) {
+        cancelClash();
+        forget(this);
+    }
+    e->accept();
+}

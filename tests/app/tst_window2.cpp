@@ -1,0 +1,542 @@
+#include <QtTest>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/PrefFile.h"
+#include "app/Window2.h"
+#include "numbers/Module1.h"
+
+namespace {
+const QString kSame = QStringLiteral("The two separators cannot be the same.");
+const QString kNumber = QStringLiteral("The thousands separator cannot be a number.");
+const QString kCharacter = QStringLiteral("The thousands separator cannot be that character.");
+const QString kNbsp = QString(QChar(0x00A0));
+}  // namespace
+
+class TestWindow2 : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    int separatorsChanged = 0;
+
+    static QByteArray fileBytes()
+    {
+        QFile f(SeparatorPrefsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    }
+
+    // Opens the window as the program does, on the given separators.
+    static Window2 *open(const QString &decPt, const QString &tsep, const QString &tsepdec)
+    {
+        Module1.DecPt = decPt;
+        Module1.TSep = tsep;
+        Module1.TSepDec = tsepdec;
+        Window2 *w = Window2::instance();
+        if (!QTest::qWaitForWindowExposed(w))
+            qFatal("Window2 not shown");
+        return w;
+    }
+
+    // Replaces the combo box's text by typing (or pasting) over all of it.
+    static void enter(Window2 *w, const QString &text, bool paste = false)
+    {
+        QLineEdit *edit = w->ComboBox2->lineEdit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : text) {
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(edit, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+
+    // Steps the combo box to a row with the arrow keys, as a student may.
+    static void chooseRow(Window2 *w, int row)
+    {
+        for (int i = 0; i < w->ComboBox2->count(); ++i)
+            QTest::keyClick(w->ComboBox2, Qt::Key_Up);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(w->ComboBox2, Qt::Key_Down);
+        QCOMPARE(w->ComboBox2->currentIndex(), row);
+        QCOMPARE(w->ComboBox2->currentText(), w->ComboBox2->itemText(row));
+    }
+
+    static void clickRadio(QRadioButton *radio)
+    {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
+
+    static void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    static void closeAny()
+    {
+        if (Window2 *w = Window2::existing())
+            delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The refusal message as the student sees it; empty while hidden.
+    static QString message(Window2 *w) { return w->StaticText7->isHidden() ? QString() : w->StaticText7->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(PreferencesFolder().startsWith(home.path()));
+        Window2::onSeparatorsChanged = [this] { ++separatorsChanged; };
+    }
+
+    void init()
+    {
+        Module1 = Module1State{};
+        separatorsChanged = 0;
+        QVERIFY(QDir().mkpath(PreferencesFolder()));
+        QFile::remove(SeparatorPrefsPath());
+    }
+
+    void cleanup() { closeAny(); }
+
+    void design_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightAligned");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("PushButton1") << "PushButton1" << QRect(255, 298, 69, 20) << "Cancel" << false << false;
+        QTest::newRow("PushButton2") << "PushButton2" << QRect(361, 298, 69, 20) << "OK" << false << false;
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(34, 50, 121, 20) << "Decimal Separator:" << true
+                                     << false;
+        QTest::newRow("StaticText2") << "StaticText2" << QRect(17, 81, 138, 20) << "Thousands Separator:" << true
+                                     << false;
+        QTest::newRow("StaticText3") << "StaticText3" << QRect(28, 147, 138, 20) << "Formatting" << false << true;
+        QTest::newRow("StaticText4") << "StaticText4" << QRect(28, 18, 100, 20) << "Separators" << false << true;
+        QTest::newRow("Separator1") << "Separator1" << QRect(28, 131, 400, 4) << "" << false << false;
+        QTest::newRow("RadioButton1") << "RadioButton1" << QRect(28, 179, 400, 20)
+                                      << "Thousands separator for whole numbers and decimals." << false << false;
+        QTest::newRow("RadioButton2") << "RadioButton2" << QRect(28, 208, 400, 20)
+                                      << "Thousands separator for whole numbers only." << false << false;
+        QTest::newRow("StaticText5") << "StaticText5" << QRect(128, 245, 165, 20) << "Label:" << false << false;
+        QTest::newRow("StaticText6") << "StaticText6" << QRect(53, 245, 67, 20) << "Example:" << true << false;
+        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(164, 80, 80, 22) << "." << false << false;
+        QTest::newRow("StaticText7") << "StaticText7" << QRect(259, 48, 171, 68) << kSame << false << false;
+        QTest::newRow("EditField1") << "EditField1" << QRect(164, 49, 80, 22) << "" << false << false;
+    }
+
+    // The window as built, before its open handlers run.
+    void design()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        QFETCH(bool, rightAligned);
+        QFETCH(bool, bold);
+        Window2 w;
+        QWidget *c = w.findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget(), &w);
+        QCOMPARE(c->geometry(), box);
+        QCOMPARE(c->font().pixelSize(), 12);
+        QCOMPARE(c->font().bold(), bold);
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(c)) {
+            shown = label->text();
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(c)) {
+            shown = button->text();
+        } else if (auto *combo = qobject_cast<QComboBox *>(c)) {
+            shown = combo->currentText();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(c)) {
+            shown = edit->text();
+        }
+        QCOMPARE(shown, text);
+    }
+
+    void designOfWindowAndControls()
+    {
+        Window2 w;
+        QCOMPARE(w.objectName(), QStringLiteral("Window2"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tallimo Preferences"));
+        QCOMPARE(w.size(), QSize(450, 337));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.windowModality(), Qt::ApplicationModal);
+        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        for (QPushButton *b : {w.PushButton1, w.PushButton2}) {
+            QVERIFY(!b->isDefault());
+            QVERIFY(!b->autoDefault());
+        }
+        QVERIFY(w.PushButton2->isEnabled());
+        QVERIFY(w.RadioButton1->isChecked());
+        QVERIFY(!w.RadioButton2->isChecked());
+
+        QStringList rows;
+        for (int i = 0; i < w.ComboBox2->count(); ++i)
+            rows << w.ComboBox2->itemText(i);
+        QCOMPARE(rows, (QStringList{".", ",", "(Space)", "'", "(None)"}));
+        QCOMPARE(w.ComboBox2->currentIndex(), 0);
+        QVERIFY(w.ComboBox2->isEditable());
+
+        QVERIFY(w.StaticText7->isHidden());
+        QVERIFY(w.StaticText7->wordWrap());
+        QCOMPARE(w.StaticText7->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
+
+        QVERIFY(w.EditField1->isReadOnly());
+        QVERIFY(w.EditField1->hasFrame());
+        QCOMPARE(w.EditField1->toolTip(), QStringLiteral("To change the decimal separator, go to System "
+                                                         "Preferences --> International --> Formats."));
+
+        // Tab order is creation order.
+        QStringList order;
+        QWidget *c = w.PushButton1;
+        do {
+            if (c->parentWidget() == &w && (c->focusPolicy() & Qt::TabFocus))
+                order << c->objectName();
+            c = c->nextInFocusChain();
+        } while (c != w.PushButton1);
+        QCOMPARE(order, (QStringList{"PushButton1", "PushButton2", "RadioButton1", "RadioButton2", "ComboBox2",
+                                     "EditField1"}));
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<QString>("tsepdec");
+        QTest::addColumn<QString>("decShown");
+        QTest::addColumn<QString>("comboText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<bool>("wholeAndDecimals");
+
+        QTest::newRow("comma on both") << "." << "," << "," << "." << "," << "" << "1,234.567,89" << true;
+        QTest::newRow("start-up clash") << "," << "," << "," << "," << "," << kSame << "1,234,567,89" << true;
+        QTest::newRow("clash on the first row") << "." << "." << "." << "." << "." << kSame << "1.234.567.89" << true;
+        QTest::newRow("point on the first row") << "," << "." << "." << "," << "." << "" << "1.234,567.89" << true;
+        QTest::newRow("space, whole numbers only") << "," << " " << "" << "," << "(Space)" << "" << "1 234,56789"
+                                                   << false;
+        QTest::newRow("none") << "." << "" << "" << "." << "(None)" << "" << "1234.56789" << true;
+        QTest::newRow("decimals grouped otherwise") << "." << "'" << "," << "." << "'" << "" << "1'234.56789"
+                                                    << false;
+        QTest::newRow("blank decimal separator") << " " << "," << "," << "(Space)" << "," << "" << "1,234 567,89"
+                                                 << true;
+        QTest::newRow("separator matching no row") << "." << kNbsp << kNbsp << "." << "." << ""
+                                                   << "1" + kNbsp + "234.567" + kNbsp + "89" << true;
+    }
+
+    void opening()
+    {
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        QFETCH(QString, tsepdec);
+        QFETCH(QString, decShown);
+        QFETCH(QString, comboText);
+        QFETCH(QString, message);
+        QFETCH(QString, example);
+        QFETCH(bool, wholeAndDecimals);
+
+        Window2 *w = open(decPt, tsep, tsepdec);
+        QCOMPARE(w->EditField1->text(), decShown);
+        QCOMPARE(w->ComboBox2->currentText(), comboText);
+        QCOMPARE(this->message(w), message);
+        QCOMPARE(w->PushButton2->isEnabled(), message.isEmpty());
+        QCOMPARE(w->StaticText5->text(), example);
+        QCOMPARE(w->RadioButton1->isChecked(), wholeAndDecimals);
+        QCOMPARE(w->RadioButton2->isChecked(), !wholeAndDecimals);
+        QVERIFY(w->isModal());
+        QCOMPARE(w->ComboBox2->count(), 5);
+        QCOMPARE(separatorsChanged, 0);
+    }
+
+    void rules_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("comboText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("example");
+
+        // Opened on "." and "," for whole numbers and decimals: "1,234.567,89".
+        const QString kept = QStringLiteral("1,234.567,89");
+        QTest::newRow("digit") << "7" << false << "7" << kNumber << kept;
+        QTest::newRow("zero") << "0" << false << "0" << kNumber << kept;
+        QTest::newRow("decimal separator") << "." << false << "." << kSame << kept;
+        QTest::newRow("letter") << "x" << false << "x" << kCharacter << kept;
+        QTest::newRow("capital letter") << "Z" << false << "Z" << kCharacter << kept;
+        QTest::newRow("accented letter") << QString(QChar(0x00E9)) << false << QString(QChar(0x00E9)) << kCharacter
+                                         << kept;
+        QTest::newRow("arabic-indic digit") << QString(QChar(0x0663)) << false << QString(QChar(0x0663))
+                                            << kCharacter << kept;
+        QTest::newRow("minus") << "-" << false << "-" << kCharacter << kept;
+        QTest::newRow("plus") << "+" << false << "+" << kCharacter << kept;
+        QTest::newRow("star") << "*" << false << "*" << kCharacter << kept;
+        QTest::newRow("caret") << "^" << false << "^" << kCharacter << kept;
+        QTest::newRow("apostrophe") << "'" << false << "'" << "" << "1'234.567'89";
+        QTest::newRow("typed blank") << " " << false << " " << "" << "1 234.567 89";
+        QTest::newRow("semicolon") << ";" << false << ";" << "" << "1;234.567;89";
+        QTest::newRow("no-break space") << kNbsp << false << kNbsp << ""
+                                        << "1" + kNbsp + "234.567" + kNbsp + "89";
+        QTest::newRow("emptied") << "" << false << "" << "" << "1234.56789";
+        QTest::newRow("second character dropped") << ";x" << false << ";" << "" << "1;234.567;89";
+        QTest::newRow("second character after a digit") << "7;" << false << "7" << kNumber << kept;
+        QTest::newRow("second character after the clash") << ".;" << false << "." << kSame << kept;
+        QTest::newRow("pasted two characters") << "';" << true << "'" << "" << "1'234.567'89";
+        QTest::newRow("pasted text") << "abc" << true << "abc" << kCharacter << kept;
+        QTest::newRow("pasted separators") << ";;;" << true << ";;;" << kCharacter << kept;
+        QTest::newRow("pasted number") << "123" << true << "123" << kNumber << kept;
+        QTest::newRow("pasted row text") << "(Space)" << true << "(Space)" << "" << "1 234.567 89";
+    }
+
+    // Typed separators: refused ones leave the example and the working copies alone.
+    void rules()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, paste);
+        QFETCH(QString, comboText);
+        QFETCH(QString, message);
+        QFETCH(QString, example);
+
+        Window2 *w = open(".", ",", ",");
+        enter(w, input, paste);
+        QCOMPARE(w->ComboBox2->currentText(), comboText);
+        QCOMPARE(this->message(w), message);
+        QCOMPARE(w->PushButton2->isEnabled(), message.isEmpty());
+        QCOMPARE(w->StaticText5->text(), example);
+        QCOMPARE(w->ComboBox2->count(), 5);
+        // Only OK changes the run's separators.
+        QCOMPARE(Module1.TSep, QStringLiteral(","));
+        QCOMPARE(Module1.TSepDec, QStringLiteral(","));
+    }
+
+    void aRefusalStaysUntilASeparatorIsAccepted()
+    {
+        Window2 *w = open(",", ",", ",");
+        QCOMPARE(message(w), kSame);
+        enter(w, "7");
+        QCOMPARE(message(w), kNumber);
+        QVERIFY(!w->PushButton2->isEnabled());
+
+        // The radio buttons rebuild the example from the last accepted separator but
+        // leave OK as it is.
+        clickRadio(w->RadioButton2);
+        QVERIFY(w->RadioButton2->isChecked());
+        QVERIFY(!w->PushButton2->isEnabled());
+        QCOMPARE(message(w), kNumber);
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234,56789"));
+
+        click(w->PushButton2);  // disabled: nothing happens
+        QCOMPARE(Window2::existing(), w);
+
+        chooseRow(w, 2);
+        QCOMPARE(w->ComboBox2->currentText(), QStringLiteral("(Space)"));
+        QCOMPARE(message(w), QString());
+        QCOMPARE(w->StaticText7->text(), kSame);
+        QVERIFY(w->PushButton2->isEnabled());
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1 234,56789"));
+    }
+
+    void spaceRowClashesWithBlankDecimalSeparator()
+    {
+        Window2 *w = open(" ", ",", ",");
+        chooseRow(w, 2);
+        QCOMPARE(message(w), kSame);
+        QVERIFY(!w->PushButton2->isEnabled());
+        enter(w, " ");
+        QCOMPARE(message(w), kSame);
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234 567,89"));
+    }
+
+    void radioButtonsSwitchDecimalGrouping()
+    {
+        Window2 *w = open(".", ",", ",");
+        clickRadio(w->RadioButton2);
+        QVERIFY(!w->RadioButton1->isChecked());
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234.56789"));
+        clickRadio(w->RadioButton1);
+        QVERIFY(!w->RadioButton2->isChecked());
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234.567,89"));
+
+        // A separator chosen while whole numbers only are grouped leaves decimals alone.
+        clickRadio(w->RadioButton2);
+        chooseRow(w, 3);
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1'234.56789"));
+    }
+
+    void okAppliesAndStores_data()
+    {
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<QString>("tsepdec");
+        QTest::addColumn<int>("row");          // -1: no row chosen
+        QTest::addColumn<QString>("typed");    // null: nothing typed
+        QTest::addColumn<bool>("wholeOnly");   // click "whole numbers only" before OK
+        QTest::addColumn<QString>("newTSep");
+        QTest::addColumn<QString>("newTSepDec");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("none on both") << "." << "," << "," << 4 << QString() << false << "" << ""
+                                      << QByteArray::fromHex("012e0000");
+        QTest::newRow("space mends start-up clash") << "," << "," << "" << 2 << QString() << false << " " << ""
+                                                    << QByteArray::fromHex("012c012000");
+        QTest::newRow("typed apostrophe") << "." << "" << "" << -1 << "'" << false << "'" << "'"
+                                          << QByteArray::fromHex("012e01270127");
+        QTest::newRow("comma, whole numbers only") << "." << "'" << "'" << 1 << QString() << true << "," << ""
+                                                   << QByteArray::fromHex("012e012c00");
+        QTest::newRow("emptied box") << "." << "," << "," << -1 << "" << false << "" << ""
+                                     << QByteArray::fromHex("012e0000");
+        QTest::newRow("untouched") << "," << "." << "." << -1 << QString() << false << "." << "."
+                                   << QByteArray::fromHex("012c012e012e");
+        QTest::newRow("untouched, matching no row") << "." << kNbsp << kNbsp << -1 << QString() << false << kNbsp
+                                                    << kNbsp << QByteArray::fromHex("012e02c2a002c2a0");
+    }
+
+    void okAppliesAndStores()
+    {
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        QFETCH(QString, tsepdec);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(bool, wholeOnly);
+        QFETCH(QString, newTSep);
+        QFETCH(QString, newTSepDec);
+        QFETCH(QByteArray, bytes);
+
+        QPointer<Window2> w = open(decPt, tsep, tsepdec);
+        if (row >= 0)
+            chooseRow(w, row);
+        if (!typed.isNull())
+            enter(w, typed);
+        if (wholeOnly)
+            clickRadio(w->RadioButton2);
+        QVERIFY(w->PushButton2->isEnabled());
+        click(w->PushButton2);
+
+        QCOMPARE(Module1.DecPt, decPt);
+        QCOMPARE(Module1.TSep, newTSep);
+        QCOMPARE(Module1.TSepDec, newTSepDec);
+        QCOMPARE(fileBytes(), bytes);
+        QCOMPARE(separatorsChanged, 1);
+        QCOMPARE(Window2::existing(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+
+        // The next opening starts from the new separators.
+        Window2 *again = Window2::instance();
+        QVERIFY(again != nullptr);
+        QCOMPARE(again->PreTSep, newTSep);
+        QCOMPARE(message(again), QString());
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<QString>("tsepdec");
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::addColumn<QString>("afterTSep");
+        QTest::addColumn<QString>("afterTSepDec");
+
+        QTest::newRow("no clash") << "." << "," << "," << false << "," << ",";
+        QTest::newRow("clash on decimals only") << "." << "," << "." << false << "," << ".";
+        QTest::newRow("start-up clash") << "," << "," << "," << false << "" << "";
+        QTest::newRow("start-up clash, whole numbers only") << "," << "," << "" << false << "" << "";
+        QTest::newRow("start-up clash, decimals differ") << "." << "." << "'" << false << "" << "'";
+        QTest::newRow("window manager, no clash") << "." << "," << "," << true << "," << ",";
+        QTest::newRow("window manager, start-up clash") << "," << "," << "," << true << "" << "";
+    }
+
+    // Cancel drops the choice and never writes the file; a clash left standing is cleared.
+    void cancel()
+    {
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        QFETCH(QString, tsepdec);
+        QFETCH(bool, byWindowManager);
+        QFETCH(QString, afterTSep);
+        QFETCH(QString, afterTSepDec);
+
+        const QByteArray stored = QByteArray::fromHex("012e0127");
+        {
+            QFile f(SeparatorPrefsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(stored);
+        }
+        QPointer<Window2> w = open(decPt, tsep, tsepdec);
+        chooseRow(w, 3);
+        clickRadio(w->RadioButton2);
+        if (byWindowManager)
+            w->close();
+        else
+            click(w->PushButton1);
+
+        QCOMPARE(Window2::existing(), nullptr);
+        QCOMPARE(Module1.DecPt, decPt);
+        QCOMPARE(Module1.TSep, afterTSep);
+        QCOMPARE(Module1.TSepDec, afterTSepDec);
+        QCOMPARE(separatorsChanged, afterTSep == tsep ? 0 : 1);
+        QCOMPARE(fileBytes(), stored);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+    }
+
+    // Neither button is the default or the cancel button: Return and Escape do nothing.
+    void escapeAndReturnDoNothing_data()
+    {
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::newRow("start-up clash") << "," << ",";
+        QTest::newRow("accepted separator") << "." << ",";
+    }
+
+    void escapeAndReturnDoNothing()
+    {
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        Window2 *w = open(decPt, tsep, tsep);
+        enter(w, ";");
+        for (QWidget *target : {static_cast<QWidget *>(w->ComboBox2->lineEdit()), static_cast<QWidget *>(w),
+                                static_cast<QWidget *>(w->PushButton1), static_cast<QWidget *>(w->PushButton2)}) {
+            QTest::keyClick(target, Qt::Key_Escape);
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+        }
+        QCOMPARE(Window2::existing(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->ComboBox2->count(), 5);
+        QCOMPARE(w->ComboBox2->currentText(), QStringLiteral(";"));
+        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(fileBytes(), QByteArray("<no file>"));
+        QCOMPARE(separatorsChanged, 0);
+    }
+
+    void typingGoesToTheSeparator()
+    {
+        Window2 *w = open(".", ",", ",");
+        QApplication::setActiveWindow(w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->ComboBox2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), '\'');
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1'234.567'89"));
+    }
+};
+
+QTEST_MAIN(TestWindow2)
+#include "tst_window2.moc"
