@@ -160,6 +160,19 @@ void TextField::keyPressEvent(QKeyEvent *e)
 void TextField::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
+    if (onGotFocus && !focusFromCode)
+        onGotFocus();
+}
+
+void TextField::SetFocus()
+{
+    if (!isEnabled() || isHidden())
+        return;
+    if (hasFocus())
+        return;
+    focusFromCode = true;
+    setFocus();
+    focusFromCode = false;
     if (onGotFocus)
         onGotFocus();
 }

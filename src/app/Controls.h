@@ -62,6 +62,9 @@ public:
     void setKeyDown(std::function<bool(const QString &key)> f);
     std::function<void()> onGotFocus;
     std::function<void()> onTextChange;
+    // Focus from code: runs the GotFocus handler at once, whether or not the window is
+    // active, and only once. A disabled or hidden field takes no focus.
+    void SetFocus();
     std::function<void()> onSelChange;
     // Most characters that typing may bring in; 0 for no limit. Text set by code is never cut.
     int mostCharacters = 0;
@@ -80,6 +83,7 @@ protected:
 private:
     std::function<bool(const QString &)> keyDown;
     bool swallowMouseUp = false;
+    bool focusFromCode = false;
 };
 
 // A pop-up menu. setListIndex runs the change handler on every assignment, also when the

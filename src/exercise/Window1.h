@@ -140,6 +140,9 @@ public:
     bool Event_CancelClose(bool appQuitting);
     void Event_Open();
 
+    // Standard-form sums.
+    void GetSums914();
+
     // Redraws the whole window at once, canvases included.
     void RefreshNow();
 

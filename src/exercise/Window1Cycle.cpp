@@ -1,8 +1,168 @@
-// The sum cycle: starting a sum, continuing, and the sum clock.
+// The sum cycle: starting a sum, continuing to the next one, and the sum clock.
 
+#include "app/App.h"
+#include "app/Services.h"
 #include "exercise/Window1.h"
+#include "numbers/Platform.h"
+#include "numbers/SumGenerators.h"
+#include "numbers/TextHelpers.h"
 
-void Window1::StartButton_Action() {}
-void Window1::ContinueButton_Action() {}
-void Window1::Timer1_Action() {}
-void Window1::EquationNumber_GotFocus() {}
+namespace {
+const QColor kLocked(171, 171, 171);
+const QColor kDim(180, 180, 180);
+const QColor kPrompt(23, 33, 204);
+
+struct StandardFormMode {
+    int sumType;
+    int difficulty;  // -1: any
+    qint32 level;
+    const char *heading;
+};
+
+const StandardFormMode kStandardFormModes[] = {
+    {1, -1, ModeToStandardForm, "Convert to Standard Form"},
+    {2, -1, ModeToOrdinaryForm, "Convert to ordinary form"},
+    {3, 1, ModeAddSubtractEasy, "Evaluate, giving your answer in Std Form"},
+    {3, 0, ModeAddSubtractAverage, "Evaluate, giving your answer in Std Form"},
+    {4, 1, ModeMultiplyDivideEasy, "Evaluate, giving your answer in Std Form"},
+    {4, 0, ModeMultiplyDivideAverage, "Evaluate, giving your answer in Std Form"},
+    {5, 1, ModeMiscEasy, "Evaluate, giving your answer in Std Form"},
+    {5, 0, ModeMiscAverage, "Evaluate, giving your answer in Std Form"},
+};
+}  // namespace
+
+void Window1::StartButton_Action()
+{
+    // Lock the set-up panel for the rest of the run.
+    Controls::setTextColor(StaticText8, kLocked);
+    Controls::setTextColor(StaticText11, kLocked);
+    StaticText1->setText(QStringLiteral("MODE"));
+    if (RadioButton1->isChecked())
+        Controls::setTextColor(StaticText4, kDim);
+    else if (RadioButton2->isChecked())
+        Controls::setTextColor(StaticText3, kDim);
+    StaticText11->setText(QStringLiteral("Name"));
+    HelpButton->setText(QStringLiteral("Help Me"));
+    for (QWidget *c : {static_cast<QWidget *>(RadioButton1), static_cast<QWidget *>(RadioButton2),
+                       static_cast<QWidget *>(DateField), static_cast<QWidget *>(ClassField)})
+        c->setEnabled(false);
+    StartButton->hide();
+    StaticText19->show();
+    for (QWidget *c : {static_cast<QWidget *>(NameField), static_cast<QWidget *>(AnswerForm),
+                       static_cast<QWidget *>(PopupMenu2), static_cast<QWidget *>(PopupMenu3),
+                       static_cast<QWidget *>(PopupMenu5)})
+        c->setEnabled(false);
+
+    Module1.MaxNo = 300;
+    Module1.N = Module1.N + 1;
+    Module1.QNr[Module1.N] = Module1.N;
+
+    NumberField->setText(QString());
+    Module1.Ud = QString();
+
+    if (Platform::systemSeparators().decimal != Module1.DecPt) {
+        Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
+                                                  "need to restart Tallimo to avoid errors."));
+        Module1.switch_ = 1;
+        App::Quit();
+    }
+
+    bool openAnswer = true;
+    if (Module1.Level == ModeProgramNumbers && PopupMenu2->listIndex() == 0) {
+        Module1.NQ = 20;
+        Controls::setTextColor(StaticText14, Qt::black);
+        NumberField->setReadOnly(true);
+        const ProgramNumber drawn = DrawProgramNumber();
+        NumberField->setText(drawn.shown);  // re-derives the number through the chooser
+        RecordProgramNumber(drawn, NumberField->text());
+        StaticText14->setText(drawn.instruction);
+    } else if (Module1.Level == ModeOwnNumbers) {
+        Module1.NQ = 15;
+        StaticText9->hide();
+        HelpButton->setEnabled(false);
+        NumberField->setEnabled(true);
+        NumberField->setReadOnly(false);
+        NumberField->SetFocus();
+        PopupMenu1->show();
+        PopupMenu1->setListIndex(-1);
+        StaticText16->show();
+        StaticText15->setText(QStringLiteral("Please key in a number."));
+        openAnswer = false;
+    } else if (PopupMenu2->listIndex() == 1) {
+        Module1.NQ = 15;
+        const int sumType = PopupMenu3->listIndex();
+        const int difficulty = PopupMenu5->listIndex();
+        for (const StandardFormMode &mode : kStandardFormModes) {
+            if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
+                Module1.Level = mode.level;
+                StaticText15->setText(QString::fromUtf8(mode.heading));
+                break;
+            }
+        }
+        GetSums914();
+    }
+
+    if (openAnswer) {
+        StaticText9->show();
+        Canvas3->hide();
+        AnswerField->show();
+        AnswerField->setEnabled(true);
+        AnswerField->SetFocus();
+        OKButton->show();
+        Controls::setTextColor(RorWStaticText, kPrompt);
+        RorWStaticText->setText(QStringLiteral("Please type in your answer."));
+    }
+
+    EquationNumber->setEnabled(true);
+    NumberField->setEnabled(true);
+    EquationNumber->setText(CStr(qint64(Module1.N)));
+    StaticText13->show();
+    StaticText15->show();
+    RefreshNow();
+    TimerText->setText(QStringLiteral("0:00"));
+    Module1.s = qint32(Ticks() / 60);
+}
+
+void Window1::GetSums914() { ::GetSums914(); }
+
+void Window1::ContinueButton_Action()
+{
+    if (Module1.N == Module1.MaxNo) {
+        Services::beep();
+        RorWStaticText->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
+        ContinueButton->hide();
+        return;
+    }
+    Canvas1->repaint();  // StaticText6 is emptied below, so the canvas paints nothing
+    StaticText5->hide();
+    StaticText6->setText(QString());
+    Canvas1->update();
+    StaticText7->hide();
+    PrintButton->hide();
+    ContinueButton->hide();
+    QuitButton->hide();
+    StartButton->setEnabled(true);
+    AnswerField->setText(QString());
+    RorWStaticText->setText(QString());
+    StaticText14->setText(QString());
+    StartButton->click();
+    Module1.HelpUse = 0;
+    EnableMenuItems();
+}
+
+void Window1::Timer1_Action()
+{
+    if (Module1.s == 0 || OKButton->isHidden())
+        return;
+    const double t = double(Ticks()) / 60.0;
+    Module1.s1 = qint32(t - Module1.s);
+    Module1.m = Module1.s1 / 60;
+    const int sec = Module1.s1 - 60 * Module1.m;
+    TimerText->setText(CStr(qint64(Module1.m)) + QLatin1Char(':') + Format(sec, QStringLiteral("00")));
+}
+
+void Window1::EquationNumber_GotFocus()
+{
+    NumberField->SetFocus();
+    AnswerField->SetFocus();
+}

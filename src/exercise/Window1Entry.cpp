@@ -56,8 +56,7 @@ void Window1::PopupMenu1_Change()
         Canvas3->hide();
         AnswerField->show();
         AnswerField->setEnabled(true);
-        AnswerField->setFocus();
-        AnswerField_GotFocus();
+        AnswerField->SetFocus();
         Controls::setTextColor(RorWStaticText, QColor(23, 33, 204));
         RorWStaticText->setText(QStringLiteral("Please type in your answer."));
         StaticText9->show();
@@ -114,7 +113,16 @@ void Window1::NumberField_SelChange()
     Tu1 = NumberField->text();
 }
 
-void Window1::NumberField_GotFocus() {}
+void Window1::NumberField_GotFocus()
+{
+    if (Module1.Level == ModeProgramNumbers && AnswerField->isEnabled()) {
+        AnswerField->SetFocus();
+    } else if (Module1.Level == ModeOwnNumbers && !NumberField->isReadOnly()) {
+        // the student keys the number in here
+    } else if (QWidget *f = focusWidget()) {
+        f->clearFocus();
+    }
+}
 void Window1::NumberField_MouseMove(int, int) { EnableMenuItems(); }
 void Window1::NumberField_MouseExit() { EnableMenuItems(); }
 

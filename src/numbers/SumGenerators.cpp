@@ -1,0 +1,544 @@
+#include "numbers/SumGenerators.h"
+
+#include "numbers/DecimalText.h"
+#include "numbers/Module1.h"
+#include "numbers/Platform.h"
+#include "numbers/TextHelpers.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool sumNumberInRange() { return Module1.N >= 1 && Module1.N < kSumSlots; }
+
+// ---------------------------------------------------------------------------------------
+// Exact decimals. Mantissas are compared and summed on their exact values: worked out by
+// dividing by ten in floating point, 1.12 + 8.88 falls just short of 10 and 2.2 - 1.2 just
+// exceeds 1, and such sums would slip past the bounds of a draw.
+
+// units x 10^exp10. The operands have at most five digits and the powers of ten of two
+// terms lie at most a few places apart, so qint64 never overflows.
+struct Exact {
+    qint64 units = 0;
+    int exp10 = 0;
+};
+
+qint64 powerOfTen(int k)
+{
+    qint64 p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    return p;
+}
+
+int digitCount(qint64 v)
+{
+    int n = 1;
+    for (; v >= 10; v /= 10)
+        ++n;
+    return n;
+}
+
+Exact whole(qint64 n) { return {n, 0}; }
+
+// Both written at the lower power of ten.
+std::pair<qint64, qint64> aligned(const Exact &a, const Exact &b)
+{
+    const int e = std::min(a.exp10, b.exp10);
+    return {a.units * powerOfTen(a.exp10 - e), b.units * powerOfTen(b.exp10 - e)};
+}
+
+bool lessThan(const Exact &a, const Exact &b)
+{
+    const auto [x, y] = aligned(a, b);
+    return x < y;
+}
+
+bool equal(const Exact &a, const Exact &b)
+{
+    const auto [x, y] = aligned(a, b);
+    return x == y;
+}
+
+Exact plus(const Exact &a, const Exact &b)
+{
+    const auto [x, y] = aligned(a, b);
+    return {x + y, std::min(a.exp10, b.exp10)};
+}
+
+Exact minus(const Exact &a, const Exact &b)
+{
+    const auto [x, y] = aligned(a, b);
+    return {x - y, std::min(a.exp10, b.exp10)};
+}
+
+Exact times(const Exact &a, const Exact &b) { return {a.units * b.units, a.exp10 + b.exp10}; }
+
+Exact timesTenTo(Exact a, int e)
+{
+    a.exp10 += e;
+    return a;
+}
+
+// a / b when the quotient is a finite decimal of a few digits, as every quotient posed is.
+std::optional<Exact> dividedBy(const Exact &a, const Exact &b)
+{
+    for (int k = 0; k <= 12; ++k) {
+        const qint64 num = a.units * powerOfTen(k);
+        if (num % b.units == 0)
+            return Exact{num / b.units, a.exp10 - b.exp10 - k};
+    }
+    return std::nullopt;
+}
+
+const Exact kOne{1, 0};
+const Exact kTen{10, 0};
+
+// Divided by ten until below ten; a number already below ten is its own mantissa.
+Exact mantissaOf(Exact v)
+{
+    const int lead = digitCount(v.units) - 1 + v.exp10;  // power of ten of the first digit
+    if (lead >= 1)
+        v.exp10 -= lead;
+    return v;
+}
+
+DecimalText::Decimal toDecimal(const Exact &v)
+{
+    return DecimalText::parse(QString::number(v.units) + QLatin1Char('e') + QString::number(v.exp10),
+                              QStringLiteral("."));
+}
+
+// The nearest double, so that CStr and Format write the decimal back without residue.
+double toDouble(const Exact &v) { return DecimalText::toDouble(toDecimal(v)); }
+
+QString mantissaText(const Exact &m) { return CStr(toDouble(m)); }
+
+// An exponent entry (QPow1, QPow2, APow1): empty for 1.
+QString exponentEntry(int e) { return e == 1 ? QString() : CStr(qint64(e)); }
+
+QString cutTrailingDecimalSeparator(const QString &s)
+{
+    return Right(s, 1) == Module1.DecPt ? Left(s, Len(s) - 1) : s;
+}
+
+// ---------------------------------------------------------------------------------------
+// Draws.
+
+int toss() { return Random::InRange(1, 2); }
+
+// 1..top, made negative on a toss of 1.
+int signedExponent(int top)
+{
+    const int e = Random::InRange(1, top);
+    return toss() == 1 ? -e : e;
+}
+
+// ---------------------------------------------------------------------------------------
+// Texts of sum N.
+
+void writeQuestion(const QString &first, int e1, const QString &op, const QString &second, int e2)
+{
+    const int n = Module1.N;
+    Module1.Q[n] = first + QStringLiteral(" x 10");
+    Module1.QPow1[n] = exponentEntry(e1);
+    Module1.Q1[n] = op + second + QStringLiteral(" x 10");
+    Module1.QPow2[n] = exponentEntry(e2);
+}
+
+// Writes Ans1(N), APow1(N) and the mantissa part of An1 for the result x, and returns the
+// answer's power of ten; the caller appends "x10^" and it to An1 after setting w.
+// The result is rounded half up to six figures on its exact value before Format writes it,
+// so a seventh figure of 5 always rounds up.
+int writeAnswer(const DecimalText::Decimal &x)
+{
+    const int n = Module1.N;
+    const double rounded = DecimalText::toDouble(DecimalText::roundSignificant(x, 6));
+    const QString f = Format(rounded, QStringLiteral("#.#####e"));
+    const QString mantissa = cutTrailingDecimalSeparator(NthField(f, QStringLiteral("e"), 1));
+    Module1.An1 = mantissa;
+    Module1.Ans1[n] = mantissa + QStringLiteral(" x 10");
+    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2)));
+    Module1.APow1[n] = exponentEntry(p);
+    return p;
+}
+
+int writeAnswer(const Exact &x) { return writeAnswer(toDecimal(x)); }
+
+void appendAnswerExponent(int p) { Module1.An1 += QStringLiteral("x10^") + CStr(qint64(p)); }
+
+const QString kPlus = QStringLiteral(" + ");
+const QString kMinus = QStringLiteral(" \u2013 ");
+const QString kTimes = QStringLiteral(" x ");
+const QString kDivide = QStringLiteral(") \u00f7 (");
+
+// The number and its ordinary form shared by the two conversions.
+struct Conversion {
+    Exact m;
+    int e = 0;
+    QString ordinary;  // ungrouped
+};
+
+Conversion drawConversion()
+{
+    Conversion c;
+    const int n = toss() == 1 ? Random::InRange(10, 999) : Random::InRange(1000, 99999);
+    c.m = mantissaOf(whole(n));
+    c.e = signedExponent(8);
+    double v = toDouble(timesTenTo(c.m, c.e));
+    if (c.e >= 4)
+        v = Round(v);
+    c.ordinary = cutTrailingDecimalSeparator(
+        Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###")));
+    return c;
+}
+
+// The answer of a product or quotient: p x 10^e1 times or divided by q x 10^e2.
+DecimalText::Decimal quotient(const Exact &p, int e1, const Exact &q, int e2)
+{
+    if (const std::optional<Exact> r = dividedBy(p, q))
+        return toDecimal(timesTenTo(*r, e1 - e2));
+    return DecimalText::fromDouble(toDouble(timesTenTo(p, e1)) / toDouble(timesTenTo(q, e2)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+ProgramNumber DrawProgramNumber()
+{
+    ProgramNumber drawn;
+    if (!sumNumberInRange())
+        return drawn;
+    const int n = Module1.N;
+
+    int p = 0;
+    for (int attempt = 1;; ++attempt) {
+        const int k = int(Round(Rnd() * 9 + 1));
+        double x;
+        if (k < 3)
+            x = Rnd() * 1e8 + 1;
+        else if (k < 6)
+            x = Rnd() * 1e7 + 1;
+        else
+            x = Rnd() * 1e6 + 1;
+        const qint32 m = qint32(Round(x));
+
+        if (Rnd() < 0.2) {
+            Module1.Qo1 = m;
+        } else {
+            const int e = int(Round(Rnd() * 11 + 2));
+            Module1.Qo1 = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')));
+        }
+
+        const QString mantissa =
+            NthField(Format(Module1.Qo1, QStringLiteral("#.############e+")), QStringLiteral("e"), 1);
+        const int d = Len(mantissa) - 1;
+
+        p = int(Round(Rnd() * 4 + 1));
+        if (p > d)
+            p = d >= 2 ? d - 1 : 1;
+
+        if (Module1.Qo1 < 1) {
+            Module1.Q[n] = Format(Module1.Qo1, QStringLiteral("#.##############"));
+            Module1.w = 3;
+        } else if (Round(Module1.Qo1) == Module1.Qo1) {
+            Module1.Q[n] = Format(Module1.Qo1, QStringLiteral("###############"));
+            Module1.w = 1;
+        } else {
+            Module1.Q[n] = Format(Module1.Qo1, QStringLiteral("#########.######"));
+            Module1.w = 2;
+        }
+
+        const bool repeated = std::any_of(Module1.Q.begin() + 1, Module1.Q.begin() + n,
+                                          [&](const QString &earlier) { return earlier == Module1.Q[n]; });
+        if (!repeated || attempt >= kMaxRedraws)
+            break;
+    }
+
+    drawn.shown = Module1.GapsBetweenDigits(Module1.Q[n]);
+    drawn.figures = p;
+    drawn.instruction = QStringLiteral("The number correct to ") + CStr(qint64(p))
+                        + (p == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
+    return drawn;
+}
+
+void RecordProgramNumber(const ProgramNumber &drawn, const QString &numberFieldText)
+{
+    if (!sumNumberInRange())
+        return;
+    Module1.Question[Module1.N] = numberFieldText;
+    Module1.Nsig = drawn.figures;
+}
+
+// ---------------------------------------------------------------------------------------
+
+void GetSums914()
+{
+    Module1.Flag3 = 0;
+    if (!sumNumberInRange() || Module1.Level < ModeToStandardForm || Module1.Level > ModeMiscAverage)
+        return;
+    const int n = Module1.N;
+
+    for (int attempt = 1;; ++attempt) {
+        switch (Module1.Level) {
+        case ModeToStandardForm:
+            L914OrdinaryToStdForm();
+            break;
+        case ModeToOrdinaryForm:
+            L914SFormToOrdinary();
+            break;
+        case ModeAddSubtractEasy:
+            L914SFormAddSubtrEz();
+            break;
+        case ModeAddSubtractAverage:
+            if (n < 4)
+                L914SFormAddSubtrEz();
+            else
+                L914SFormAddSubtr();
+            break;
+        case ModeMultiplyDivideEasy:
+            L914SFormMultiDivideEz();
+            break;
+        case ModeMultiplyDivideAverage:
+            if (n < 4)
+                L914SFormMultiDivideEz();
+            else
+                L914SFormMultiDivide();
+            break;
+        case ModeMiscEasy:
+            if (toss() == 1)
+                L914SFormAddSubtrEz();
+            else
+                L914SFormMultiDivideEz();
+            break;
+        case ModeMiscAverage:
+            if (toss() == 1)
+                L914SFormAddSubtr();
+            else
+                L914SFormMultiDivide();
+            break;
+        }
+
+        // Exponents are not compared: a sum differing only in its powers of ten repeats.
+        Module1.Flag3 = 0;
+        for (int i = 1; i < n; ++i) {
+            if (Module1.Q[i] == Module1.Q[n] && Module1.Q1[i] == Module1.Q1[n]) {
+                Module1.Flag3 = 1;
+                break;
+            }
+        }
+        if (Module1.Flag3 == 0)
+            break;
+        if (attempt >= kMaxRedraws) {
+            Module1.Flag3 = 0;  // keep the last draw rather than hang
+            break;
+        }
+        Module1.Q1[n].clear();
+        Module1.QPow1[n].clear();
+        Module1.QPow2[n].clear();
+        Module1.APow1[n].clear();
+    }
+}
+
+void L914OrdinaryToStdForm()
+{
+    if (!sumNumberInRange())
+        return;
+    const int n = Module1.N;
+    const Conversion c = drawConversion();
+    Module1.Ans1[n] = mantissaText(c.m) + QStringLiteral(" x 10");
+    Module1.Q[n] = Module1.GapsBetweenDigits(c.ordinary);
+    Module1.APow1[n] = exponentEntry(c.e);
+    Module1.An1 = mantissaText(c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
+    Module1.w = 101;
+}
+
+void L914SFormToOrdinary()
+{
+    if (!sumNumberInRange())
+        return;
+    const int n = Module1.N;
+    const Conversion c = drawConversion();
+    Module1.Q[n] = mantissaText(c.m) + QStringLiteral(" x 10");
+    Module1.QPow1[n] = exponentEntry(c.e);
+    Module1.An1 = c.ordinary;
+    Module1.Ans1[n] = Module1.GapsBetweenDigits(c.ordinary);
+    Module1.w = 102;
+}
+
+void L914SFormAddSubtrEz()
+{
+    if (!sumNumberInRange())
+        return;
+    int p = 0;
+    if (toss() == 1) {
+        Exact a, b;
+        const int c = Random::InRange(1, 4);
+        for (int attempt = 1;; ++attempt) {
+            a = mantissaOf(whole(Random::InRange(10, 3333)));
+            b = mantissaOf(whole(Random::InRange(10, 999)));
+            if (c == 1 || lessThan(plus(a, b), kTen) || attempt >= kMaxRedraws)
+                break;
+        }
+        const int e = signedExponent(9);
+        writeQuestion(mantissaText(a), e, kPlus, mantissaText(b), e);
+        p = writeAnswer(timesTenTo(plus(a, b), e));
+        Module1.w = e > 0 ? 103 : 104;
+    } else {
+        Exact a, b;
+        for (int attempt = 1;; ++attempt) {
+            const Exact first = mantissaOf(whole(Random::InRange(10, 999)));
+            const Exact second = mantissaOf(whole(Random::InRange(10, 999)));
+            a = lessThan(first, second) ? second : first;
+            b = lessThan(first, second) ? first : second;
+            const Exact diff = minus(a, b);
+            if ((lessThan(kOne, diff) && lessThan(diff, kTen)) || attempt >= kMaxRedraws)
+                break;
+        }
+        const int e = signedExponent(9);
+        writeQuestion(mantissaText(a), e, kMinus, mantissaText(b), e);
+        p = writeAnswer(timesTenTo(minus(a, b), e));
+        Module1.w = e > 0 ? 105 : 106;
+    }
+    appendAnswerExponent(p);
+}
+
+void L914SFormAddSubtr()
+{
+    if (!sumNumberInRange())
+        return;
+    int p = 0;
+    if (toss() == 1) {
+        const Exact a = mantissaOf(whole(Random::InRange(10, 3333)));
+        const Exact b = mantissaOf(whole(Random::InRange(10, 999)));
+        const int e1 = signedExponent(9);
+        int e2 = e1;
+        if (Random::InRange(1, 5) == 1) {
+            for (int attempt = 1;; ++attempt) {
+                e2 = signedExponent(9);
+                if (std::abs(e1 - e2) <= 2 || attempt >= kMaxRedraws)
+                    break;
+            }
+        }
+        writeQuestion(mantissaText(a), e1, kPlus, mantissaText(b), e2);
+        p = writeAnswer(plus(timesTenTo(a, e1), timesTenTo(b, e2)));
+        Module1.w = e1 >= 1 && e2 >= 1 ? 103 : 104;
+    } else {
+        Exact a, b;
+        for (int attempt = 1;; ++attempt) {
+            a = mantissaOf(whole(Random::InRange(10, 999)));
+            b = mantissaOf(whole(Random::InRange(10, 999)));
+            if (!equal(a, b) || attempt >= kMaxRedraws)
+                break;
+        }
+        int e1 = 0;
+        int e2 = 0;
+        if (Random::InRange(1, 5) == 1) {
+            // The first term keeps the higher power of ten.
+            const int e = signedExponent(9);
+            if (lessThan(a, b)) {
+                const int t = toss();
+                const int d = Random::InRange(1, 2);
+                if (t == 1) {
+                    e2 = e;
+                    e1 = e + d;
+                } else {
+                    e1 = e;
+                    e2 = e - d;
+                }
+            } else if (toss() == 1) {
+                e2 = e;
+                e1 = e + 1;
+            } else {
+                e1 = e;
+                e2 = e - 1;
+            }
+        } else {
+            // Equal powers of ten: the larger mantissa comes first.
+            if (lessThan(a, b))
+                std::swap(a, b);
+            e1 = e2 = signedExponent(9);
+        }
+        writeQuestion(mantissaText(a), e1, kMinus, mantissaText(b), e2);
+        p = writeAnswer(minus(timesTenTo(a, e1), timesTenTo(b, e2)));
+        Module1.w = e1 >= 1 && e2 >= 1 ? 105 : 106;
+    }
+    appendAnswerExponent(p);
+}
+
+void L914SFormMultiDivideEz()
+{
+    if (!sumNumberInRange())
+        return;
+    int p = 0;
+    if (toss() == 1) {
+        Exact a;
+        qint64 k = 0;
+        for (int attempt = 1;; ++attempt) {
+            const int c = Random::InRange(1, 4);
+            const int n = c == 1 ? Random::InRange(10, 999) : Random::InRange(10, 3333);
+            k = Random::InRange(2, 9);
+            a = mantissaOf(whole(n));
+            if (lessThan(times(a, whole(k)), kTen) || attempt >= kMaxRedraws)
+                break;
+        }
+        const int e1 = signedExponent(9);
+        const int e2 = signedExponent(9);
+        const bool aFirst = toss() == 1;
+        const Exact first = aFirst ? a : whole(k);
+        const Exact second = aFirst ? whole(k) : a;
+        writeQuestion(mantissaText(first), e1, kTimes, mantissaText(second), e2);
+        p = writeAnswer(timesTenTo(times(first, second), e1 + e2));
+        Module1.w = 107;
+    } else {
+        Exact dividend;
+        qint64 k = 0;
+        for (int attempt = 1;; ++attempt) {
+            const int c = Random::InRange(1, 3);
+            const int n = c == 1 ? Random::InRange(10, 99) : Random::InRange(10, 555);
+            k = Random::InRange(2, 9);
+            dividend = mantissaOf(whole(n * k));
+            // dividend / k is 1 or more; it is always below 10.
+            if (!lessThan(dividend, whole(k)) || attempt >= kMaxRedraws)
+                break;
+        }
+        const int e1 = signedExponent(9);
+        const int e2 = signedExponent(9);
+        writeQuestion(QStringLiteral("(") + mantissaText(dividend), e1, kDivide, mantissaText(whole(k)), e2);
+        p = writeAnswer(quotient(dividend, e1, whole(k), e2));
+        Module1.w = 108;
+    }
+    appendAnswerExponent(p);
+}
+
+void L914SFormMultiDivide()
+{
+    if (!sumNumberInRange())
+        return;
+    int p = 0;
+    if (toss() == 1) {
+        const Exact a = mantissaOf(whole(Random::InRange(10, 999)));
+        const Exact b = mantissaOf(whole(Random::InRange(2, 29)));
+        const int e1 = signedExponent(9);
+        const int e2 = signedExponent(9);
+        // The powers of ten keep their places whichever mantissa stands first.
+        const bool aFirst = toss() == 1;
+        const Exact first = aFirst ? a : b;
+        const Exact second = aFirst ? b : a;
+        writeQuestion(mantissaText(first), e1, kTimes, mantissaText(second), e2);
+        p = writeAnswer(timesTenTo(times(first, second), e1 + e2));
+        Module1.w = lessThan(times(a, b), kTen) ? 107 : 109;
+    } else {
+        const int n = Random::InRange(10, 99);
+        const Exact q = mantissaOf(whole(Random::InRange(2, 12)));
+        const Exact dividend = mantissaOf(times(whole(n), q));
+        const int e1 = signedExponent(9);
+        const int e2 = signedExponent(9);
+        writeQuestion(QStringLiteral("(") + mantissaText(dividend), e1, kDivide, mantissaText(q), e2);
+        p = writeAnswer(quotient(dividend, e1, q, e2));
+        Module1.w = lessThan(dividend, q) ? 110 : 108;
+    }
+    appendAnswerExponent(p);
+}

@@ -1,0 +1,482 @@
+#include <QtTest>
+
+#include "numbers/Module1.h"
+#include "numbers/Platform.h"
+#include "numbers/SumGenerators.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Fixed Random::InRange() results, handed out in order. Each must lie within the bounds
+// asked for; the bounds are logged as "lo-hi lo-hi ..." so a test can check the order of
+// the draws. Running dry is a test failure.
+class RangeQueue {
+public:
+    explicit RangeQueue(QList<int> values) : m_values(std::move(values))
+    {
+        Platform::setRangeSource([this](int lo, int hi) {
+            m_bounds << QStringLiteral("%1-%2").arg(lo).arg(hi);
+            if (m_values.isEmpty())
+                throw std::runtime_error(qPrintable(QStringLiteral("InRange(%1, %2) called after the last fixed draw; "
+                                                                   "draws so far: %3")
+                                                        .arg(lo)
+                                                        .arg(hi)
+                                                        .arg(bounds())));
+            const int v = m_values.takeFirst();
+            if (v < lo || v > hi)
+                throw std::runtime_error(qPrintable(QStringLiteral("fixed draw %1 outside InRange(%2, %3); draws: %4")
+                                                        .arg(v)
+                                                        .arg(lo)
+                                                        .arg(hi)
+                                                        .arg(bounds())));
+            return v;
+        });
+        Platform::setRndSource([]() -> double { throw std::runtime_error("Rnd() is not used by these sums"); });
+    }
+    ~RangeQueue()
+    {
+        Platform::setRangeSource({});
+        Platform::setRndSource({});
+    }
+    int left() const { return int(m_values.size()); }
+    QString bounds() const { return m_bounds.join(QLatin1Char(' ')); }
+
+private:
+    QList<int> m_values;
+    QStringList m_bounds;
+};
+
+void useSeparators(const QString &decPt)
+{
+    Module1.DecPt = decPt;
+    Module1.TSep = Module1.TSepDec = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(" ");
+}
+
+const QString kMinus = QStringLiteral(" \u2013 ");
+const QString kDivide = QStringLiteral(") \u00f7 (");
+
+}  // namespace
+
+#define DRAW(call)                                                                                                     \
+    do {                                                                                                               \
+        try {                                                                                                          \
+            call;                                                                                                      \
+        } catch (const std::exception &ex) {                                                                           \
+            QFAIL(ex.what());                                                                                          \
+        }                                                                                                              \
+    } while (0)
+
+class TestStdFormSums : public QObject {
+    Q_OBJECT
+
+    // Columns shared by the generator tables: the draws, the order of their bounds, and the
+    // texts of sum 1.
+    static void columns()
+    {
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("bounds");
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("qPow1");
+        QTest::addColumn<QString>("q1");
+        QTest::addColumn<QString>("qPow2");
+        QTest::addColumn<QString>("ans1");
+        QTest::addColumn<QString>("aPow1");
+        QTest::addColumn<QString>("an1");
+        QTest::addColumn<int>("w");
+    }
+
+    static void check(void (*generator)())
+    {
+        QFETCH(QString, decPt);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, bounds);
+        useSeparators(decPt);
+
+        RangeQueue queue(draws);
+        DRAW(generator());
+        QCOMPARE(queue.bounds(), bounds);
+        QCOMPARE(queue.left(), 0);
+
+        QTEST(Module1.Q[1], "q");
+        QTEST(Module1.QPow1[1], "qPow1");
+        QTEST(Module1.Q1[1], "q1");
+        QTEST(Module1.QPow2[1], "qPow2");
+        QTEST(Module1.Ans1[1], "ans1");
+        QTEST(Module1.APow1[1], "aPow1");
+        QTEST(Module1.An1, "an1");
+        QTEST(Module1.w, "w");
+    }
+
+private slots:
+    void init()
+    {
+        Module1 = Module1State{};
+        Module1.DecPt = QStringLiteral(".");
+        Module1.TSep = QStringLiteral(",");
+        Module1.TSepDec = QStringLiteral(",");
+        Module1.N = 1;
+    }
+
+    void ordinaryToStdForm_data()
+    {
+        columns();
+        const QString small = QStringLiteral("1-2 10-999 1-8 1-2");
+        const QString large = QStringLiteral("1-2 1000-99999 1-8 1-2");
+        QTest::newRow("4520, -3") << "." << QList<int>{2, 4520, 3, 1} << large << "0.004,52" << "" << "" << ""
+                                  << "4.52 x 10" << "-3" << "4.52x10^-3" << 101;
+        QTest::newRow("99999, -8") << "." << QList<int>{2, 99999, 8, 1} << large << "0.000,000,099,999" << "" << ""
+                                   << "" << "9.9999 x 10" << "-8" << "9.9999x10^-8" << 101;
+        QTest::newRow("307, 5") << "." << QList<int>{1, 307, 5, 2} << small << "307,000" << "" << "" << ""
+                                << "3.07 x 10" << "5" << "3.07x10^5" << 101;
+        QTest::newRow("12345, 1") << "." << QList<int>{2, 12345, 1, 2} << large << "12.345" << "" << "" << ""
+                                  << "1.2345 x 10" << "" << "1.2345x10^1" << 101;
+        QTest::newRow("12345, 3") << "." << QList<int>{2, 12345, 3, 2} << large << "1,234.5" << "" << "" << ""
+                                  << "1.2345 x 10" << "3" << "1.2345x10^3" << 101;
+        QTest::newRow("100, 2") << "." << QList<int>{1, 100, 2, 2} << small << "100" << "" << "" << ""
+                                << "1 x 10" << "2" << "1x10^2" << 101;
+        QTest::newRow("10, 1") << "." << QList<int>{1, 10, 1, 2} << small << "10" << "" << "" << "" << "1 x 10" << ""
+                               << "1x10^1" << 101;
+        QTest::newRow("1000, -1") << "." << QList<int>{2, 1000, 1, 1} << large << "0.1" << "" << "" << ""
+                                  << "1 x 10" << "-1" << "1x10^-1" << 101;
+        QTest::newRow("99999, 8") << "." << QList<int>{2, 99999, 8, 2} << large << "999,990,000" << "" << "" << ""
+                                  << "9.9999 x 10" << "8" << "9.9999x10^8" << 101;
+        QTest::newRow("comma: 4520, -3") << "," << QList<int>{2, 4520, 3, 1} << large << "0,004 52" << "" << ""
+                                         << "" << "4,52 x 10" << "-3" << "4,52x10^-3" << 101;
+        QTest::newRow("comma: 12345, 3") << "," << QList<int>{2, 12345, 3, 2} << large << "1 234,5" << "" << ""
+                                         << "" << "1,2345 x 10" << "3" << "1,2345x10^3" << 101;
+    }
+
+    void ordinaryToStdForm() { check(L914OrdinaryToStdForm); }
+
+    void stdFormToOrdinary_data()
+    {
+        columns();
+        const QString small = QStringLiteral("1-2 10-999 1-8 1-2");
+        const QString large = QStringLiteral("1-2 1000-99999 1-8 1-2");
+        QTest::newRow("4520, -3") << "." << QList<int>{2, 4520, 3, 1} << large << "4.52 x 10" << "-3" << "" << ""
+                                  << "0.004,52" << "" << "0.00452" << 102;
+        QTest::newRow("99999, -8") << "." << QList<int>{2, 99999, 8, 1} << large << "9.9999 x 10" << "-8" << ""
+                                   << "" << "0.000,000,099,999" << "" << "0.000000099999" << 102;
+        QTest::newRow("307, 5") << "." << QList<int>{1, 307, 5, 2} << small << "3.07 x 10" << "5" << "" << ""
+                                << "307,000" << "" << "307000" << 102;
+        QTest::newRow("10, 1") << "." << QList<int>{1, 10, 1, 2} << small << "1 x 10" << "" << "" << "" << "10" << ""
+                               << "10" << 102;
+        QTest::newRow("12345, 3") << "." << QList<int>{2, 12345, 3, 2} << large << "1.2345 x 10" << "3" << "" << ""
+                                  << "1,234.5" << "" << "1234.5" << 102;
+        QTest::newRow("comma: 4520, -3") << "," << QList<int>{2, 4520, 3, 1} << large << "4,52 x 10" << "-3" << ""
+                                         << "" << "0,004 52" << "" << "0,00452" << 102;
+    }
+
+    void stdFormToOrdinary() { check(L914SFormToOrdinary); }
+
+    void addSubtractEasy_data()
+    {
+        columns();
+        QTest::newRow("2.45 + 3.1, -3")
+            << "." << QList<int>{1, 2, 245, 31, 3, 1} << "1-2 1-4 10-3333 10-999 1-9 1-2" << "2.45 x 10" << "-3"
+            << " + 3.1 x 10" << "-3" << "5.55 x 10" << "-3" << "5.55x10^-3" << 104;
+        // c = 1 keeps a sum of 10 or more: 13.75 moves the exponent up.
+        QTest::newRow("6.5 + 7.25, c 1") << "." << QList<int>{1, 1, 65, 725, 4, 2} << "1-2 1-4 10-3333 10-999 1-9 1-2"
+                                         << "6.5 x 10" << "4" << " + 7.25 x 10" << "4" << "1.375 x 10" << "5"
+                                         << "1.375x10^5" << 103;
+        // 1.12 + 8.88 is exactly 10 (in floating point it falls just short).
+        QTest::newRow("sum of exactly 10 drawn again")
+            << "." << QList<int>{1, 3, 112, 888, 3333, 666, 1, 2} << "1-2 1-4 10-3333 10-999 10-3333 10-999 1-9 1-2"
+            << "3.333 x 10" << "" << " + 6.66 x 10" << "" << "9.993 x 10" << "" << "9.993x10^1" << 103;
+        QTest::newRow("6.5 + 3.5 drawn again")
+            << "." << QList<int>{1, 4, 65, 35, 125, 31, 1, 2} << "1-2 1-4 10-3333 10-999 10-3333 10-999 1-9 1-2"
+            << "1.25 x 10" << "" << " + 3.1 x 10" << "" << "4.35 x 10" << "" << "4.35x10^1" << 103;
+        QTest::newRow("subtraction, larger first")
+            << "." << QList<int>{2, 310, 245, 45, 720, 2, 2} << "1-2 10-999 10-999 10-999 10-999 1-9 1-2"
+            << "7.2 x 10" << "2" << kMinus + "4.5 x 10" << "2" << "2.7 x 10" << "2" << "2.7x10^2" << 105;
+        // 2.2 - 1.2 is exactly 1 and 5 - 5 is 0: both drawn again.
+        QTest::newRow("subtraction, differences of 1 and 0 drawn again")
+            << "." << QList<int>{2, 22, 12, 50, 500, 999, 11, 1, 1}
+            << "1-2 10-999 10-999 10-999 10-999 10-999 10-999 1-9 1-2" << "9.99 x 10" << "-1" << kMinus + "1.1 x 10"
+            << "-1" << "8.89 x 10" << "-1" << "8.89x10^-1" << 106;
+        QTest::newRow("comma: 6.5 + 7.25") << "," << QList<int>{1, 1, 65, 725, 4, 2}
+                                           << "1-2 1-4 10-3333 10-999 1-9 1-2" << "6,5 x 10" << "4" << " + 7,25 x 10"
+                                           << "4" << "1,375 x 10" << "5" << "1,375x10^5" << 103;
+        // 5.5 + 4.5 with c = 1 is exactly 10: the mantissa 1 loses its separator.
+        QTest::newRow("comma: sum of one power of ten")
+            << "," << QList<int>{1, 1, 55, 45, 3, 2} << "1-2 1-4 10-3333 10-999 1-9 1-2" << "5,5 x 10" << "3"
+            << " + 4,5 x 10" << "3" << "1 x 10" << "4" << "1x10^4" << 103;
+    }
+
+    void addSubtractEasy() { check(L914SFormAddSubtrEz); }
+
+    void addSubtractAverage_data()
+    {
+        columns();
+        // e2 = -5 lies 6 from e1 = 1 and is drawn again; 10002.34 keeps six figures.
+        QTest::newRow("1.234 x 10 + 9.99 x 10^3")
+            << "." << QList<int>{1, 1234, 999, 1, 2, 1, 5, 1, 3, 2} << "1-2 10-3333 10-999 1-9 1-2 1-5 1-9 1-2 1-9 1-2"
+            << "1.234 x 10" << "" << " + 9.99 x 10" << "3" << "1.00023 x 10" << "4" << "1.00023x10^4" << 103;
+        // 10002.35: a seventh figure of exactly 5 rounds up.
+        QTest::newRow("seventh figure 5") << "." << QList<int>{1, 1235, 999, 1, 2, 1, 3, 2}
+                                          << "1-2 10-3333 10-999 1-9 1-2 1-5 1-9 1-2" << "1.235 x 10" << ""
+                                          << " + 9.99 x 10" << "3" << "1.00024 x 10" << "4" << "1.00024x10^4" << 103;
+        QTest::newRow("equal exponents") << "." << QList<int>{1, 3333, 999, 2, 1, 4} << "1-2 10-3333 10-999 1-9 1-2 1-5"
+                                         << "3.333 x 10" << "-2" << " + 9.99 x 10" << "-2" << "1.3323 x 10" << "-1"
+                                         << "1.3323x10^-1" << 104;
+        QTest::newRow("one exponent negative") << "." << QList<int>{1, 50, 20, 1, 1, 1, 1, 2}
+                                               << "1-2 10-3333 10-999 1-9 1-2 1-5 1-9 1-2" << "5 x 10" << "-1"
+                                               << " + 2 x 10" << "" << "2.05 x 10" << "" << "2.05x10^1" << 104;
+        // e = -1 raised by 1 gives the exponent 0, written as 0.
+        QTest::newRow("subtraction, smaller first, exponent 0")
+            << "." << QList<int>{2, 250, 310, 1, 1, 1, 1, 1} << "1-2 10-999 10-999 1-5 1-9 1-2 1-2 1-2" << "2.5 x 10"
+            << "0" << kMinus + "3.1 x 10" << "-1" << "2.19 x 10" << "0" << "2.19x10^0" << 106;
+        QTest::newRow("subtraction, smaller first, two apart")
+            << "." << QList<int>{2, 12, 95, 1, 4, 2, 2, 2} << "1-2 10-999 10-999 1-5 1-9 1-2 1-2 1-2" << "1.2 x 10"
+            << "4" << kMinus + "9.5 x 10" << "2" << "1.105 x 10" << "4" << "1.105x10^4" << 105;
+        QTest::newRow("subtraction, larger first, raised")
+            << "." << QList<int>{2, 95, 12, 1, 3, 1, 1} << "1-2 10-999 10-999 1-5 1-9 1-2 1-2" << "9.5 x 10" << "-2"
+            << kMinus + "1.2 x 10" << "-3" << "9.38 x 10" << "-2" << "9.38x10^-2" << 106;
+        QTest::newRow("subtraction, larger first, lowered")
+            << "." << QList<int>{2, 95, 12, 1, 3, 2, 2} << "1-2 10-999 10-999 1-5 1-9 1-2 1-2" << "9.5 x 10" << "3"
+            << kMinus + "1.2 x 10" << "2" << "9.38 x 10" << "3" << "9.38x10^3" << 105;
+        QTest::newRow("subtraction, equal exponents swapped")
+            << "." << QList<int>{2, 12, 95, 3, 5, 2} << "1-2 10-999 10-999 1-5 1-9 1-2" << "9.5 x 10" << "5"
+            << kMinus + "1.2 x 10" << "5" << "8.3 x 10" << "5" << "8.3x10^5" << 105;
+        QTest::newRow("subtraction, equal mantissas drawn again")
+            << "." << QList<int>{2, 12, 120, 95, 12, 2, 1, 1} << "1-2 10-999 10-999 10-999 10-999 1-5 1-9 1-2"
+            << "9.5 x 10" << "-1" << kMinus + "1.2 x 10" << "-1" << "8.3 x 10" << "-1" << "8.3x10^-1" << 106;
+        QTest::newRow("comma: exponent 0") << "," << QList<int>{2, 250, 310, 1, 1, 1, 1, 1}
+                                           << "1-2 10-999 10-999 1-5 1-9 1-2 1-2 1-2" << "2,5 x 10" << "0"
+                                           << kMinus + "3,1 x 10" << "-1" << "2,19 x 10" << "0" << "2,19x10^0" << 106;
+    }
+
+    void addSubtractAverage()
+    {
+        Module1.N = 1;
+        check(L914SFormAddSubtr);
+    }
+
+    void multiplyDivideEasy_data()
+    {
+        columns();
+        // 1.25 x 8 is exactly 10 and is drawn again, c included.
+        QTest::newRow("product of 10 drawn again")
+            << "." << QList<int>{1, 2, 125, 8, 1, 25, 3, 2, 2, 3, 1, 1}
+            << "1-2 1-4 10-3333 2-9 1-4 10-999 2-9 1-9 1-2 1-9 1-2 1-2" << "2.5 x 10" << "2" << " x 3 x 10" << "-3"
+            << "7.5 x 10" << "-1" << "7.5x10^-1" << 107;
+        QTest::newRow("digit first") << "." << QList<int>{1, 3, 3333, 2, 1, 1, 1, 2, 2}
+                                     << "1-2 1-4 10-3333 2-9 1-9 1-2 1-9 1-2 1-2" << "2 x 10" << "-1"
+                                     << " x 3.333 x 10" << "" << "6.666 x 10" << "0" << "6.666x10^0" << 107;
+        // 1.35 / 9 is below 1 and is drawn again; 70 / 7 gives exactly 1.
+        QTest::newRow("quotient of 1") << "." << QList<int>{2, 2, 15, 9, 1, 10, 7, 4, 2, 1, 2}
+                                       << "1-2 1-3 10-555 2-9 1-3 10-99 2-9 1-9 1-2 1-9 1-2" << "(7 x 10" << "4"
+                                       << kDivide + "7 x 10" << "" << "1 x 10" << "3" << "1x10^3" << 108;
+        QTest::newRow("quotient 4.5") << "." << QList<int>{2, 2, 45, 2, 3, 1, 8, 2}
+                                      << "1-2 1-3 10-555 2-9 1-9 1-2 1-9 1-2" << "(9 x 10" << "-3"
+                                      << kDivide + "2 x 10" << "8" << "4.5 x 10" << "-11" << "4.5x10^-11" << 108;
+        QTest::newRow("comma: quotient 4.5") << "," << QList<int>{2, 2, 45, 2, 3, 1, 8, 2}
+                                             << "1-2 1-3 10-555 2-9 1-9 1-2 1-9 1-2" << "(9 x 10" << "-3"
+                                             << kDivide + "2 x 10" << "8" << "4,5 x 10" << "-11" << "4,5x10^-11" << 108;
+    }
+
+    void multiplyDivideEasy() { check(L914SFormMultiDivideEz); }
+
+    void multiplyDivideAverage_data()
+    {
+        columns();
+        const QString multiply = QStringLiteral("1-2 10-999 2-29 1-9 1-2 1-9 1-2 1-2");
+        const QString divide = QStringLiteral("1-2 10-99 2-12 1-9 1-2 1-9 1-2");
+        QTest::newRow("2.5 x 4 is 10") << "." << QList<int>{1, 250, 4, 2, 2, 3, 2, 1} << multiply << "2.5 x 10" << "2"
+                                       << " x 4 x 10" << "3" << "1 x 10" << "6" << "1x10^6" << 109;
+        // The mantissa from f = 20 stands first, under e1.
+        QTest::newRow("f 20 first") << "." << QList<int>{1, 123, 20, 4, 1, 7, 2, 2} << multiply << "2 x 10" << "-4"
+                                    << " x 1.23 x 10" << "7" << "2.46 x 10" << "3" << "2.46x10^3" << 107;
+        QTest::newRow("f 10") << "." << QList<int>{1, 999, 10, 1, 2, 1, 1, 1} << multiply << "9.99 x 10" << ""
+                              << " x 1 x 10" << "-1" << "9.99 x 10" << "0" << "9.99x10^0" << 107;
+        QTest::newRow("f 29") << "." << QList<int>{1, 999, 29, 5, 2, 5, 2, 1} << multiply << "9.99 x 10" << "5"
+                              << " x 2.9 x 10" << "5" << "2.8971 x 10" << "11" << "2.8971x10^11" << 109;
+        QTest::newRow("15 x 7 / 7") << "." << QList<int>{2, 15, 7, 5, 2, 2, 1} << divide << "(1.05 x 10" << "5"
+                                    << kDivide + "7 x 10" << "-2" << "1.5 x 10" << "6" << "1.5x10^6" << 110;
+        QTest::newRow("45 x 1.1 / 1.1") << "." << QList<int>{2, 45, 11, 3, 2, 1, 2} << divide << "(4.95 x 10" << "3"
+                                        << kDivide + "1.1 x 10" << "" << "4.5 x 10" << "2" << "4.5x10^2" << 108;
+        QTest::newRow("f 10 divides by 1") << "." << QList<int>{2, 37, 10, 1, 1, 1, 1} << divide << "(3.7 x 10"
+                                           << "-1" << kDivide + "1 x 10" << "-1" << "3.7 x 10" << "0" << "3.7x10^0"
+                                           << 108;
+        QTest::newRow("99 x 1.2 / 1.2") << "." << QList<int>{2, 99, 12, 9, 2, 9, 2} << divide << "(1.188 x 10" << "9"
+                                        << kDivide + "1.2 x 10" << "9" << "9.9 x 10" << "-1" << "9.9x10^-1" << 110;
+        QTest::newRow("comma: 45 x 1.1 / 1.1") << "," << QList<int>{2, 45, 11, 3, 2, 1, 2} << divide << "(4,95 x 10"
+                                               << "3" << kDivide + "1,1 x 10" << "" << "4,5 x 10" << "2" << "4,5x10^2"
+                                               << 108;
+    }
+
+    void multiplyDivideAverage() { check(L914SFormMultiDivide); }
+
+    // Which generator each Level and sum number takes, told apart by their draws.
+    void dispatch_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("bounds");
+        QTest::addColumn<int>("w");
+
+        const QList<int> convert{1, 307, 5, 2};
+        const QString convertBounds = QStringLiteral("1-2 10-999 1-8 1-2");
+        const QList<int> addEasy{1, 2, 245, 31, 3, 1};
+        const QString addEasyBounds = QStringLiteral("1-2 1-4 10-3333 10-999 1-9 1-2");
+        const QList<int> addAverage{1, 3333, 999, 2, 1, 4};
+        const QString addAverageBounds = QStringLiteral("1-2 10-3333 10-999 1-9 1-2 1-5");
+        const QList<int> mulEasy{1, 3, 3333, 2, 1, 1, 1, 2, 2};
+        const QString mulEasyBounds = QStringLiteral("1-2 1-4 10-3333 2-9 1-9 1-2 1-9 1-2 1-2");
+        const QList<int> mulAverage{1, 250, 4, 2, 2, 3, 2, 1};
+        const QString mulAverageBounds = QStringLiteral("1-2 10-999 2-29 1-9 1-2 1-9 1-2 1-2");
+
+        QTest::newRow("3") << 3 << 1 << convert << convertBounds << 101;
+        QTest::newRow("4") << 4 << 1 << convert << convertBounds << 102;
+        QTest::newRow("5, sum 7") << 5 << 7 << addEasy << addEasyBounds << 104;
+        QTest::newRow("6, sum 3 easy") << 6 << 3 << addEasy << addEasyBounds << 104;
+        QTest::newRow("6, sum 4 average") << 6 << 4 << addAverage << addAverageBounds << 104;
+        QTest::newRow("7, sum 9") << 7 << 9 << mulEasy << mulEasyBounds << 107;
+        QTest::newRow("8, sum 3 easy") << 8 << 3 << mulEasy << mulEasyBounds << 107;
+        QTest::newRow("8, sum 4 average") << 8 << 4 << mulAverage << mulAverageBounds << 109;
+        QTest::newRow("9, toss 1") << 9 << 1 << (QList<int>{1} + addEasy) << "1-2 " + addEasyBounds << 104;
+        QTest::newRow("9, toss 2") << 9 << 1 << (QList<int>{2} + mulEasy) << "1-2 " + mulEasyBounds << 107;
+        QTest::newRow("10, toss 1") << 10 << 2 << (QList<int>{1} + addAverage) << "1-2 " + addAverageBounds << 104;
+        QTest::newRow("10, toss 2") << 10 << 2 << (QList<int>{2} + mulAverage) << "1-2 " + mulAverageBounds << 109;
+    }
+
+    void dispatch()
+    {
+        QFETCH(int, level);
+        QFETCH(int, n);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, bounds);
+        QFETCH(int, w);
+        Module1.Level = level;
+        Module1.N = n;
+        Module1.Flag3 = 1;
+
+        RangeQueue queue(draws);
+        DRAW(GetSums914());
+        QCOMPARE(queue.bounds(), bounds);
+        QCOMPARE(queue.left(), 0);
+        QCOMPARE(Module1.w, w);
+        QCOMPARE(Module1.Flag3, 0);
+        QVERIFY(!Module1.Q[n].isEmpty());
+        QVERIFY(!Module1.An1.isEmpty());
+    }
+
+    void repeatIsDrawnAgain_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("earlierQ");
+        QTest::addColumn<QStringList>("earlierQ1");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("q1");
+        QTest::addColumn<QString>("an1");
+
+        // 2.45 x 10^-3 + 3.1 x 10^-3, then 1.25 x 10 + 3.1 x 10.
+        const QList<int> first{1, 2, 245, 31, 3, 1};
+        const QList<int> second{1, 2, 125, 31, 1, 2};
+        // Only the exponents differ from the earlier sum: still a repeat.
+        QTest::newRow("same mantissas, other exponents")
+            << 5 << QStringList{"2.45 x 10"} << QStringList{" + 3.1 x 10"} << (first + second) << "1.25 x 10"
+            << " + 3.1 x 10" << "4.35x10^1";
+        QTest::newRow("repeat of the last earlier sum")
+            << 5 << QStringList{"7.2 x 10", "2.45 x 10"} << QStringList{kMinus + "4.5 x 10", " + 3.1 x 10"}
+            << (first + second) << "1.25 x 10" << " + 3.1 x 10" << "4.35x10^1";
+        QTest::newRow("repeated twice") << 5 << QStringList{"2.45 x 10", "1.25 x 10"}
+                                        << QStringList{" + 3.1 x 10", " + 3.1 x 10"}
+                                        << (first + second + QList<int>{2, 310, 245, 45, 720, 2, 2}) << "7.2 x 10"
+                                        << kMinus + "4.5 x 10" << "2.7x10^2";
+        // Q alone or Q1 alone equal to an earlier sum's is no repeat.
+        QTest::newRow("same Q, other Q1") << 5 << QStringList{"2.45 x 10", "9 x 10"}
+                                          << QStringList{" + 3.2 x 10", " + 3.1 x 10"} << first << "2.45 x 10"
+                                          << " + 3.1 x 10" << "5.55x10^-3";
+        // The conversion to ordinary form compares the mantissa text alone.
+        QTest::newRow("conversion, other exponent") << 4 << QStringList{"4.52 x 10"} << QStringList{""}
+                                                    << QList<int>{2, 4520, 3, 1, 1, 307, 5, 2} << "3.07 x 10" << ""
+                                                    << "307000";
+        // Level 9 tosses again for every attempt.
+        QTest::newRow("miscellaneous tosses again")
+            << 9 << QStringList{"2.45 x 10"} << QStringList{" + 3.1 x 10"}
+            << (QList<int>{1} + first + QList<int>{2, 1, 3, 3333, 2, 1, 1, 1, 2, 2}) << "2 x 10" << " x 3.333 x 10"
+            << "6.666x10^0";
+    }
+
+    void repeatIsDrawnAgain()
+    {
+        QFETCH(int, level);
+        QFETCH(QStringList, earlierQ);
+        QFETCH(QStringList, earlierQ1);
+        QFETCH(QList<int>, draws);
+        Module1.Level = level;
+        for (int i = 0; i < earlierQ.size(); ++i) {
+            Module1.Q[i + 1] = earlierQ.at(i);
+            Module1.Q1[i + 1] = earlierQ1.at(i);
+        }
+        const int n = int(earlierQ.size()) + 1;
+        Module1.N = n;
+
+        RangeQueue queue(draws);
+        DRAW(GetSums914());
+        QCOMPARE(queue.left(), 0);
+        QTEST(Module1.Q[n], "q");
+        QTEST(Module1.Q1[n], "q1");
+        QTEST(Module1.An1, "an1");
+        QCOMPARE(Module1.Flag3, 0);
+        for (int i = 0; i < earlierQ.size(); ++i) {
+            QCOMPARE(Module1.Q[i + 1], earlierQ.at(i));
+            QCOMPARE(Module1.Q1[i + 1], earlierQ1.at(i));
+        }
+    }
+
+    // A source whose every draw repeats an earlier sum must not hang the window: the
+    // last draw is kept.
+    void endlessRepeatsAreBounded()
+    {
+        Module1.Level = ModeToOrdinaryForm;
+        Module1.N = 2;
+        Module1.Q[1] = QStringLiteral("4.52 x 10");
+        const QList<int> cycle{2, 4520, 3, 1};
+        int calls = 0;
+        Platform::setRangeSource([&](int, int) { return cycle.at(calls++ % cycle.size()); });
+        GetSums914();
+        Platform::setRangeSource({});
+        QCOMPARE(calls, kMaxRedraws * 4);
+        QCOMPARE(Module1.Q[2], QStringLiteral("4.52 x 10"));
+        QCOMPARE(Module1.QPow1[2], QStringLiteral("-3"));
+        QCOMPARE(Module1.An1, QStringLiteral("0.00452"));
+        QCOMPARE(Module1.Flag3, 0);
+    }
+
+    void nothingOutsideTheLevelsOrArrays_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("n");
+        QTest::newRow("level 1") << 1 << 1;
+        QTest::newRow("level 2") << 2 << 1;
+        QTest::newRow("level 11") << 11 << 1;
+        QTest::newRow("sum 0") << 3 << 0;
+        QTest::newRow("sum 301") << 3 << 301;
+    }
+
+    void nothingOutsideTheLevelsOrArrays()
+    {
+        QFETCH(int, level);
+        QFETCH(int, n);
+        Module1.Level = level;
+        Module1.N = n;
+        RangeQueue queue({});
+        DRAW(GetSums914());
+        if (n < 1 || n > 300)
+            DRAW(L914SFormMultiDivide());
+        QVERIFY(queue.bounds().isEmpty());
+        QVERIFY(Module1.An1.isEmpty());
+        QCOMPARE(Module1.w, 0);
+        QVERIFY(Module1.Q[0].isEmpty());
+        QVERIFY(Module1.Q[1].isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStdFormSums)
+#include "tst_stdformsums.moc"
