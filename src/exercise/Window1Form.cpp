@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 
 #include "app/Menu.h"
@@ -338,6 +339,11 @@ void Window1::closeEvent(QCloseEvent *e)
     }
     Timer1->stop();
     forget(this);
+    // The menu bar lives for the whole run, not with the window that shows it.
+    if (QMenuBar *bar = menuBar()) {
+        bar->hide();
+        bar->setParent(nullptr);
+    }
     e->accept();
 }
 
