@@ -73,7 +73,7 @@ bool App::eventFilter(QObject *watched, QEvent *e)
 {
     // Refresh before a shortcut is matched, so a shortcut never runs a command that the
     // menu would show disabled, nor misses one that it would show enabled.
-    if (e->type() == QEvent::ShortcutOverride && !Menu::instance()->isHidden()) {
+    if (e->type() == QEvent::ShortcutOverride) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->modifiers() & Qt::ControlModifier)
             EnableMenuItems();
@@ -162,17 +162,26 @@ bool App::_EditCopy_Action()
 
 bool App::_EditPaste_Action()
 {
-    if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-        if (!field->isReadOnly())
-            field->insert(Services::clipboardText());
+    QWidget *focused = QApplication::focusWidget();
+    if (auto *field = qobject_cast<TextField *>(focused)) {
+        // Cut to the field's limit and seen by its text change like a typed edit.
+        field->paste(Services::clipboardText());
+    } else if (auto *line = qobject_cast<QLineEdit *>(focused)) {
+        if (!line->isReadOnly())
+            line->insert(Services::clipboardText());
     }
     return false;
 }
 
 bool App::_EditUndo_Action()
 {
+    // Only a write that changes the text runs the text change, which clears udi again;
+    // udi must not wait for some later edit.
+    TextField *field = Window1::instance()->NumberField;
+    if (field->text() == Module1.Ud)
+        return false;
     Module1.udi = 1;
-    Window1::instance()->NumberField->setText(Module1.Ud);
+    field->setText(Module1.Ud);
     return false;
 }
 

@@ -107,6 +107,7 @@ void Window1::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setMenuBar(Menu::instance());
+    menuBar()->setVisible(true);
     content = new Backdrop(this);
     content->setFixedSize(733, 550);
     setCentralWidget(content);
@@ -340,10 +341,8 @@ void Window1::closeEvent(QCloseEvent *e)
     Timer1->stop();
     forget(this);
     // The menu bar lives for the whole run, not with the window that shows it.
-    if (QMenuBar *bar = menuBar()) {
-        bar->hide();
+    if (QMenuBar *bar = menuBar())
         bar->setParent(nullptr);
-    }
     e->accept();
 }
 

@@ -1,0 +1,383 @@
+// A practice session driven through the window: starting, the sum clock, continuing up to
+// the 300th sum, standard-form modes, help routing, menu states and the quit gate.
+
+#include <QtTest>
+
+#include "ExerciseFixture.h"
+#include "app/Menu.h"
+#include "exercise/QuitDialogBox.h"
+#include "help/HelpWindows.h"
+#include "info/InfoBox.h"
+#include "tutorial/TutorialPages.h"
+
+class TestPracticeLoop : public QObject {
+    Q_OBJECT
+    ExerciseFixture f;
+
+    void startStandardForm(int sumType, int difficulty = 0)
+    {
+        f.typeName("Ann");
+        ExerciseFixture::choose(f.w->PopupMenu2, 1);
+        ExerciseFixture::choose(f.w->PopupMenu3, sumType);
+        if (sumType >= 3)
+            ExerciseFixture::choose(f.w->PopupMenu5, difficulty);
+        f.click(f.w->StartButton);
+    }
+
+    // Types the expected answer of a standard-form sum and presses Return.
+    void answerRight()
+    {
+        QTest::keyClicks(f.w->AnswerField, Module1.An1);
+        QTest::keyClick(f.w->AnswerField, Qt::Key_Return);
+    }
+
+    QStringList enabledItems()
+    {
+        App::instance()->EnableMenuItems();
+        QStringList on;
+        for (const char *n : {"FilePrint", "EditUndo", "EditCopy", "EditPaste", "Help", "Cont", "Preferences",
+                              "Teach", "Info", "ProgHelp", "FilePageSetup", "FileQuit", "AppleAboutTallimo"}) {
+            if (Menu::instance()->item(QString::fromLatin1(n))->isEnabled())
+                on << QString::fromLatin1(n);
+        }
+        return on;
+    }
+
+    const QStringList always{"Teach", "Info", "ProgHelp", "FilePageSetup", "FileQuit", "AppleAboutTallimo"};
+
+private slots:
+    void initTestCase() { f.install(); }
+    void init() { f.open(); }
+    void cleanupTestCase() { f.closeAll(); }
+
+    void firstStartOnProgramNumbers()
+    {
+        Window1 *w = f.w;
+        f.typeName("Ann");
+        QTest::keyClick(w->NameField, Qt::Key_Return);  // Return presses the default button
+        QCOMPARE(Module1.N, 1);
+        QCOMPARE(Module1.QNr[1], 1);
+        QCOMPARE(Module1.NQ, 20);
+        QCOMPARE(Module1.MaxNo, 300);
+        QCOMPARE(w->EquationNumber->text(), QStringLiteral("1"));
+        QCOMPARE(w->TimerText->text(), QStringLiteral("0:00"));
+        QCOMPARE(w->HelpButton->text(), QStringLiteral("Help Me"));
+        QCOMPARE(w->StaticText1->text(), QStringLiteral("MODE"));
+        QCOMPARE(w->StaticText11->text(), QStringLiteral("Name"));
+        QCOMPARE(Controls::textColor(w->StaticText4), QColor(180, 180, 180));
+        QCOMPARE(Controls::textColor(w->StaticText8), QColor(171, 171, 171));
+        for (QWidget *c : std::initializer_list<QWidget *>{w->RadioButton1, w->RadioButton2, w->DateField,
+                                                           w->ClassField, w->NameField, w->AnswerForm,
+                                                           w->PopupMenu2, w->PopupMenu3, w->PopupMenu5})
+            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+        QVERIFY(w->StartButton->isHidden());
+        QVERIFY(!w->StaticText19->isHidden());
+        QVERIFY(w->NumberField->isReadOnly());
+        QVERIFY(!w->NumberField->text().isEmpty());
+        QCOMPARE(Module1.Question[1], w->NumberField->text());
+        QVERIFY(Module1.Nsig >= 1);
+        QVERIFY(w->StaticText14->text().startsWith(QStringLiteral("The number correct to ")));
+        QVERIFY(Module1.w >= 1 && Module1.w <= 3);
+        QVERIFY(w->AnswerField->isEnabled());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->AnswerField));
+        QVERIFY(!w->OKButton->isHidden());
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
+        QVERIFY(!w->StaticText13->isHidden() && !w->StaticText15->isHidden());
+        QCOMPARE(Module1.s, qint32(f.ticks / 60));
+    }
+
+    void sumClock_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first tick") << 1 << "0:01";
+        QTest::newRow("59") << 59 << "0:59";
+        QTest::newRow("60") << 60 << "1:00";
+        QTest::newRow("65") << 65 << "1:05";
+        QTest::newRow("75 minutes") << 4500 << "75:00";
+    }
+
+    void sumClock()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, shown);
+        f.tick(5);  // before the first start the clock does not run
+        QCOMPARE(f.w->TimerText->text(), QStringLiteral("0 : 00"));
+        f.typeName("Ann");
+        f.click(f.w->StartButton);
+        f.tick(seconds);
+        QCOMPARE(f.w->TimerText->text(), shown);
+        QCOMPARE(Module1.s1, seconds);
+        QCOMPARE(Module1.m, seconds / 60);
+    }
+
+    void clockStopsWhenTheAnswerIsMarked()
+    {
+        startStandardForm(1);
+        f.tick(7);
+        answerRight();
+        QVERIFY(f.w->OKButton->isHidden());
+        const QString shown = f.w->TimerText->text();
+        f.tick(30);
+        QCOMPARE(f.w->TimerText->text(), shown);
+        QCOMPARE(Module1.s1, 7);
+    }
+
+    void continuePosesTheNextSum()
+    {
+        startStandardForm(1);
+        f.click(f.w->HelpButton);
+        QCOMPARE(Module1.HelpUse, 1);
+        HelpWindow101::existing()->close();
+        answerRight();
+        QVERIFY(!f.w->ContinueButton->isHidden());
+        const QString first = Module1.Q[1];
+        f.click(f.w->ContinueButton);
+        QCOMPARE(Module1.N, 2);
+        QCOMPARE(Module1.HelpUse, 0);
+        QCOMPARE(f.w->EquationNumber->text(), QStringLiteral("2"));
+        QVERIFY(f.w->ContinueButton->isHidden());
+        QVERIFY(f.w->PrintButton->isHidden());
+        QVERIFY(f.w->QuitButton->isHidden());
+        QVERIFY(f.w->StaticText5->isHidden());
+        QVERIFY(f.w->StaticText7->isHidden());
+        QVERIFY(f.w->StaticText6->text().isEmpty());
+        QVERIFY(f.w->AnswerField->text().isEmpty());
+        QVERIFY(!f.w->OKButton->isHidden());
+        QVERIFY(!Module1.Q[2].isEmpty());
+        QVERIFY(Module1.Q[2] != first || Module1.Q1[2] != Module1.Q1[1]);
+        QCOMPARE(f.w->TimerText->text(), QStringLiteral("0:00"));
+    }
+
+    void stopsAfterThe300thSum()
+    {
+        startStandardForm(1);
+        Module1.N = 299;
+        Module1.QNr[299] = 299;
+        answerRight();
+        f.click(f.w->ContinueButton);
+        QCOMPARE(Module1.N, 300);
+        QCOMPARE(Module1.QNr[300], 300);
+        answerRight();
+        const int beeps = f.beeps;
+        f.click(f.w->ContinueButton);
+        QCOMPARE(Module1.N, 300);
+        QCOMPARE(f.beeps, beeps + 1);
+        QCOMPARE(f.w->RorWStaticText->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
+        QVERIFY(f.w->ContinueButton->isHidden());
+        QVERIFY(!f.w->PrintButton->isHidden());
+        QVERIFY(!enabledItems().contains("Cont"));
+    }
+
+    void standardFormModes_data()
+    {
+        QTest::addColumn<int>("sumType");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("heading");
+        const QString evaluate = QStringLiteral("Evaluate, giving your answer in Std Form");
+        QTest::newRow("to standard form") << 1 << 0 << 3 << "Convert to Standard Form";
+        QTest::newRow("to ordinary form, easy") << 2 << 1 << 4 << "Convert to ordinary form";
+        QTest::newRow("add, easy") << 3 << 1 << 5 << evaluate;
+        QTest::newRow("add, average") << 3 << 0 << 6 << evaluate;
+        QTest::newRow("multiply, easy") << 4 << 1 << 7 << evaluate;
+        QTest::newRow("multiply, average") << 4 << 0 << 8 << evaluate;
+        QTest::newRow("misc, easy") << 5 << 1 << 9 << evaluate;
+        QTest::newRow("misc, average") << 5 << 0 << 10 << evaluate;
+    }
+
+    void standardFormModes()
+    {
+        QFETCH(int, sumType);
+        QFETCH(int, difficulty);
+        QFETCH(int, level);
+        QFETCH(QString, heading);
+        if (sumType == 2) {
+            // The level pop-up is hidden for conversions, whatever it holds.
+            ExerciseFixture::choose(f.w->PopupMenu2, 1);
+            ExerciseFixture::choose(f.w->PopupMenu3, 3);
+            ExerciseFixture::choose(f.w->PopupMenu5, difficulty);
+        }
+        startStandardForm(sumType, difficulty);
+        QCOMPARE(Module1.Level, level);
+        QCOMPARE(Module1.NQ, 15);
+        QCOMPARE(f.w->StaticText15->text(), heading);
+        QVERIFY(Module1.w >= 101 && Module1.w <= 110);
+        QVERIFY(!Module1.Q[1].isEmpty());
+        QVERIFY(!Module1.An1.isEmpty());
+        QVERIFY(f.w->NumberField->isHidden());
+        QVERIFY(!f.w->OKButton->isHidden());
+    }
+
+    void ownNumberStart()
+    {
+        Window1 *w = f.w;
+        f.click(w->RadioButton2);
+        f.typeName("Ann");
+        f.click(w->StartButton);
+        QCOMPARE(Module1.NQ, 15);
+        QVERIFY(w->NumberField->text().isEmpty());
+        QVERIFY(!w->NumberField->isReadOnly());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NumberField));
+        QVERIFY(!w->PopupMenu1->isHidden());
+        QCOMPARE(w->PopupMenu1->listIndex(), -1);
+        QVERIFY(!w->HelpButton->isEnabled());
+        QVERIFY(w->StaticText9->isHidden());
+        QVERIFY(w->OKButton->isHidden());
+        QCOMPARE(w->StaticText15->text(), QStringLiteral("Please key in a number."));
+        QCOMPARE(w->EquationNumber->text(), QStringLiteral("1"));
+        QVERIFY(enabledItems().contains("FilePrint"));
+    }
+
+    void equationNumberNeverKeepsTheFocus()
+    {
+        startStandardForm(1);
+        f.w->EquationNumber->SetFocus();
+        QCOMPARE(f.w->focusWidget(), static_cast<QWidget *>(f.w->AnswerField));
+    }
+
+    void helpRouting_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("teach, significant figures") << 0 << 0 << 0 << "Revision1";
+        QTest::newRow("whole number") << 0 << 4 << 1 << "HelpWindow1";
+        QTest::newRow("with decimals") << 0 << 4 << 2 << "HelpWindow2";
+        QTest::newRow("below 1") << 0 << 4 << 3 << "HelpWindow3";
+        QTest::newRow("teach, standard form") << 1 << 0 << 0 << "HelpWindow101";
+        QTest::newRow("101") << 1 << 2 << 101 << "HelpWindow101";
+        QTest::newRow("104") << 1 << 2 << 104 << "HelpWindow104";
+        QTest::newRow("107") << 1 << 2 << 107 << "helpWindow107";
+        QTest::newRow("110") << 1 << 2 << 110 << "HelpWindow110";
+    }
+
+    void helpRouting()
+    {
+        QFETCH(int, topic);
+        QFETCH(int, n);
+        QFETCH(int, code);
+        QFETCH(QString, page);
+        ExerciseFixture::choose(f.w->PopupMenu2, topic);
+        Module1.N = n;
+        Module1.w = code;
+        Module1.HelpMarks = 6;
+        f.w->HelpButton->click();
+        QWidget *shown = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            if (t->objectName() == page && !t->isHidden())
+                shown = t;
+        }
+        QVERIFY2(shown, qPrintable(page));
+        QCOMPARE(Module1.HelpUse, n == 0 ? 0 : 1);
+        QCOMPARE(Module1.HelpMarks, n == 0 ? 0 : 6);
+        shown->close();
+    }
+
+    void standardFormChainInTeachTime()
+    {
+        ExerciseFixture::choose(f.w->PopupMenu2, 1);
+        f.click(f.w->HelpButton);
+        HelpWindow101 *first = HelpWindow101::existing();
+        QVERIFY(first);
+        QVERIFY(!first->NextButton->isHidden());
+        QVERIFY(first->BackButton->isHidden());
+        f.click(first->NextButton);
+        QVERIFY(!HelpWindow101::existing());
+        QVERIFY(HelpWindow102::existing());
+        HelpWindow102::existing()->close();
+
+        // Once a sum is posed a page offers Close alone, as the default button.
+        Module1.N = 1;
+        Module1.w = 101;
+        f.w->HelpButton->click();
+        QVERIFY(HelpWindow101::existing()->NextButton->isHidden());
+        QVERIFY(HelpWindow101::existing()->CloseButton->isDefault());
+        HelpWindow101::existing()->close();
+    }
+
+    void infoOpensTheInfoBox()
+    {
+        f.click(f.w->PushButton2);
+        QVERIFY(InfoBox::existing());
+        InfoBox::existing()->close();
+    }
+
+    void menuStates()
+    {
+        QCOMPARE(enabledItems(), QStringList({"Preferences"}) + always);
+        startStandardForm(1);
+        QCOMPARE(enabledItems(), QStringList({"Help"}) + always);
+        answerRight();
+        QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help", "Cont"}) + always);
+        // After printing the continue button is gone and the report may be printed again.
+        Module1.flag2 = 1;
+        f.w->ContinueButton->hide();
+        QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help"}) + always);
+    }
+
+    void continueCommandAndShortcut()
+    {
+        startStandardForm(1);
+        answerRight();
+        QTest::keyClick(f.w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Module1.N, 2);
+        answerRight();
+        Cont()->trigger();
+        QCOMPARE(Module1.N, 3);
+    }
+
+    void quitButtonChoosesTheDialog_data()
+    {
+        QTest::addColumn<int>("printed");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("not printed") << 0 << "QuitDialogBox";
+        QTest::newRow("printed") << 1 << "QuitDialogBox2";
+    }
+
+    void quitButtonChoosesTheDialog()
+    {
+        QFETCH(int, printed);
+        QFETCH(QString, dialog);
+        startStandardForm(1);
+        answerRight();
+        Module1.flag2 = printed;
+        f.click(f.w->QuitButton);
+        QCOMPARE(f.beeps, 1);
+        QWidget *d = printed ? static_cast<QWidget *>(QuitDialogBox2::existing())
+                             : static_cast<QWidget *>(QuitDialogBox::existing());
+        QVERIFY(d);
+        QCOMPARE(d->objectName(), dialog);
+        d->close();
+    }
+
+    void closeBoxAndQuitCommandAsk()
+    {
+        QVERIFY(!f.w->close());
+        QVERIFY(QuitDialogBox2::existing());
+        QuitDialogBox2::existing()->close();
+        FileQuit()->trigger();
+        QCOMPARE(Window1::existing(), f.w);
+        QVERIFY(QuitDialogBox2::existing());
+        QCOMPARE(f.beeps, 2);
+        QuitDialogBox2::existing()->close();
+    }
+
+    // Last: it ends the session the way the program ends itself.
+    void changedDecimalSeparatorEndsTheRun()
+    {
+        f.typeName("Ann");
+        f.decimal = QStringLiteral(",");
+        f.click(f.w->StartButton);
+        QCOMPARE(f.messages, QStringList({"The decimal separator in the system has been changed. You need to "
+                                          "restart Tallimo to avoid errors."}));
+        QCOMPARE(Module1.switch_, 1);
+        QVERIFY(!Window1::existing());
+        QVERIFY(!QuitDialogBox2::existing());
+    }
+};
+
+QTEST_MAIN(TestPracticeLoop)
+#include "tst_practiceloop.moc"

@@ -1,0 +1,183 @@
+// The set-up panel: the name rule, the class field, topics, sum types, radios and hover
+// colours, all through real key and mouse events.
+
+#include <QtTest>
+
+#include "ExerciseFixture.h"
+
+class TestSetupPanel : public QObject {
+    Q_OBJECT
+    ExerciseFixture f;
+
+    QColor colour(QWidget *c) { return Controls::textColor(c); }
+
+    void hover(QWidget *c) { QTest::mouseMove(c, QPoint(9, 9)); }
+    // The offscreen platform sends no leave event when the pointer moves on.
+    void leave(QWidget *c)
+    {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(c, &e);
+    }
+
+private slots:
+    void initTestCase() { f.install(); }
+    void init() { f.open(); }
+    void cleanupTestCase() { f.closeAll(); }
+
+    void nameRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::newRow("digit first") << "1" << "" << false;
+        QTest::newRow("letter") << "A" << "A" << true;
+        QTest::newRow("digit then letters") << "1Ann" << "Ann" << true;
+        QTest::newRow("blank first") << " Ann" << "Ann" << true;
+        QTest::newRow("accented letter") << "Éva" << "va" << true;
+        QTest::newRow("underscore") << "_" << "" << false;
+        QTest::newRow("lower case") << "ann lee" << "ann lee" << true;
+    }
+
+    void nameRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(bool, startEnabled);
+        f.typeName(typed);
+        QCOMPARE(f.w->NameField->text(), name);
+        QCOMPARE(f.w->StartButton->isEnabled(), startEnabled);
+    }
+
+    void digitBeforeAGoodNameEmptiesIt()
+    {
+        f.typeName("Ann");
+        QTest::keyClick(f.w->NameField, Qt::Key_Home);
+        QTest::keyClick(f.w->NameField, '7');
+        QVERIFY(f.w->NameField->text().isEmpty());
+        QVERIFY(!f.w->StartButton->isEnabled());
+    }
+
+    void deletingTheNameDisablesStart()
+    {
+        f.typeName("Al");
+        QVERIFY(f.w->StartButton->isEnabled());
+        QTest::keyClick(f.w->NameField, Qt::Key_Backspace);
+        QTest::keyClick(f.w->NameField, Qt::Key_Backspace);
+        QVERIFY(!f.w->StartButton->isEnabled());
+    }
+
+    void classField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("single blank") << " " << "";
+        QTest::newRow("blank inside") << "7 B" << "7 B";
+        QTest::newRow("trailing blank") << "7B " << "7B ";
+    }
+
+    void classField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        f.w->ClassField->setFocus();
+        QTest::keyClicks(f.w->ClassField, typed);
+        QCOMPARE(f.w->ClassField->text(), kept);
+    }
+
+    void standardFormNeedsASumType()
+    {
+        Window1 *w = f.w;
+        f.typeName("Ann");
+        ExerciseFixture::choose(w->PopupMenu2, 1);
+        QVERIFY(!w->PopupMenu3->isHidden());
+        QVERIFY(w->AnswerForm->isHidden());
+        QVERIFY(w->StaticText10->isHidden());
+        QVERIFY(!w->RadioButton1->isEnabled() && !w->RadioButton2->isEnabled());
+        QVERIFY(!w->Rectangle1->isHidden() && !w->Canvas2->isHidden() && !w->Canvas3->isHidden());
+        QVERIFY(w->NumberField->isHidden());
+        QVERIFY(!w->StartButton->isEnabled());
+
+        ExerciseFixture::choose(w->PopupMenu3, 1);
+        QVERIFY(w->StartButton->isEnabled());
+        QCOMPARE(w->StaticText7->text(), QStringLiteral("Answer in Standard Form"));
+        QVERIFY(w->PopupMenu5->isHidden());
+
+        ExerciseFixture::choose(w->PopupMenu3, 2);
+        QCOMPARE(w->StaticText7->text(), QStringLiteral("Answer in Ordinary Form"));
+
+        ExerciseFixture::choose(w->PopupMenu3, 4);
+        QVERIFY(!w->PopupMenu5->isHidden());
+        QVERIFY(!w->StaticText20->isHidden());
+
+        ExerciseFixture::choose(w->PopupMenu3, 0);
+        QVERIFY(!w->StartButton->isEnabled());
+        QVERIFY(w->PopupMenu5->isHidden());
+    }
+
+    void switchingTopicsResetsTheSource()
+    {
+        Window1 *w = f.w;
+        f.click(w->RadioButton2);
+        QCOMPARE(Module1.Level, 2);
+        f.typeName("Ann");
+        ExerciseFixture::choose(w->AnswerForm, 2);
+
+        ExerciseFixture::choose(w->PopupMenu2, 1);
+        QVERIFY(w->RadioButton1->isChecked());
+        QCOMPARE(Module1.Level, 1);
+        QCOMPARE(colour(w->StaticText3), QColor(89, 23, 186));
+        QCOMPARE(colour(w->StaticText4), QColor(180, 180, 180));
+        QVERIFY(!w->StartButton->isEnabled());
+        QCOMPARE(w->AnswerForm->listIndex(), 0);
+
+        ExerciseFixture::choose(w->PopupMenu3, 3);
+        ExerciseFixture::choose(w->PopupMenu2, 0);
+        QVERIFY(!w->AnswerForm->isHidden());
+        QCOMPARE(w->AnswerForm->currentText(), QStringLiteral("Ordinary or Std Form"));
+        QVERIFY(w->RadioButton1->isEnabled() && w->RadioButton2->isEnabled());
+        QVERIFY(w->RadioButton1->isChecked());
+        QVERIFY(w->PopupMenu5->isHidden());
+        QVERIFY(w->StartButton->isEnabled());
+        // The sum type chosen before stays chosen.
+        QCOMPARE(w->PopupMenu3->listIndex(), 3);
+    }
+
+    void ownNumbersRadio()
+    {
+        Window1 *w = f.w;
+        f.typeName("Ann");
+        f.click(w->RadioButton2);
+        QCOMPARE(Module1.Level, 2);
+        QCOMPARE(colour(w->StaticText4), QColor(89, 23, 186));
+        QCOMPARE(colour(w->StaticText3), QColor(180, 180, 180));
+        QVERIFY(w->StartButton->isEnabled());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
+        f.click(w->RadioButton1);
+        QCOMPARE(Module1.Level, 1);
+    }
+
+    void hoverColours()
+    {
+        Window1 *w = f.w;
+        hover(w->RadioButton2);
+        QCOMPARE(colour(w->StaticText4), QColor(89, 23, 186));
+        QCOMPARE(colour(w->StaticText3), QColor(180, 180, 180));
+        leave(w->RadioButton2);
+        QCOMPARE(colour(w->StaticText3), QColor(89, 23, 186));
+        QCOMPARE(colour(w->StaticText4), QColor(180, 180, 180));
+    }
+
+    void lockedRadiosKeepTheirColours()
+    {
+        Window1 *w = f.w;
+        f.typeName("Ann");
+        f.click(w->StartButton);
+        const QColor before = colour(w->StaticText4);
+        hover(w->RadioButton2);
+        leave(w->RadioButton2);
+        QCOMPARE(colour(w->StaticText4), before);
+    }
+};
+
+QTEST_MAIN(TestSetupPanel)
+#include "tst_setuppanel.moc"
