@@ -53,13 +53,14 @@ std::array<QString, kTexts> readTexts(const QByteArray &data)
     return texts;
 }
 
-// The first character of the system's thousands separator; empty when it groups nothing.
+// The system's thousands separator when it is one character other than a digit; a locale
+// that groups nothing, or groups with something longer, gives none.
 QString systemThousandsSeparator()
 {
     const QString group = Platform::systemSeparators().group;
-    if (group.isEmpty())
+    if (group.size() != 1 || group.at(0).isDigit())
         return {};
-    return group.left(group.at(0).isHighSurrogate() ? 2 : 1);
+    return group;
 }
 
 }  // namespace

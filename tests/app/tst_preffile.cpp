@@ -134,6 +134,8 @@ private slots:
         QTest::newRow("no-break space") << QString(QChar(0x00A0)) << QString(QChar(0x00A0));
         QTest::newRow("point") << "." << ".";
         QTest::newRow("system groups nothing") << "" << "";
+        QTest::newRow("longer than one character") << ", " << "";
+        QTest::newRow("a digit") << "0" << "";
     }
 
     void readsNoFolder()
