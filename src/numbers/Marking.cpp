@@ -1,0 +1,544 @@
+#include "numbers/Marking.h"
+
+#include "numbers/DecimalText.h"
+#include "numbers/Platform.h"
+#include "numbers/TextHelpers.h"
+
+#include <algorithm>
+
+namespace Marking {
+
+namespace {
+
+QString decimalSeparator(const Module1State &m)
+{
+    return m.DecPt.isEmpty() ? QStringLiteral(".") : m.DecPt;
+}
+
+bool sumInRange(const Module1State &m) { return m.N >= 0 && m.N < kSumSlots; }
+
+// Removes a separator; an empty one removes nothing.
+QString without(const QString &s, const QString &sep) { return sep.isEmpty() ? s : ReplaceAll(s, sep, QString()); }
+
+bool endsWith(const QString &s, const QString &tail) { return Right(s, Len(tail)) == tail; }
+
+// Whether the number at the start of t reads as zero: an optional "-", then digits with
+// at most one decimal separator; whatever follows is ignored, and no number at all reads
+// as zero. Decided on the digits, so a long exponent or mantissa is never misread.
+bool readsAsZero(const QString &t, const QString &decPt)
+{
+    qsizetype i = 0;
+    if (i < t.size() && t.at(i) == QLatin1Char('-'))
+        ++i;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            return false;
+        if (c == QLatin1Char('0'))
+            continue;
+        if (!point && QStringView(t).mid(i).startsWith(decPt)) {
+            point = true;
+            i += decPt.size() - 1;
+            continue;
+        }
+        break;
+    }
+    return true;
+}
+
+// The messages of the checks, by number.
+const char *const kMessages[37] = {
+    "",
+    "No answer? Please key in your answer.",
+    "The option you have chosen only accepts correct answers in Standard Form.",
+    "Your answer is again not in Standard Form. Click the Info button to see how to key in answers "
+    "in Standard Form.",
+    "Error in answer - Answer not in Standard Form.",
+    "Error in answer - Missing '^' sign.",
+    "Error in answer - Missing 'x' sign.",
+    "The option you have chosen only accepts correct answers in Ordinary Form.",
+    "Your answer is again not in Ordinary Form. Ordinary form must not contain 'x' or '^' signs.",
+    "Error in answer - No 'x' or '^' sign is allowed.",
+    "Error in answer - No 'x' sign is allowed.",
+    "Error in answer - No '^' sign is allowed.",
+    "Error in answer - No numbers or zeros after 'x' sign.",
+    "Error in answer - '-' sign after 'x' sign.",
+    "Error in answer - Missing '^' sign.",
+    "Error in answer - Too many '^' signs.",
+    "Error in answer - Too many 'x' signs.",
+    "Error in answer - '^' should be after 'x' sign.",
+    "Error in answer - Zero in front of number.",
+    "Error in answer - Zero after '^' sign.",
+    "Error in answer - Zero in front of number.",
+    "Error in answer - No numbers after decimal point.",
+    "Error in answer - No numbers after decimal point.",
+    "Error in answer - Too many '-' signs.",
+    "Error in answer - '-' sign in wrong position.",
+    "Error in answer - '-' sign in wrong position.",
+    "Error in answer - Too many '-' signs.",
+    "Error in answer - Too many decimal points.",
+    "Error in answer - Too many numbers.",
+    "Error in answer - No numbers or zeros before '^' sign.",
+    "Error in answer - No numbers or zeros before 'x' sign.",
+    "Error in answer - No numbers or zeros after 'x' sign.",
+    "Error in answer - Zero in front of number after 'x' sign.",
+    "Error in answer - No numbers after '^' sign.",
+    "Error in answer - no numbers after '-' sign.",
+    "Answer not in Standard Form - missing 'x' sign.",
+    "Error in answer - no number after 'x' sign.",
+};
+
+Refusal refusalOf(int check)
+{
+    switch (check) {
+    case 0: return Refusal::None;
+    case 1: return Refusal::EmptyAnswer;
+    case 2:
+    case 3: return Refusal::StandardFormBox;
+    case 7:
+    case 8: return Refusal::OrdinaryFormBox;
+    default: return Refusal::Line;
+    }
+}
+
+// The first of the 36 checks that fails, 0 when none does.
+int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const AnswerSetting &s)
+{
+    const QString &y1 = c.y1;
+    const QString &y2 = c.y2;
+    const int z3 = c.z3;
+    const int z4 = c.z4;
+    const int option = s.answerForm;
+    const bool noSigns = z3 == 0 && z4 == 0;
+    const bool anySign = z3 >= 1 || z4 >= 1;
+
+    // Empty answer, answer form, and the number and places of "x" and "^".
+    if (y1.isEmpty())
+        return 1;
+    if (warn == 0 && option == 2 && noSigns)
+        return 2;
+    if (warn == 1 && option == 2 && noSigns)
+        return 3;
+    if (option == 2 && noSigns)
+        return 4;
+    if (option == 2 && z3 == 0 && !endsWith(y2, QStringLiteral("x10")))
+        return 5;
+    if (option == 2 && z4 == 0)
+        return 6;
+    if (warn == 0 && option == 1 && anySign)
+        return 7;
+    if (warn == 1 && option == 1 && anySign)
+        return 8;
+    if (option == 1 && z3 >= 1 && z4 >= 1)
+        return 9;
+    if (option == 1 && z4 >= 1)
+        return 10;
+    if (option == 1 && z3 >= 1)
+        return 11;
+    if (Right(y2, 2) == QLatin1String("x") || Right(y2, 2) == QLatin1String("x0"))
+        return 12;
+    if (endsWith(y2, QStringLiteral("x-")) || endsWith(y2, QStringLiteral("x-0")))
+        return 13;
+    if (z4 == 1 && z3 == 0 && !endsWith(y2, QStringLiteral("x10")) && !endsWith(y2, QStringLiteral("x")))
+        return 14;
+    if (z3 >= 2)
+        return 15;
+    if (z4 >= 2)
+        return 16;
+    if (z4 == 1 && z3 == 1 && Len(c.partBeforePow) < Len(c.partBeforeX))
+        return 17;
+
+    // Zeros, minus signs, points and digits.
+    const QString left2 = Left(y2, 2);
+    const QString left3 = Left(y2, 3);
+    if (Left(y2, 1) == QLatin1String("0") && left2 != QLatin1String("0") + dp && left2 != QLatin1String("0x")
+        && left2 != QLatin1String("0^") && Len(y2) != 1)
+        return 18;
+    if (c.powZero)
+        return 19;
+    if (left2 == QLatin1String("-0") && left3 != QLatin1String("-0") + dp && left3 != QLatin1String("-0x")
+        && left3 != QLatin1String("-0^") && Len(y2) != 2)
+        return 20;
+    if (y2 == QLatin1String("0") + dp || left3 == QLatin1String("0") + dp + QLatin1String("x"))
+        return 21;
+    if (y2 == QLatin1String("-0") + dp || Left(y2, 4) == QLatin1String("-0") + dp + QLatin1String("x"))
+        return 22;
+    const bool leadingMinus = Left(y2, 1) == QLatin1String("-");
+    if (z3 == 0 && c.minusCount == 2)
+        return 23;
+    if (c.minusCount == 1 && !c.powMinus && !leadingMinus)
+        return 24;
+    if (c.minusCount == 2 && ((c.powMinus && !leadingMinus) || !c.powMinus))
+        return 25;
+    if (c.minusCount >= 3)
+        return 26;
+    if (c.pointCount >= 2)
+        return 27;
+    if ((z3 == 1 || z4 == 1) && Len(y2) > 23)
+        return 28;
+    if (z3 == 1 && z4 == 0 && readsAsZero(c.partBeforePow, dp))
+        return 29;
+    if (z4 == 1 && readsAsZero(c.partBeforeX, dp))
+        return 30;
+    // a + 1 is the position of the "x", b + 1 that of the "^".
+    const int a = Len(c.partBeforeX);
+    const int b = Len(c.partBeforePow);
+    if ((z4 == 1 && Mid(y2, a + 2, 1) == QLatin1String("^"))
+        || (z4 == 1 && Mid(y2, a + 2, 2) == QLatin1String("0^"))
+        || (z3 == 1 && z4 == 1 && readsAsZero(Mid(y2, a + 2, b - a), dp)))
+        return 31;
+    if (Mid(y2, a + 2, 1) == QLatin1String("0") && !readsAsZero(Mid(y2, a + 3, b - a - 1), dp))
+        return 32;
+    if (Right(y2, 1) == QLatin1String("^") || Right(y2, 2) == QLatin1String("^-"))
+        return 33;
+    if (y2 == QLatin1String("-"))
+        return 34;
+    if (s.standardFormTopic && s.sumType != 2 && z4 == 0)
+        return 35;
+    if (Right(y2, 1) == QLatin1String("x"))
+        return 36;
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool negative, int figures)
+{
+    ExpectedAnswer e;
+    const QString dp = decimalSeparator(m);
+    DecimalText::Decimal number = DecimalText::parse(digits, dp);
+    number.negative = false;
+    if (number.isZero()) {
+        e.ordinary = e.mantissa = e.exponent = e.ordinaryPlain = QStringLiteral("0");
+        e.standardPlain = QStringLiteral("0x10^0");
+        return e;
+    }
+    // Half up on the digits as written, once: no 13-digit writing can carry into the
+    // dropped digit, and "below 1" and "whole" follow from the rounded digits themselves.
+    const DecimalText::Decimal rounded = DecimalText::roundSignificant(number, std::max(figures, 1));
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    e.ordinary = sign + m.GapsBetweenDigits(DecimalText::ordinaryForm(rounded, dp));
+    e.mantissa = sign + m.GapsBetweenDigits(DecimalText::mantissa(rounded, dp));
+    e.exponent = QString::number(rounded.exponent);
+    e.ordinaryPlain = without(without(e.ordinary, m.TSep), m.TSepDec);
+    e.standardPlain = without(without(e.mantissa, m.TSep) + QStringLiteral("x10^") + without(e.exponent, m.TSep),
+                              m.TSepDec);
+    return e;
+}
+
+void workOutExpectedAnswer(Module1State &m)
+{
+    const ExpectedAnswer e = expectedAnswer(m, m.N0, m.Nv < 0, m.Nsig);
+    const QString dp = decimalSeparator(m);
+    const DecimalText::Decimal rounded =
+        DecimalText::roundSignificant(DecimalText::parse(m.N0, dp), std::max(m.Nsig, 1));
+    m.N1 = DecimalText::mantissa(rounded, dp) + QStringLiteral("e")
+           + (rounded.exponent < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+           + QString::number(std::abs(rounded.exponent));
+    m.N2 = DecimalText::toDouble(rounded);
+    m.N3 = e.ordinary;
+    m.N4 = e.mantissa;
+    m.N5 = e.exponent;
+    m.An1 = e.ordinaryPlain;
+    m.Ans2 = e.standardPlain;
+}
+
+// ---------------------------------------------------------------------------------------
+
+AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const AnswerSetting &setting)
+{
+    AnswerCheck c;
+    const QString dp = decimalSeparator(m);
+
+    // Normalising. Only the first rewrite goes back into the field.
+    QString y1 = ReplaceAll(typed, QStringLiteral("*"), QStringLiteral("x"));
+    c.fieldText = y1;
+    if (Left(y1, Len(dp)) == dp)
+        y1.prepend(QLatin1Char('0'));
+    if (Left(y1, 1 + Len(dp)) == QLatin1String("-") + dp)
+        y1 = QStringLiteral("-0") + Mid(y1, 2);
+    y1.replace(QLatin1Char('X'), QLatin1Char('x'));
+    y1 = without(y1, m.TSep);
+    y1 = without(y1, m.TSepDec);
+    y1 = ReplaceAll(y1, dp + QLatin1String("x"), QStringLiteral("x"));
+    c.y1 = y1;
+    c.y2 = y1;
+    const QString &y2 = c.y2;
+    c.partBeforeX = NthField(y2, QStringLiteral("x"), 1);
+    c.partBeforePow = NthField(y2, QStringLiteral("^"), 1);
+
+    // Counting.
+    const int n = Len(y2);
+    for (int i = 1; i <= n; ++i) {
+        const QString ch = Mid(y2, i, 1);
+        if (ch == QLatin1String("^"))
+            ++c.z3;
+        if (ch == QLatin1String("x"))
+            ++c.z4;
+        if (ch == QLatin1String("-"))
+            ++c.minusCount;
+        if (Mid(y2, i, 2) == QLatin1String("^-"))
+            c.powMinus = true;
+        if (Mid(y2, i, Len(dp)) == dp)
+            ++c.pointCount;
+        // An exponent "0" or "-0" is fine, and so is one going on with a decimal point.
+        if ((Mid(y2, i, 2) == QLatin1String("^0") && !Mid(y2, i + 2, 1).isEmpty()
+             && Mid(y2, i, 2 + Len(dp)) != QLatin1String("^0") + dp)
+            || (Mid(y2, i, 3) == QLatin1String("^-0") && !Mid(y2, i + 3, 1).isEmpty()
+                && Mid(y2, i, 3 + Len(dp)) != QLatin1String("^-0") + dp))
+            c.powZero = true;
+    }
+
+    c.check = firstFailingCheck(c, dp, m.Warn, setting);
+    c.message = QString::fromUtf8(kMessages[c.check]);
+    c.refusal = refusalOf(c.check);
+    return c;
+}
+
+void recordExamination(Module1State &m, const AnswerCheck &c)
+{
+    m.Y1 = c.y1;
+    m.Y2 = c.y2;
+    if (sumInRange(m)) {
+        m.z3[m.N] = c.z3;
+        m.z4[m.N] = c.z4;
+    }
+    if (c.refusal == Refusal::StandardFormBox || c.refusal == Refusal::OrdinaryFormBox)
+        m.Warn += 1;
+}
+
+// ---------------------------------------------------------------------------------------
+
+QString modeLabel(int level)
+{
+    switch (level) {
+    case 1: return QStringLiteral("Sums provided by Tallimo");
+    case 2: return QStringLiteral("Sums provided by user");
+    case 3:
+    case 4: return QStringLiteral("Standard Form - Conversion");
+    case 5: return QStringLiteral("Std Form - Addition/Subtraction (Easy)");
+    case 6: return QStringLiteral("Std Form - Addition/Subtraction (Average)");
+    case 7: return QStringLiteral("Std Form - Multipliction/Division (Easy)");
+    case 8: return QStringLiteral("Std Form - Multipliction/Division (Average)");
+    case 9: return QStringLiteral("Std Form - Miscellaneous (Easy)");
+    case 10: return QStringLiteral("Std Form - Miscellaneous (Average)");
+    default: return QString();
+    }
+}
+
+QString completedAnswer(const QString &y2, const QString &decPt, const AnswerSetting &setting)
+{
+    const QString dp = decPt.isEmpty() ? QStringLiteral(".") : decPt;
+    QString y = y2;
+    if (endsWith(y, dp))
+        y.chop(dp.size());
+    if (endsWith(y, QStringLiteral("x10^")))
+        y += QLatin1Char('1');
+    else if (endsWith(y, QStringLiteral("x10")))
+        y += QStringLiteral("^1");
+    if (setting.standardFormTopic && setting.sumType != 2) {
+        // The mantissa as the sum generators write theirs: no trailing zeros, no bare point.
+        const DecimalText::Decimal mantissa = DecimalText::trimmed(
+            DecimalText::roundSignificant(DecimalText::parse(NthField(y, QStringLiteral("x"), 1), dp), 15));
+        QString text = DecimalText::ordinaryForm(mantissa, dp);
+        if (mantissa.negative && !mantissa.isZero())
+            text.prepend(QLatin1Char('-'));
+        y = text + QLatin1Char('x') + NthField(y, QStringLiteral("x"), 2);
+    }
+    return y;
+}
+
+bool answerIsRight(const QString &completed, const QString &an1, const QString &ans2, int answerForm)
+{
+    const auto same = [&completed](const QString &t) { return completed.compare(t, Qt::CaseInsensitive) == 0; };
+    switch (answerForm) {
+    case 1: return same(an1);
+    case 2: return same(ans2);
+    default: return same(an1) || same(ans2);
+    }
+}
+
+QString feedbackLine(bool right, int r)
+{
+    static const char *const kRight[] = {
+        "Congratulations! That's it!",     "Good! You've got it right!", "Yes! That's the correct answer.",
+        "Yes! You're right!",              "You're absolutely right!",   "Good. Your answer is correct!",
+    };
+    static const char *const kWrong[] = {
+        "Uh-oh. Your answer is wrong. ", "Sorry, but that's the wrong answer.", "No, that's not the answer.",
+        "Oh no! The answer is wrong.",   "Sorry, you've got it wrong.",         "Check carefully!  That's wrong.",
+    };
+    if (r < 1 || r > 6)
+        return QString();
+    return QString::fromUtf8(right ? kRight[r - 1] : kWrong[r - 1]);
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The right or wrong answers that give the next award or bomb, by how many are held.
+qint32 stepFor(qint32 nq, qint32 held)
+{
+    if (held < 2)
+        return nq;
+    if (held < 5)
+        return nq + 10;
+    return nq + 20;
+}
+
+bool wholeMultiple(qint32 count, qint32 step)
+{
+    if (step <= 0)
+        return false;
+    const double q = double(count) / double(step);
+    return q == Round(q);
+}
+
+Picture awardPicture(qint32 nAwards)
+{
+    if (nAwards <= 2)
+        return Picture::Star;
+    if (nAwards <= 5)
+        return Picture::Medal;
+    return Picture::Cup;
+}
+
+}  // namespace
+
+void helpMark(Module1State &m)
+{
+    if (m.HelpUse != 1)
+        return;
+    if (sumInRange(m))
+        m.Indicator[m.N] = QStringLiteral("H");
+    m.HelpMarks += 2;
+}
+
+WellChange rightAnswerStep(Module1State &m)
+{
+    WellChange change;
+    m.Score += 1;
+    m.NQ1 = stepFor(m.NQ, m.NAwards);
+    m.Score2 += 1;
+    if (!wholeMultiple(m.Score2, m.NQ1))
+        return change;
+    m.Score2 = 0;
+    m.NAwards = std::min(m.NAwards + 1, 6);
+    change = {m.NAwards, awardPicture(m.NAwards)};
+    if (m.NBombs > 0)
+        m.NBombs -= 1;  // the award has just covered the first bomb's well
+    return change;
+}
+
+WellChange wrongAnswerStep(Module1State &m)
+{
+    WellChange change;
+    m.NQ2 = stepFor(m.NQ, m.NBombs);
+    m.Wrong += 1;
+    if (!wholeMultiple(m.Wrong, m.NQ2))
+        return change;
+    m.Wrong = 0;
+    m.NBombs = std::min(m.NBombs + 1, 6);
+    if (m.NAwards > 0) {
+        change = {m.NAwards, Picture::Bomb};  // over the last award
+        m.NAwards -= 1;
+    } else {
+        change = {m.NBombs, Picture::Bomb};
+    }
+    return change;
+}
+
+ScoreBoard scoreboard(Module1State &m)
+{
+    m.SBoard = m.Score * 10 - m.HelpMarks;
+    m.Score1 = m.N > 0 ? Round(double(m.SBoard) / double(m.N) * 100.0) / 10.0 : 0.0;
+    return {CStr(qint64(m.SBoard)), m.Score1 < 50};
+}
+
+Verdict markAnswer(Module1State &m, const AnswerSetting &setting)
+{
+    Verdict v;
+    m.L = modeLabel(m.Level);
+    m.Y2 = completedAnswer(m.Y2, decimalSeparator(m), setting);
+    v.right = answerIsRight(m.Y2, m.An1, m.Ans2, setting.answerForm);
+    const bool inRange = sumInRange(m);
+    if (v.right) {
+        helpMark(m);
+        m.RorW = QStringLiteral("correct.");
+        if (inRange)
+            m.r2[m.N] = m.Tik;
+        v.well = rightAnswerStep(m);
+    } else {
+        m.RorW = QStringLiteral("wrong  X.");
+        if (inRange)
+            m.r2[m.N] = m.Cros;
+        v.well = wrongAnswerStep(m);
+    }
+    v.board = scoreboard(m);
+    m.R = std::clamp(qint32(Rnd() * 6 + 1), 1, 6);
+    m.RW = feedbackLine(v.right, m.R);
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------
+
+AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int z4)
+{
+    AnswerDisplay d;
+    const QString dp = decimalSeparator(m);
+    const QString x = QStringLiteral("x");
+    const QString spacedX = QStringLiteral(" x ");
+    if (z4 == 1) {
+        d.hasSigns = true;
+        const QString beforePow = NthField(y1, QStringLiteral("^"), 1);
+        d.y1p = Mid(y1, Len(beforePow) + 2);
+        const QString mantissa = NthField(y1, x, 1);
+        const QString tail = Mid(y1, Len(mantissa) + 1);
+        const QString base = z3 != 0 ? Left(tail, Len(tail) - Len(d.y1p) - 1) : Left(tail, Len(tail) - Len(d.y1p));
+        const QString grouped = m.GapsBetweenDigits(mantissa);
+        d.y1a = ReplaceAll(grouped + base, x, spacedX);
+        d.fieldText = grouped + ReplaceAll(tail, x, spacedX);
+    } else if (z3 == 1) {
+        d.hasSigns = true;
+        const QString beforePow = NthField(y1, QStringLiteral("^"), 1);
+        d.y1p = Mid(y1, Len(beforePow) + 2);
+        const QString tail = Mid(y1, Len(beforePow) + 1);
+        d.y1a = m.GapsBetweenDigits(beforePow);
+        d.fieldText = d.y1a + tail;
+    } else {
+        d.y1a = m.GapsBetweenDigits(y1);
+        if (endsWith(d.y1a, dp))
+            d.y1a.chop(dp.size());
+        d.fieldText = d.y1a;
+    }
+    return d;
+}
+
+qint32 secondsOnSum(const Module1State &m)
+{
+    return qint32(double(Ticks()) / 60.0 - m.s);
+}
+
+void recordMarkedSum(Module1State &m, const AnswerDisplay &shown)
+{
+    if (sumInRange(m)) {
+        m.Y1A[m.N] = shown.y1a;
+        if (shown.hasSigns)
+            m.Y1P[m.N] = shown.y1p;
+        m.NorAns[m.N] = m.N3;
+        m.StdFormAns[m.N] = m.N4;
+        m.Sf[m.N] = m.Nsig == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures.");
+        m.NsigP[m.N] = CStr(qint64(m.Nsig));
+    }
+    // Read the clock now: the timer may not yet have ticked on this sum, and s1 would
+    // still hold the seconds of the sum before.
+    if (m.s != 0)
+        m.s1 = secondsOnSum(m);
+    m.TotalSec += m.s1;
+}
+
+}  // namespace Marking

@@ -1,0 +1,331 @@
+// Marking a well-formed answer: completion and comparison, the verdict and feedback line,
+// and the score with its awards and bombs over sequences of answers.
+
+#include <QtTest>
+
+#include <QRegularExpression>
+#include <memory>
+
+#include "numbers/Marking.h"
+#include "numbers/Module1.h"
+#include "numbers/Platform.h"
+
+namespace {
+
+char letterOf(Marking::Picture p)
+{
+    switch (p) {
+    case Marking::Picture::Star: return 'S';
+    case Marking::Picture::Medal: return 'M';
+    case Marking::Picture::Cup: return 'C';
+    case Marking::Picture::Bomb: return 'B';
+    case Marking::Picture::None: break;
+    }
+    return '?';
+}
+
+}  // namespace
+
+class TestScoring : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Module1State> m;
+    QString wells;  // what the six award wells show; "." is a well never touched
+
+    // One marked sum: R right, W wrong, H right after help, h wrong after help.
+    Marking::ScoreBoard answer(QChar kind)
+    {
+        m->N += 1;
+        m->HelpUse = kind == QLatin1Char('H') || kind == QLatin1Char('h') ? 1 : 0;
+        Marking::WellChange change;
+        if (kind == QLatin1Char('R') || kind == QLatin1Char('H')) {
+            Marking::helpMark(*m);
+            change = Marking::rightAnswerStep(*m);
+        } else {
+            change = Marking::wrongAnswerStep(*m);
+        }
+        if (change.well != 0) {
+            if (change.well < 1 || change.well > 6)
+                qFatal("well %d", change.well);
+            wells[change.well - 1] = QLatin1Char(letterOf(change.picture));
+        }
+        return Marking::scoreboard(*m);
+    }
+
+    // "19R 5W 1H": counts and kinds of answers, in order.
+    Marking::ScoreBoard play(const QString &sequence)
+    {
+        Marking::ScoreBoard board;
+        static const QRegularExpression token(QStringLiteral("(\\d*)([RWHh])"));
+        auto it = token.globalMatch(sequence);
+        while (it.hasNext()) {
+            const auto match = it.next();
+            const int count = match.captured(1).isEmpty() ? 1 : match.captured(1).toInt();
+            for (int i = 0; i < count; ++i)
+                board = answer(match.captured(2).at(0));
+        }
+        return board;
+    }
+
+private slots:
+    void init()
+    {
+        m = std::make_unique<Module1State>();
+        m->DecPt = QStringLiteral(".");
+        m->Tik = QStringLiteral("√");
+        m->Cros = QStringLiteral("X");
+        wells = QStringLiteral("......");
+    }
+
+    void cleanup() { Platform::setRndSource({}); }
+
+    void sequences_data()
+    {
+        QTest::addColumn<int>("nq");
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<int>("awards");
+        QTest::addColumn<int>("bombs");
+        QTest::addColumn<QString>("wellsShown");
+        auto row = [](const char *name, int nq, const char *seq, const char *score, bool red, double percent,
+                      int awards, int bombs, const char *shown) {
+            QTest::newRow(name) << nq << QString::fromLatin1(seq) << QString::fromLatin1(score) << red << percent
+                                << awards << bombs << QString::fromLatin1(shown);
+        };
+        row("first wrong", 20, "W", "0", true, 0, 0, 0, "......");
+        row("first right", 20, "R", "10", false, 100, 0, 0, "......");
+        row("exactly half is blue", 20, "RW", "10", false, 50, 0, 0, "......");
+        row("below half is red", 20, "R2W", "10", true, 33.3, 0, 0, "......");
+        row("one right in eight", 20, "R7W", "10", true, 12.5, 0, 0, "......");
+        row("right after help", 20, "H", "8", false, 80, 0, 0, "......");
+        row("wrong after help costs nothing", 20, "h", "0", true, 0, 0, 0, "......");
+        row("19 right, no award yet", 20, "19R", "190", false, 100, 0, 0, "......");
+        row("20th right gives a star", 20, "19R 10W 1R", "200", false, 66.7, 1, 0, "S.....");
+        row("15th right in other modes", 15, "14R 14W 1R", "150", false, 51.7, 1, 0, "S.....");
+        row("helped answers count for awards", 15, "14H 1R", "122", false, 81.3, 1, 0, "S.....");
+        row("second star after another 20", 20, "40R", "400", false, 100, 2, 0, "SS....");
+        row("medal after 30 more", 20, "69R", "690", false, 100, 2, 0, "SS....");
+        row("third award a medal", 20, "70R", "700", false, 100, 3, 0, "SSM...");
+        row("six awards: the cup", 15, "140R", "1400", false, 100, 6, 0, "SSMMMC");
+        row("seventh award: cup again", 15, "175R", "1750", false, 100, 6, 0, "SSMMMC");
+        row("bomb covers the last award", 15, "30R 15W", "300", false, 66.7, 1, 1, "SB....");
+        row("award puts its picture back", 15, "30R 15W 15R", "450", false, 75, 2, 0, "SS....");
+        row("award over the first bomb", 15, "15W 15R", "150", false, 50, 1, 0, "S.....");
+        row("two bombs", 15, "30W", "0", true, 0, 0, 2, "BB....");
+        row("seven bombs without awards", 15, "175W", "0", true, 0, 0, 6, "BBBBBB");
+        // Two awards held, Score2 at 25: the bomb lowers the step to 20, so the award
+        // comes at Score2 40, not at 30.
+        row("bomb lowers the award step, not yet", 20, "40R 25R 20W 14R", "790", false, 79.8, 1, 1, "SB....");
+        row("bomb lowers the award step", 20, "40R 25R 20W 15R", "800", false, 80, 2, 0, "SS....");
+    }
+
+    void sequences()
+    {
+        QFETCH(int, nq);
+        QFETCH(QString, sequence);
+        m->NQ = nq;
+        const Marking::ScoreBoard board = play(sequence);
+        QTEST(board.text, "score");
+        QTEST(board.red, "red");
+        QTEST(m->Score1, "percent");
+        QTEST(m->NAwards, "awards");
+        QTEST(m->NBombs, "bombs");
+        QTEST(wells, "wellsShown");
+        QVERIFY(m->NAwards + m->NBombs <= 6);
+    }
+
+    void helpMarksTheSum()
+    {
+        m->NQ = 15;
+        play(QStringLiteral("R H h R"));
+        QCOMPARE(m->Indicator[1], QString());
+        QCOMPARE(m->Indicator[2], QStringLiteral("H"));
+        QCOMPARE(m->Indicator[3], QString());
+        QCOMPARE(m->HelpMarks, 2);
+        QCOMPARE(m->SBoard, 28);
+        QCOMPARE(m->Score, 3);
+    }
+
+    void completion_data()
+    {
+        QTest::addColumn<QString>("y2");
+        QTest::addColumn<bool>("standardForm");  // the Standard Form topic, not Convert To Ordinary Form
+        QTest::addColumn<QString>("completed");
+        QTest::newRow("trailing point") << "120." << false << "120";
+        QTest::newRow("x10 alone") << "3x10" << false << "3x10^1";
+        QTest::newRow("mantissa trailing zero kept") << "1.50x10^3" << false << "1.50x10^3";
+        QTest::newRow("mantissa trailing zero dropped") << "1.50x10^3" << true << "1.5x10^3";
+        QTest::newRow("mantissa 2.0") << "2.0x10^-4" << true << "2x10^-4";
+        QTest::newRow("negative mantissa") << "-7.250x10" << true << "-7.25x10^1";
+        QTest::newRow("point cut, then x10") << "6.x10" << true << "6x10^1";
+    }
+
+    void completion()
+    {
+        QFETCH(QString, y2);
+        QFETCH(bool, standardForm);
+        Marking::AnswerSetting s;
+        s.standardFormTopic = standardForm;
+        s.sumType = standardForm ? 1 : 0;
+        QTEST(Marking::completedAnswer(y2, QStringLiteral("."), s), "completed");
+    }
+
+    void comparison_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("ordinary, either form") << "1200" << 0 << true;
+        QTest::newRow("standard, either form") << "1.2x10^3" << 0 << true;
+        QTest::newRow("ordinary, ordinary only") << "1200" << 1 << true;
+        QTest::newRow("standard, ordinary only") << "1.2x10^3" << 1 << false;
+        QTest::newRow("standard, standard only") << "1.2x10^3" << 2 << true;
+        QTest::newRow("ordinary, standard only") << "1200" << 2 << false;
+        QTest::newRow("capital X") << "1.2X10^3" << 0 << true;
+        QTest::newRow("one figure short") << "1.20x10^3" << 0 << false;
+    }
+
+    void comparison()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, form);
+        QTEST(Marking::answerIsRight(answer, QStringLiteral("1200"), QStringLiteral("1.2x10^3"), form), "right");
+    }
+
+    void markAnswerVerdictAndFeedback_data()
+    {
+        QTest::addColumn<QString>("y2");
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("feedback");
+        QTest::newRow("right, first line") << "120." << 0.0 << true << "Congratulations! That's it!";
+        QTest::newRow("right, last line") << "1.20x10^2" << 0.999 << true << "Good. Your answer is correct!";
+        QTest::newRow("wrong, first line") << "12" << 0.1 << false << "Uh-oh. Your answer is wrong. ";
+        QTest::newRow("wrong, last line") << "1.2x10^2" << 0.84 << false << "Check carefully!  That's wrong.";
+        QTest::newRow("wrong, third") << "130" << 0.4 << false << "No, that's not the answer.";
+    }
+
+    void markAnswerVerdictAndFeedback()
+    {
+        QFETCH(QString, y2);
+        QFETCH(double, draw);
+        QFETCH(bool, right);
+        Platform::setRndSource([draw] { return draw; });
+        m->N = 1;
+        m->NQ = 20;
+        m->Level = 1;
+        m->An1 = QStringLiteral("120");
+        m->Ans2 = QStringLiteral("1.20x10^2");
+        m->Y2 = y2;
+        const Marking::Verdict v = Marking::markAnswer(*m, {});
+        QCOMPARE(v.right, right);
+        QCOMPARE(m->RorW, right ? QStringLiteral("correct.") : QStringLiteral("wrong  X."));
+        QCOMPARE(m->r2[1], right ? m->Tik : m->Cros);
+        QTEST(m->RW, "feedback");
+        QCOMPARE(m->L, QStringLiteral("Sums provided by Tallimo"));
+        QCOMPARE(v.board.text, right ? QStringLiteral("10") : QStringLiteral("0"));
+    }
+
+    void feedbackLinesEquallyLikely()
+    {
+        for (int r = 0; r < 6; ++r) {
+            const double lo = r / 6.0;
+            const double hi = (r + 1) / 6.0 - 1e-9;
+            for (double draw : {lo, hi}) {
+                Platform::setRndSource([draw] { return draw; });
+                m->Y2 = QStringLiteral("1");
+                m->An1 = QStringLiteral("1");
+                m->N = 1;
+                m->NQ = 15;
+                Marking::markAnswer(*m, {});
+                QCOMPARE(m->R, r + 1);
+            }
+        }
+    }
+
+    void modeLabels()
+    {
+        const char *labels[] = {"",
+                                "Sums provided by Tallimo",
+                                "Sums provided by user",
+                                "Standard Form - Conversion",
+                                "Standard Form - Conversion",
+                                "Std Form - Addition/Subtraction (Easy)",
+                                "Std Form - Addition/Subtraction (Average)",
+                                "Std Form - Multipliction/Division (Easy)",
+                                "Std Form - Multipliction/Division (Average)",
+                                "Std Form - Miscellaneous (Easy)",
+                                "Std Form - Miscellaneous (Average)"};
+        for (int level = 0; level <= 10; ++level)
+            QCOMPARE(Marking::modeLabel(level), QString::fromLatin1(labels[level]));
+    }
+
+    void displayForm_data()
+    {
+        QTest::addColumn<QString>("y1");
+        QTest::addColumn<QString>("y1a");
+        QTest::addColumn<QString>("y1p");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("signs");
+        QTest::newRow("standard form") << "1.23x10^5" << "1.23 x 10" << "5" << "1.23 x 10^5" << true;
+        QTest::newRow("negative exponent") << "-4.5x10^-3" << "-4.5 x 10" << "-3" << "-4.5 x 10^-3" << true;
+        QTest::newRow("no ^") << "2.5x10" << "2.5 x 10" << "" << "2.5 x 10" << true;
+        QTest::newRow("no x") << "10^4" << "10" << "4" << "10^4" << true;
+        QTest::newRow("grouped mantissa") << "12345x10^2" << "12,345 x 10" << "2" << "12,345 x 10^2" << true;
+        QTest::newRow("ordinary") << "12345" << "12,345" << "" << "12,345" << false;
+        QTest::newRow("trailing point cut") << "120." << "120" << "" << "120" << false;
+    }
+
+    void displayForm()
+    {
+        QFETCH(QString, y1);
+        m->TSep = QStringLiteral(",");
+        const int z3 = int(y1.count(QLatin1Char('^')));
+        const int z4 = int(y1.count(QLatin1Char('x')));
+        const Marking::AnswerDisplay d = Marking::displayForm(*m, y1, z3, z4);
+        QTEST(d.y1a, "y1a");
+        QTEST(d.y1p, "y1p");
+        QTEST(d.fieldText, "field");
+        QTEST(d.hasSigns, "signs");
+    }
+
+    void displayWithoutGrouping()
+    {
+        const Marking::AnswerDisplay d = Marking::displayForm(*m, QStringLiteral("12345"), 0, 0);
+        QCOMPARE(d.y1a, QStringLiteral("12345"));
+    }
+
+    // The time of a sum is read from the clock at marking, not left from the sum before.
+    void timeTakenAfreshAtMarking()
+    {
+        qint64 ticks = 600 * 60;
+        Platform::setTickSource([&ticks] { return ticks; });
+        m->N = 2;
+        m->s1 = 75;  // what the timer last showed for sum 1
+        m->s = 600;  // sum 2 started at second 600
+        ticks += 30;  // half a second later, before the timer's first tick
+        m->Nsig = 1;
+        Marking::recordMarkedSum(*m, Marking::displayForm(*m, QStringLiteral("5"), 0, 0));
+        QCOMPARE(m->s1, 0);
+        QCOMPARE(m->TotalSec, 0.0);
+        QCOMPARE(m->Sf[2], QStringLiteral(" significant figure."));
+        QCOMPARE(m->NsigP[2], QStringLiteral("1"));
+
+        m->N = 3;
+        m->s = 700;
+        ticks = 700 * 60 + 12 * 60 + 59;  // 12.98 seconds in
+        m->Nsig = 3;
+        Marking::recordMarkedSum(*m, Marking::displayForm(*m, QStringLiteral("5x10^2"), 1, 1));
+        QCOMPARE(m->s1, 12);
+        QCOMPARE(m->TotalSec, 12.0);
+        QCOMPARE(m->Sf[3], QStringLiteral(" significant figures."));
+        QCOMPARE(m->Y1A[3], QStringLiteral("5 x 10"));
+        QCOMPARE(m->Y1P[3], QStringLiteral("2"));
+        Platform::setTickSource({});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestScoring)
+#include "tst_scoring.moc"
