@@ -1,27 +1,66 @@
 #pragma once
-// The quit confirmations: QuitDialogBox before the report is printed, QuitDialogBox2
-// otherwise and for the close box.
+// The quit confirmations: QuitDialogBox answers the Quit button before the report is
+// printed, QuitDialogBox2 answers it afterwards and answers every close of the exercise
+// window. Both are movable-modal and end only through "Quit" or "Don't Quit"; Escape
+// acts as "Don't Quit" and Return does nothing.
 
 #include <QDialog>
 
 #include "app/WindowInstance.h"
 
-class QuitDialogBox : public QDialog, public WindowInstance<QuitDialogBox> {
+class PushButton;
+class StaticText;
+
+class QuitDialogBase : public QDialog {
+    Q_OBJECT
+public:
+    // Controls, in creation order.
+    PushButton *Quit1 = nullptr;
+    PushButton *DonQuitButton = nullptr;
+    StaticText *QuitDialogText = nullptr;
+    StaticText *StaticText1 = nullptr;  // the hint line
+
+    void Quit1_Action();
+    virtual void DonQuitButton_Action() = 0;
+    void Event_Paint(QPainter &g);
+
+protected:
+    QuitDialogBase(const QString &name, int textTop);
+    void paintEvent(QPaintEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    // Escape pushes the cancel button.
+    void reject() override;
+    virtual void forgetInstance() = 0;
+    // What "Don't Quit" does besides closing; also run when the window manager closes it.
+    virtual void afterDontQuit() {}
+
+private:
+    void Layout();
+    void CreateControls(int textTop);
+    void _CreateControls0(int textTop);
+    bool quitting = false;
+};
+
+class QuitDialogBox : public QuitDialogBase, public WindowInstance<QuitDialogBox> {
     Q_OBJECT
 public:
     QuitDialogBox();
     void openEvents() {}
+    void DonQuitButton_Action() override;
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void forgetInstance() override { forget(this); }
+    void afterDontQuit() override;
 };
 
-class QuitDialogBox2 : public QDialog, public WindowInstance<QuitDialogBox2> {
+class QuitDialogBox2 : public QuitDialogBase, public WindowInstance<QuitDialogBox2> {
     Q_OBJECT
 public:
     QuitDialogBox2();
-    void openEvents() {}
+    void openEvents() { Event_Open(); }
+    void Event_Open();
+    void DonQuitButton_Action() override;
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void forgetInstance() override { forget(this); }
 };

@@ -1,7 +1,87 @@
-// Printing the session report.
+// Printing the session report. A printed report closes the session: Continue stays hidden
+// from then on and only the Print command prints again.
 
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/PageSetup.h"
+#include "app/PrintDialogs.h"
+#include "app/Services.h"
+#include "exercise/ReportCanvas.h"
+#include "exercise/SessionReport.h"
 #include "exercise/Window1.h"
+#include "numbers/Report.h"
 
-void Window1::PrintButton_Action() {}
-void Window1::PrintButton_MouseEnter() {}
-void Window1::PrintButton_MouseExit() {}
+namespace {
+
+// Draws the whole report on the printer the student picked. False when the printer could
+// not take it; the session then stays open as after a cancel.
+bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times)
+{
+    // The page size of the printer that prints, as the dialog left it.
+    const QRect page = printer.pageLayout().paintRectPoints();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const qint32 printedBefore = Module1.flag2;
+    PainterCanvas g(painter, printer);
+    SessionReport report(g, page.width(), page.height(), ReportFields::fromWindow(w), times);
+    if (w.PopupMenu2->listIndex() == 1)
+        report.measureColumns();
+    Module1.flag2 = 1;
+    report.drawHeader();
+    report.drawRows();
+    report.drawSummary();
+    // Ending the painter sends the job.
+    const bool sent = painter.end() && g.ok() && printer.printerState() != QPrinter::Error;
+    if (!sent) {
+        Module1.flag2 = printedBefore;
+        Module1.Count = 0;
+    }
+    return sent;
+}
+
+}  // namespace
+
+void Window1::PrintButton_Action()
+{
+    Module1.Count = 0;
+    ContinueButton->setVisible(false);
+    QuitButton->setVisible(false);
+    PrintButton->setEnabled(false);
+
+    const Report::Times times = Report::times(Module1.TotalSec, Module1.N);
+    Module1.AveMin = times.aveMin;
+    Module1.AveSec = times.aveSec;
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Module1.PageSetup.isEmpty())
+        PageSetup::apply(printer, Module1.PageSetup);
+    const bool accepted = PrintDialogs::run(printer);
+    const bool printed = accepted && printReport(*this, printer, times);
+
+    if (printed) {
+        PrintButton->setEnabled(false);
+        ContinueButton->setVisible(false);
+    } else {
+        PrintButton->setEnabled(true);
+        ContinueButton->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
+    }
+    QuitButton->setVisible(true);
+    RorWStaticText->setText(Report::scoreLine(Module1.Score1));
+    // A cancel is the student's own choice and stays silent.
+    if (accepted && !printed)
+        Services::messageBox(this, QStringLiteral("The report could not be printed."));
+}
+
+void Window1::PrintButton_MouseEnter()
+{
+    if (!PrintButton->isEnabled())
+        RorWStaticText->setText(QStringLiteral("Please print from the File Menu."));
+}
+
+void Window1::PrintButton_MouseExit()
+{
+    if (!PrintButton->isEnabled())
+        RorWStaticText->setText(Report::scoreLine(Module1.Score1));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The session report's layout: the header, the rows with their page breaks, and the
+// result summary, drawn on a ReportCanvas from Module1's per-sum arrays.
+//
+// The print run calls the stages in order: measureColumns (Standard Form only), then
+// drawHeader, drawRows and drawSummary. Module1.Count is the row counter throughout.
+
+#include <QString>
+#include <array>
+
+#include "numbers/Module1.h"
+#include "numbers/Report.h"
+
+class ReportCanvas;
+class Window1;
+
+// What the report reads of the exercise window.
+struct ReportFields {
+    QString name;
+    QString date;
+    QString className;
+    int topic = 0;       // 0 Significant Figures, 1 Standard Form
+    int sumType = 0;     // kind of standard-form sum, 1 to 5
+    int answerForm = 0;  // answer form of significant-figure sums
+    const std::array<QString, kSumSlots> *ansIndex = nullptr;  // exponents of the correct answers
+
+    static ReportFields fromWindow(const Window1 &w);
+};
+
+class SessionReport {
+public:
+    // Starts with the line position at 75 and both columns at 0.
+    SessionReport(ReportCanvas &g, int pageWidth, int pageHeight, const ReportFields &fields,
+                  const Report::Times &times);
+
+    void measureColumns();
+    void drawHeader();
+    void drawRows();
+    void drawSummary();
+
+    int linePosition() const { return line; }
+    int answerColumn() const { return answerCol; }
+    int typedColumn() const { return typedCol; }
+
+private:
+    bool standardForm() const { return f.topic == 1; }
+    void continuationPage();
+    void sigFigRow(int i);
+    void stdFormRow(int i);
+    void drawMark(int i, int x, int y);
+    void keyLine(int y);
+    int w12(const QString &t);
+    int w10(const QString &t);
+
+    ReportCanvas &g;
+    int pageWidth;
+    int pageHeight;
+    ReportFields f;
+    Report::Times times;
+    int line = 75;
+    int answerCol = 0;
+    int typedCol = 0;
+};

@@ -1,0 +1,122 @@
+#include "numbers/Report.h"
+
+#include "numbers/TextHelpers.h"
+
+namespace Report {
+
+Times times(double totalSec, qint32 sums)
+{
+    Times t;
+    // Every print run has at least one sum; a zero count only guards the division.
+    const double average = sums > 0 ? Round(totalSec / sums * 10) / 10 : 0;
+    t.aveMin = qint32(average / 60);
+    // Taking the minutes off can leave 15.299999999999997 for 75.3 - 60: keep whole tenths.
+    t.aveSec = Round((average - 60.0 * t.aveMin) * 10) / 10;
+    t.total = totalTimeText(totalSec);
+    return t;
+}
+
+QString totalTimeText(double totalSec)
+{
+    const qint64 h = qint64(totalSec / 60 / 60);
+    const qint64 r = qint64(totalSec - 3600.0 * h);
+    const qint64 m = qint64(r / 60.0);
+    const qint64 s = r - 60 * m;
+    return CStr(h) + QLatin1Char(':') + CStr(m) + QLatin1Char(':') + CStr(s) + QStringLiteral(". ");
+}
+
+QString scoreLine(double score1)
+{
+    return QStringLiteral("Your Score: ") + CStr(score1) + QStringLiteral("/100 Marks.");
+}
+
+QString nameLine(const QString &name) { return QStringLiteral("Name: ") + name; }
+
+QString modeLine(const QString &label, const QString &date, const QString &className)
+{
+    QString line = QStringLiteral("Tallimo   Mode: ") + label + QStringLiteral("    Date: ") + date;
+    // Any class text counts, blanks included.
+    if (!className.isEmpty())
+        line += QStringLiteral("   Class: ") + className;
+    return line;
+}
+
+QString topicLine(int sumType)
+{
+    switch (sumType) {
+    case 1: return QStringLiteral("Convert To Standard Form");
+    case 2: return QStringLiteral("Convert To Ordinary Form");
+    default: return QStringLiteral("Evaluate, giving your answers in Standard Form");
+    }
+}
+
+QString resultLine(qint32 sums, qint32 score, double score1)
+{
+    return QStringLiteral("RESULT: Sums done: ") + CStr(sums) + QStringLiteral("; Sums correct: ") + CStr(score)
+        + QStringLiteral("; Score: ") + CStr(score1) + QStringLiteral("/100 Marks.");
+}
+
+QString timeLine(const Times &t)
+{
+    QString line = QStringLiteral("Total time: ") + t.total + QStringLiteral("Average time per sum: ");
+    if (t.aveMin != 0)
+        line += CStr(t.aveMin) + QStringLiteral(" min. ");
+    return line + CStr(t.aveSec) + QStringLiteral(" s.");
+}
+
+QString helpNote()
+{
+    return QStringLiteral("('H' at the end of a sum indicates that Help was used successfully for that sum.)");
+}
+
+AnswerOption answerOption(int answerFormIndex)
+{
+    switch (answerFormIndex) {
+    case 0: return AnswerOption::EitherForm;
+    case 1: return AnswerOption::OrdinaryOnly;
+    default: return AnswerOption::StdFormOnly;
+    }
+}
+
+bool exponentLayout(qint32 xCount, qint32 caretCount) { return xCount == 1 || caretCount == 1; }
+
+QString expressText(const QString &question) { return QStringLiteral("Express ") + question; }
+
+QString correctToText(const QString &sigFigs, const QString &sf)
+{
+    return QStringLiteral("correct to ") + sigFigs + sf;
+}
+
+QString correctAnswerLabel(AnswerOption option)
+{
+    switch (option) {
+    case AnswerOption::EitherForm: return QStringLiteral("Answer:   ");
+    case AnswerOption::OrdinaryOnly: return QStringLiteral("Answer (Ordinary Form): ");
+    case AnswerOption::StdFormOnly: break;
+    }
+    return QStringLiteral("Answer (Std Form):   ");
+}
+
+StudentLine studentLine(AnswerOption option, bool exponent)
+{
+    const int o = int(option);
+    StudentLine line;
+    if (exponent) {
+        static const int column[] = {380, 185, 165};
+        static const int markBase[] = {378, 186, 166};
+        line.label = QStringLiteral("Your answer: ");
+        line.column = column[o];
+        line.markBase = markBase[o];
+        line.markDy = option == AnswerOption::StdFormOnly ? 25 : 26;
+        line.widthExtra = 8;
+    } else {
+        static const int column[] = {109, 185, 165};
+        static const int markBase[] = {120, 196, 174};
+        line.label = option == AnswerOption::EitherForm ? QStringLiteral("Your ans: ") : QStringLiteral("Your answer: ");
+        line.column = column[o];
+        line.markBase = markBase[o];
+    }
+    return line;
+}
+
+}  // namespace Report

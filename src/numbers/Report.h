@@ -1,0 +1,53 @@
+#pragma once
+// The texts of the printed session report and its time arithmetic. Everything here is
+// plain text; where it goes on the page is the report layout's business.
+
+#include <QString>
+
+namespace Report {
+
+// The average time per sum, split into whole minutes and the seconds left over (a whole
+// number of tenths), and the total time as "h:m:s. ".
+struct Times {
+    qint32 aveMin = 0;
+    double aveSec = 0;
+    QString total;
+};
+Times times(double totalSec, qint32 sums);
+QString totalTimeText(double totalSec);
+
+// "Your Score: 71.7/100 Marks."
+QString scoreLine(double score1);
+
+// Header lines. The first page's mode line carries the class when there is one; the
+// continuation pages' never does.
+QString nameLine(const QString &name);
+QString modeLine(const QString &label, const QString &date, const QString &className = QString());
+QString topicLine(int sumType);
+
+// Summary lines.
+QString resultLine(qint32 sums, qint32 score, double score1);
+QString timeLine(const Times &t);
+QString helpNote();
+
+// Rows of significant-figure sums. The answer form chosen in the set-up panel picks which
+// correct answers a row shows; the student's answer is laid out with a raised exponent
+// when it has exactly one "x" or exactly one "^".
+enum class AnswerOption { EitherForm = 0, OrdinaryOnly = 1, StdFormOnly = 2 };
+AnswerOption answerOption(int answerFormIndex);
+bool exponentLayout(qint32 xCount, qint32 caretCount);
+
+QString expressText(const QString &question);                      // "Express 12,345"
+QString correctToText(const QString &sigFigs, const QString &sf);  // "correct to 3 significant figures."
+QString correctAnswerLabel(AnswerOption option);
+
+struct StudentLine {
+    QString label;
+    int column = 0;      // x of the student's answer
+    int markBase = 0;    // the mark stands at markBase + the answer's width (+ exponent's)
+    int markDy = 26;     // baseline of the mark below the row's first baseline
+    int widthExtra = 0;  // added to the answer's width before its fraction is dropped
+};
+StudentLine studentLine(AnswerOption option, bool exponent);
+
+}  // namespace Report

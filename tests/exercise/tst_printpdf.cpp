@@ -1,0 +1,375 @@
+// The print run on the real exercise window: printing into a PDF file through the print
+// dialog seam, the end states of the buttons and the message line, the hover hints, the
+// stored page set-up, and a print that fails after the dialog.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "app/PageSetup.h"
+#include "app/PrintDialogs.h"
+#include "app/Services.h"
+#include "exercise/Window1.h"
+#include "numbers/Platform.h"
+#include "numbers/Report.h"
+
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+
+    Window1 *w = nullptr;
+    QTemporaryDir dir;
+    QStringList messages;
+    int dialogs = 0;
+    QPageLayout layoutSeen;
+    // What the student does in the print dialog: accept into this file, or cancel.
+    QString outputFile;
+    bool accept = true;
+    std::function<void(QPrinter &)> choose;
+
+    QString pdfPath(const QString &name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
+
+    // A fresh exercise window and session state, with sums posed and marked.
+    void newSession(int sums, int topic)
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1 = Module1State{};
+        w = Window1::instance();
+        QVERIFY(w);
+        w->NameField->setText(QStringLiteral("Ann Lee"));
+        w->DateField->setText(QStringLiteral("3/4/2025"));
+        w->ClassField->setText(QStringLiteral("10B"));
+        if (topic == 1) {
+            w->PopupMenu2->setListIndex(1);
+            w->PopupMenu3->setListIndex(4);
+        }
+        Module1.N = sums;
+        Module1.MaxNo = 300;
+        Module1.Level = topic == 0 ? ModeProgramNumbers : ModeMultiplyDivideEasy;
+        Module1.L = topic == 0 ? QStringLiteral("Sums provided by Tallimo")
+                               : QStringLiteral("Std Form - Multipliction/Division (Easy)");
+        for (int i = 1; i <= sums; ++i) {
+            Module1.QNr[i] = i;
+            if (topic == 0) {
+                Module1.Question[i] = QStringLiteral("4,567.%1").arg(i);
+                Module1.NsigP[i] = QStringLiteral("2");
+                Module1.Sf[i] = QStringLiteral(" significant figures.");
+                Module1.NorAns[i] = QStringLiteral("4,600");
+                Module1.StdFormAns[i] = QStringLiteral("4.6");
+                w->AnsIndex[i] = QStringLiteral("3");
+                Module1.dp1[i] = 38;
+                Module1.Y1A[i] = QStringLiteral("4,500");
+            } else {
+                Module1.Q[i] = QStringLiteral("(8.4 x 10");
+                Module1.QPow1[i] = QString::number(i);
+                Module1.Q1[i] = QStringLiteral(") ÷ (2.1 x 10");
+                Module1.QPow2[i] = QStringLiteral("-2");
+                Module1.Ans1[i] = QStringLiteral("4 x 10");
+                Module1.APow1[i] = QString::number(i + 2);
+                Module1.Y1A[i] = QStringLiteral("4 x 10");
+                Module1.Y1P[i] = QString::number(i + 2);
+            }
+            Module1.r2[i] = i % 4 == 0 ? Module1.Cros : Module1.Tik;
+        }
+        Module1.Indicator[2] = QStringLiteral("H");
+        Module1.Score = sums - sums / 4;
+        Module1.HelpMarks = 2;
+        Module1.Score1 = 71.7;
+        Module1.TotalSec = 754;
+        // As the start of the first sum and the marking leave the window.
+        w->StartButton->hide();
+        w->PrintButton->show();
+        w->QuitButton->show();
+        w->ContinueButton->show();
+        dialogs = 0;
+        messages.clear();
+        accept = true;
+        choose = nullptr;
+    }
+
+    // Moves the pointer through the window system, so widgets get their enter and leave.
+    void pointerTo(QWidget *target, QPoint at = QPoint(-1, -1))
+    {
+        if (at == QPoint(-1, -1))
+            at = target->rect().center();
+        QTest::mouseMove(w->windowHandle(), target->mapTo(w, at));
+    }
+
+    int pdfPages(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+        return int(QString::fromLatin1(f.readAll()).count(page));
+    }
+
+    QString pdfText(const QString &path)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        if (!p.waitForFinished(20000))
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
+        Services::setBeep([] {});
+        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
+        PrintDialogs::setDialog([this](QPrinter &printer) {
+            ++dialogs;
+            layoutSeen = printer.pageLayout();
+            if (!accept)
+                return false;
+            if (choose)
+                choose(printer);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(outputFile);
+            return true;
+        });
+        App::_Startup();
+        QVERIFY(Window1::existing());
+    }
+
+    void cleanupTestCase()
+    {
+        PrintDialogs::setDialog({});
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+    }
+
+    // One real print of each topic: the file has the report's pages.
+    void printsIntoPdf_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("significant figures")
+            << 0 << 20
+            << QStringList{"Name: Ann Lee",
+                           "Tallimo Mode: Sums provided by Tallimo Date: 3/4/2025 Class: 10B",
+                           "Express 4,567.1", "correct to 2 significant figures.", "Answer: 4,600",
+                           "Std Form: 4.6 x 10", "Your ans: 4,500",
+                           "RESULT: Sums done: 20; Sums correct: 15; Score: 71.7/100 Marks.",
+                           "Total time: 0:12:34. Average time per sum: 37.7 s.",
+                           "('H' at the end of a sum indicates that Help was used successfully for that sum.)"};
+        QTest::newRow("standard form")
+            << 1 << 40
+            << QStringList{"Name: Ann Lee", "Evaluate, giving your answers in Standard Form", "= 4 x 10", "Your ans: 4 x 10",
+                           "RESULT: Sums done: 40; Sums correct: 30; Score: 71.7/100 Marks.",
+                           "Total time: 0:12:34. Average time per sum: 18.9 s."};
+    }
+
+    void printsIntoPdf()
+    {
+        QFETCH(int, topic);
+        QFETCH(int, sums);
+        QFETCH(QStringList, lines);
+        newSession(sums, topic);
+        outputFile = pdfPath(QStringLiteral("report%1").arg(topic));
+        // A4 portrait with 10 mm margins: a printable height of 785 points.
+        choose = [](QPrinter &p) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setPageOrientation(QPageLayout::Portrait);
+            p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        };
+        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Module1.flag2, 1);
+        QCOMPARE(Module1.Count, sums);
+        QFileInfo file(outputFile);
+        QVERIFY(file.exists());
+        QVERIFY(file.size() > 0);
+        // A printable height of 785: Significant Figures rows at 75 ... 720, 16 a page, so
+        // 20 rows take two pages; Standard Form rows from 95 (or 111) to 707, 35 on the
+        // first page, so 40 take two; the summary fits under the last row.
+        QCOMPARE(pdfPages(outputFile), 2);
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
+        QString text = pdfText(outputFile);
+        text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        for (const QString &line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line));
+        const QStringList pages = text.split(QLatin1Char('\f'));
+        QVERIFY(pages.size() >= 2);
+        // The continuation page repeats the name and mode lines, without the class.
+        QVERIFY(pages[1].contains(QStringLiteral("Name: Ann Lee")));
+        QVERIFY(!pages[1].contains(QStringLiteral("Class:")));
+        QVERIFY(pages[0].contains(QStringLiteral("H")));
+    }
+
+    // The end states of a print run, by what started it and how the dialog ended.
+    void endStates_data()
+    {
+        QTest::addColumn<bool>("byCommand");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<int>("flag2Before");
+        QTest::addColumn<bool>("printEnabled");
+        QTest::addColumn<bool>("continueShown");
+        QTest::newRow("click, printed") << false << true << 5 << 0 << false << false;
+        QTest::newRow("click, cancelled") << false << false << 5 << 0 << true << true;
+        QTest::newRow("click, cancelled at the last sum") << false << false << 300 << 0 << true << false;
+        QTest::newRow("click, cancelled after a printed report") << false << false << 5 << 1 << true << false;
+        QTest::newRow("command, printed") << true << true << 5 << 0 << false << false;
+        QTest::newRow("command, cancelled") << true << false << 5 << 0 << false << true;
+        QTest::newRow("command, cancelled after a printed report") << true << false << 5 << 1 << false << false;
+        QTest::newRow("command, reprint") << true << true << 5 << 1 << false << false;
+    }
+
+    void endStates()
+    {
+        QFETCH(bool, byCommand);
+        QFETCH(bool, printed);
+        QFETCH(int, sums);
+        QFETCH(int, flag2Before);
+        QFETCH(bool, printEnabled);
+        QFETCH(bool, continueShown);
+        newSession(sums, 0);
+        Module1.flag2 = flag2Before;
+        Module1.Score1 = 87.5;
+        if (flag2Before == 1)
+            w->ContinueButton->hide();
+        const bool printShown = !byCommand;
+        w->PrintButton->setVisible(printShown);
+        const QColor colour(12, 140, 40);
+        Controls::setTextColor(w->RorWStaticText, colour);
+        w->RorWStaticText->setText(QStringLiteral("Right!"));
+        outputFile = pdfPath(QStringLiteral("endstate"));
+        QFile::remove(outputFile);
+        accept = printed;
+        Module1.Count = 7;
+
+        if (byCommand) {
+            App::instance()->EnableMenuItems();
+            QVERIFY(FilePrint()->isEnabled());
+            FilePrint()->trigger();
+        } else {
+            QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        }
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(Module1.flag2, printed ? 1 : flag2Before);
+        QCOMPARE(Module1.Count, printed ? sums : 0);
+        QCOMPARE(w->PrintButton->isEnabled(), printEnabled);
+        QCOMPARE(!w->PrintButton->isHidden(), printShown);
+        QCOMPARE(!w->ContinueButton->isHidden(), continueShown);
+        QVERIFY(!w->QuitButton->isHidden());
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 87.5/100 Marks."));
+        QCOMPARE(Controls::textColor(w->RorWStaticText), colour);
+        QCOMPARE(QFileInfo::exists(outputFile), printed);
+        QVERIFY(messages.isEmpty());
+        // Worked out on every run, cancelled or not: 754 s over the sums.
+        const Report::Times t = Report::times(754, sums);
+        QCOMPARE(Module1.AveMin, t.aveMin);
+        QCOMPARE(Module1.AveSec, t.aveSec);
+    }
+
+    // The hover hints speak only while the button is disabled.
+    void hoverHints()
+    {
+        newSession(3, 0);
+        Module1.Score1 = 100;
+        outputFile = pdfPath(QStringLiteral("hover"));
+        w->RorWStaticText->setText(QStringLiteral("before"));
+        pointerTo(w->PrintButton);
+        pointerTo(w->centralWidget(), QPoint(720, 540));
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("before"));
+
+        pointerTo(w->PrintButton);
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("before"));
+        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QVERIFY(!w->PrintButton->isEnabled());
+        // The pointer leaves the button it clicked, then comes back.
+        w->RorWStaticText->setText(QStringLiteral("something else"));
+        pointerTo(w->centralWidget(), QPoint(720, 540));
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
+        w->RorWStaticText->setText(QStringLiteral("something else"));
+        pointerTo(w->PrintButton);
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please print from the File Menu."));
+        pointerTo(w->centralWidget(), QPoint(720, 540));
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
+    }
+
+    // Accepted but not printed: a message, the session stays open as after a cancel.
+    void failedPrint_data()
+    {
+        QTest::addColumn<bool>("byCommand");
+        QTest::newRow("click") << false;
+        QTest::newRow("command") << true;
+    }
+
+    void failedPrint()
+    {
+        QFETCH(bool, byCommand);
+        newSession(4, 0);
+        outputFile = dir.filePath(QStringLiteral("no such folder/report.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        if (byCommand)
+            FilePrint()->trigger();
+        else
+            QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QStringLiteral("The report could not be printed.")});
+        QCOMPARE(Module1.flag2, 0);
+        QCOMPARE(Module1.Count, 0);
+        QCOMPARE(w->PrintButton->isEnabled(), !byCommand);
+        QVERIFY(!w->ContinueButton->isHidden());
+        QVERIFY(!w->QuitButton->isHidden());
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 71.7/100 Marks."));
+    }
+
+    // A stored page set-up reaches the dialog; the layout takes the page of the printer
+    // that prints, whatever the student chose in the dialog.
+    void storedPageSetup()
+    {
+        newSession(30, 0);
+        QPageLayout stored(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                           QPageLayout::Millimeter);
+        Module1.PageSetup = PageSetup::toString(stored);
+        outputFile = pdfPath(QStringLiteral("letter"));
+        choose = [](QPrinter &p) {
+            p.setPageSize(QPageSize(QPageSize::Letter));
+            p.setPageOrientation(QPageLayout::Portrait);
+            p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        };
+        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QCOMPARE(layoutSeen.pageSize().id(), QPageSize::A5);
+        QCOMPARE(layoutSeen.orientation(), QPageLayout::Landscape);
+        QCOMPARE(Module1.flag2, 1);
+        // Letter is 792 high: rows at 75 ... 720, 16 a page, so 30 rows and the summary
+        // take two pages (the stored A5 landscape would have taken six).
+        QCOMPARE(pdfPages(outputFile), 2);
+        QFile f(outputFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        static const QRegularExpression letter(QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
+        QVERIFY(QString::fromLatin1(f.readAll()).contains(letter));
+    }
+
+    // Without a stored set-up the dialog starts from a fresh printer.
+    void noStoredPageSetup()
+    {
+        newSession(2, 0);
+        outputFile = pdfPath(QStringLiteral("fresh"));
+        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QCOMPARE(layoutSeen.pageSize().id(), QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id());
+        QCOMPARE(pdfPages(outputFile), 1);
+    }
+};
+
+QTEST_MAIN(TestPrintPdf)
+#include "tst_printpdf.moc"

@@ -1,0 +1,348 @@
+// The quit confirmations on the real exercise window: which dialog each way of quitting
+// opens, with or without the hint line; "Don't Quit", Escape and Return; "Quit" ending the
+// application through the exercise window's close check.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "app/Services.h"
+#include "exercise/QuitDialogBox.h"
+#include "exercise/Window1.h"
+#include "numbers/Platform.h"
+
+class TestQuitDialogs : public QObject {
+    Q_OBJECT
+
+    Window1 *w = nullptr;
+    int beeps = 0;
+
+    void freshWindow()
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1 = Module1State{};
+        w = Window1::instance();
+        beeps = 0;
+    }
+
+    // As a marked sum leaves the window; the Print button enabled or not.
+    void afterMarking(int sums, int flag2, bool printEnabled = true)
+    {
+        Module1.N = sums;
+        Module1.MaxNo = sums > 0 ? 300 : 0;
+        Module1.flag2 = flag2;
+        w->StartButton->hide();
+        w->PrintButton->show();
+        w->PrintButton->setEnabled(printEnabled);
+        w->QuitButton->show();
+        w->ContinueButton->setVisible(flag2 == 0);
+    }
+
+    static QuitDialogBase *openDialog()
+    {
+        if (QuitDialogBox::existing())
+            return QuitDialogBox::existing();
+        return QuitDialogBox2::existing();
+    }
+
+    struct Buttons {
+        bool printShown, printEnabled, quitShown, continueShown;
+        bool operator==(const Buttons &o) const
+        {
+            return printShown == o.printShown && printEnabled == o.printEnabled && quitShown == o.quitShown
+                && continueShown == o.continueShown;
+        }
+    };
+    Buttons buttons() const
+    {
+        return {!w->PrintButton->isHidden(), w->PrintButton->isEnabled(), !w->QuitButton->isHidden(),
+                !w->ContinueButton->isHidden()};
+    }
+
+    // The three ways of asking to quit.
+    enum Request { QuitButtonRequest, CloseBoxRequest, QuitCommandRequest };
+    void ask(int request)
+    {
+        switch (request) {
+        case QuitButtonRequest: QTest::mouseClick(w->QuitButton, Qt::LeftButton); break;
+        case CloseBoxRequest: QVERIFY(!w->close()); break;
+        case QuitCommandRequest: FileQuit()->trigger(); break;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
+        Services::setBeep([this] { ++beeps; });
+        Services::setMessageBox([](QWidget *, const QString &) {});
+        App::_Startup();
+        QVERIFY(Window1::existing());
+    }
+
+    void init() { freshWindow(); }
+
+    void cleanup()
+    {
+        if (QuitDialogBox *d = QuitDialogBox::existing())
+            d->close();
+        if (QuitDialogBox2 *d = QuitDialogBox2::existing())
+            d->close();
+    }
+
+    void cleanupTestCase()
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+    }
+
+    void design_data()
+    {
+        QTest::addColumn<int>("flag2");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("textTop");
+        QTest::newRow("before printing") << 0 << "QuitDialogBox" << 5;
+        QTest::newRow("after printing") << 1 << "QuitDialogBox2" << 4;
+    }
+
+    void design()
+    {
+        QFETCH(int, flag2);
+        QFETCH(QString, name);
+        QFETCH(int, textTop);
+        afterMarking(3, flag2);
+        ask(QuitButtonRequest);
+        QuitDialogBase *d = openDialog();
+        QVERIFY(d);
+        QCOMPARE(d->objectName(), name);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Tallimo"));
+        QCOMPARE(d->size(), QSize(300, 84));
+        QVERIFY(d->isVisible());
+        // Movable modal: shown, not run in a loop of its own; no close box.
+        QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+        QVERIFY(d->windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+
+        QCOMPARE(d->Quit1->geometry(), QRect(200, 54, 78, 20));
+        QCOMPARE(d->Quit1->text(), QStringLiteral("Quit"));
+        QCOMPARE(d->DonQuitButton->geometry(), QRect(41, 54, 88, 20));
+        QCOMPARE(d->DonQuitButton->text(), QStringLiteral("Don't Quit"));
+        for (QPushButton *b : {static_cast<QPushButton *>(d->Quit1), static_cast<QPushButton *>(d->DonQuitButton)}) {
+            QVERIFY(!b->isDefault());
+            QVERIFY(!b->autoDefault());
+            QCOMPARE(b->font().pixelSize(), 12);
+        }
+        QCOMPARE(d->Quit1->nextInFocusChain(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(d->QuitDialogText->geometry(), QRect(46, textTop, 209, 37));
+        QCOMPARE(d->QuitDialogText->text(), QStringLiteral("Are you sure you want to Quit?\n"));
+        QCOMPARE(d->QuitDialogText->font().pixelSize(), 12);
+        QCOMPARE(d->StaticText1->geometry(), QRect(46, 32, 255, 24));
+        QCOMPARE(d->StaticText1->text(), QStringLiteral("Don't quit if you want your results printed.\n"));
+        QCOMPARE(d->StaticText1->font().pixelSize(), 10);
+        QVERIFY(d->StaticText1->wordWrap());
+        QCOMPARE(Controls::textColor(d->StaticText1), QColor(Qt::black));
+
+        // The caution icon left of the texts.
+        const QImage shot = d->grab().toImage();
+        const QColor back = shot.pixelColor(5, 5);
+        bool inked = false;
+        for (int y = 10; y < 42 && !inked; ++y) {
+            for (int x = 10; x < 42 && !inked; ++x)
+                inked = shot.pixelColor(x, y) != back;
+        }
+        QVERIFY(inked);
+    }
+
+    void whichDialog_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<int>("flag2");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("quit button, unprinted") << int(QuitButtonRequest) << 3 << 0 << "QuitDialogBox" << true;
+        QTest::newRow("quit button, printed") << int(QuitButtonRequest) << 3 << 1 << "QuitDialogBox2" << false;
+        QTest::newRow("close box, no sum yet") << int(CloseBoxRequest) << 0 << 0 << "QuitDialogBox2" << false;
+        QTest::newRow("close box, unprinted") << int(CloseBoxRequest) << 3 << 0 << "QuitDialogBox2" << true;
+        QTest::newRow("close box, printed") << int(CloseBoxRequest) << 3 << 1 << "QuitDialogBox2" << false;
+        QTest::newRow("quit command, no sum yet") << int(QuitCommandRequest) << 0 << 0 << "QuitDialogBox2" << false;
+        QTest::newRow("quit command, unprinted") << int(QuitCommandRequest) << 3 << 0 << "QuitDialogBox2" << true;
+        QTest::newRow("quit command, printed") << int(QuitCommandRequest) << 3 << 1 << "QuitDialogBox2" << false;
+    }
+
+    void whichDialog()
+    {
+        QFETCH(int, request);
+        QFETCH(int, sums);
+        QFETCH(int, flag2);
+        QFETCH(QString, dialog);
+        QFETCH(bool, hint);
+        afterMarking(sums, flag2);
+        ask(request);
+        QCOMPARE(beeps, 1);
+        QuitDialogBase *d = openDialog();
+        QVERIFY(d);
+        QCOMPARE(d->objectName(), dialog);
+        QVERIFY(!(QuitDialogBox::existing() && QuitDialogBox2::existing()));
+        QCOMPARE(!d->StaticText1->isHidden(), hint);
+        // The request was refused: the exercise window stays open.
+        QCOMPARE(Window1::existing(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(Module1.switch_, 0);
+    }
+
+    // QuitDialogBox's way back: Print and Quit shown again, Continue while a sum may follow;
+    // the Print button's enabled state is left alone.
+    void dontQuitBeforePrinting_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<bool>("printEnabled");
+        QTest::addColumn<bool>("continueShown");
+        QTest::newRow("click") << false << 3 << true << true;
+        QTest::newRow("Escape") << true << 3 << true << true;
+        QTest::newRow("at the last sum") << false << 300 << true << false;
+        QTest::newRow("print button disabled stays so") << true << 3 << false << true;
+    }
+
+    void dontQuitBeforePrinting()
+    {
+        QFETCH(bool, escape);
+        QFETCH(int, sums);
+        QFETCH(bool, printEnabled);
+        QFETCH(bool, continueShown);
+        afterMarking(sums, 0, printEnabled);
+        ask(QuitButtonRequest);
+        QuitDialogBox *d = QuitDialogBox::existing();
+        QVERIFY(d);
+        w->PrintButton->hide();
+        w->ContinueButton->hide();
+        if (escape)
+            QTest::keyClick(d->Quit1, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
+        QVERIFY(!QuitDialogBox::existing());
+        QVERIFY(!d->isVisible());
+        QCOMPARE(buttons(), (Buttons{true, printEnabled, true, continueShown}));
+        QCOMPARE(Module1.switch_, 0);
+        QCOMPARE(Window1::existing(), w);
+    }
+
+    // QuitDialogBox2's way back only closes it: a printed session, or a sum in progress,
+    // stays exactly as it was.
+    void dontQuitLeavesWindowAlone_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("flag2");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("quit button after printing") << int(QuitButtonRequest) << 1 << false;
+        QTest::newRow("close box mid-sum") << int(CloseBoxRequest) << 0 << false;
+        QTest::newRow("quit command mid-sum, Escape") << int(QuitCommandRequest) << 0 << true;
+    }
+
+    void dontQuitLeavesWindowAlone()
+    {
+        QFETCH(int, request);
+        QFETCH(int, flag2);
+        QFETCH(bool, escape);
+        afterMarking(3, flag2, flag2 == 0);
+        if (request != QuitButtonRequest) {
+            // A sum waiting for its answer: the marking's buttons are hidden.
+            w->PrintButton->hide();
+            w->QuitButton->hide();
+            w->ContinueButton->hide();
+        }
+        const Buttons before = buttons();
+        ask(request);
+        QuitDialogBox2 *d = QuitDialogBox2::existing();
+        QVERIFY(d);
+        if (escape)
+            QTest::keyClick(d->Quit1, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
+        QVERIFY(!QuitDialogBox2::existing());
+        QCOMPARE(buttons(), before);
+        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(Module1.switch_, 0);
+    }
+
+    // Neither button is the default: Return answers nothing.
+    void returnDoesNothing()
+    {
+        afterMarking(3, 0);
+        ask(QuitButtonRequest);
+        QuitDialogBox *d = QuitDialogBox::existing();
+        QVERIFY(d);
+        QTest::keyClick(d->Quit1, Qt::Key_Return);
+        QTest::keyClick(d, Qt::Key_Enter);
+        QCOMPARE(QuitDialogBox::existing(), d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(Module1.switch_, 0);
+        QCOMPARE(Window1::existing(), w);
+    }
+
+    // Each opening builds the dialog afresh and looks at the session again.
+    void reopenedDialogLooksAgain()
+    {
+        afterMarking(0, 0);
+        QVERIFY(!w->close());
+        QVERIFY(QuitDialogBox2::existing()->StaticText1->isHidden());
+        QTest::mouseClick(QuitDialogBox2::existing()->DonQuitButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1.N = 1;
+        QVERIFY(!w->close());
+        QVERIFY(!QuitDialogBox2::existing()->StaticText1->isHidden());
+    }
+
+    // "Quit" ends the application: the exercise window's close check now lets it close.
+    void quitEnds_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("flag2");
+        QTest::newRow("QuitDialogBox") << int(QuitButtonRequest) << 0;
+        QTest::newRow("QuitDialogBox2 from the quit button") << int(QuitButtonRequest) << 1;
+        QTest::newRow("QuitDialogBox2 from the close box") << int(CloseBoxRequest) << 0;
+    }
+
+    void quitEnds()
+    {
+        QFETCH(int, request);
+        QFETCH(int, flag2);
+        afterMarking(3, flag2);
+        ask(request);
+        QuitDialogBase *d = openDialog();
+        QVERIFY(d);
+        QPointer<QuitDialogBase> dialog(d);
+        QPointer<Window1> window(w);
+        beeps = 0;
+        QTest::mouseClick(d->Quit1, Qt::LeftButton);
+        QCOMPARE(Module1.switch_, 1);
+        QCOMPARE(beeps, 0);  // no further question
+        QVERIFY(!Window1::existing());
+        QVERIFY(!QuitDialogBox::existing());
+        QVERIFY(!QuitDialogBox2::existing());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(!dialog);
+    }
+
+    // Once a quit has been confirmed no dialog asks again.
+    void confirmedQuitClosesAtOnce()
+    {
+        afterMarking(3, 0);
+        Module1.switch_ = 1;
+        QVERIFY(w->close());
+        QCOMPARE(beeps, 0);
+        QVERIFY(!openDialog());
+        QVERIFY(!Window1::existing());
+    }
+};
+
+QTEST_MAIN(TestQuitDialogs)
+#include "tst_quitdialogs.moc"
