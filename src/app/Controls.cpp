@@ -57,6 +57,7 @@ PushButton::PushButton(QWidget *parent, const QString &name) : QPushButton(paren
 {
     setObjectName(name);
     setAutoDefault(false);
+    setMouseTracking(true);  // MouseMove handlers see the pointer without a button held
     setFont(Controls::designFont(QStringLiteral("System"), 12));
     connect(this, &QPushButton::clicked, this, [this] {
         if (onAction)
@@ -109,6 +110,52 @@ void TextField::setKeyDown(std::function<bool(const QString &)> f)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
+    // Composed text would arrive without a key event.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+int TextField::countInput(const QString &text) const
+{
+    return inputCount ? inputCount(text) : int(text.size());
+}
+
+bool TextField::admitsTyped(const QString &typed) const
+{
+    if (mostCharacters <= 0)
+        return true;
+    const int kept = countInput(text()) - countInput(selectedText());
+    return kept + countInput(typed) <= mostCharacters;
+}
+
+int TextField::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextField::setSelStart(int position)
+{
+    setCursorPosition(qBound(0, position, int(text().size())));
+}
+
+void TextField::paste(const QString &pasted)
+{
+    if (isReadOnly())
+        return;
+    QString fits = pasted;
+    if (mostCharacters > 0) {
+        int room = mostCharacters - (countInput(text()) - countInput(selectedText()));
+        qsizetype end = 0;
+        for (; end < pasted.size(); ++end) {
+            const int counts = countInput(QString(pasted.at(end)));
+            if (counts > room)
+                break;
+            room -= counts;
+        }
+        fits = pasted.left(end);
+    }
+    if (fits.isEmpty())
+        return;
+    edit = Edit{text(), selStart() + int(fits.size())};
+    editing = true;
+    insert(fits);
+    editing = false;
 }
 
 bool TextField::event(QEvent *e)
@@ -136,8 +183,11 @@ bool TextField::event(QEvent *e)
 void TextField::keyPressEvent(QKeyEvent *e)
 {
     if (keyDown) {
-        // Edit chords reach the field only through the menu commands.
-        if (e->modifiers() & Qt::ControlModifier) {
+        // Edit chords reach the field only through the menu commands, also the ones
+        // without Control (Shift+Insert, Shift+Delete, Alt+Backspace).
+        if ((e->modifiers() & Qt::ControlModifier) || e->matches(QKeySequence::Cut)
+            || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste)
+            || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
             e->ignore();
             return;
         }
@@ -147,14 +197,22 @@ void TextField::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    if (mostCharacters > 0 && !e->text().isEmpty() && e->text().at(0).isPrint()) {
-        const int room = mostCharacters - text().length() + selectedText().length();
-        if (room < e->text().length()) {
-            e->accept();
-            return;
-        }
+    const bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (typing && !admitsTyped(e->text())) {
+        e->accept();
+        return;
     }
+    int caretAfter = cursorPosition();
+    if (typing)
+        caretAfter = selStart() + int(e->text().size());
+    else if (e->key() == Qt::Key_Backspace)
+        caretAfter = hasSelectedText() ? selStart() : qMax(0, cursorPosition() - 1);
+    else if (e->key() == Qt::Key_Delete)
+        caretAfter = selStart();
+    edit = Edit{text(), caretAfter};
+    editing = true;
     QLineEdit::keyPressEvent(e);
+    editing = false;
 }
 
 void TextField::focusInEvent(QFocusEvent *e)

@@ -66,8 +66,31 @@ public:
     // active, and only once. A disabled or hidden field takes no focus.
     void SetFocus();
     std::function<void()> onSelChange;
-    // Most characters that typing may bring in; 0 for no limit. Text set by code is never cut.
+    // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
+    // code is never cut.
     int mostCharacters = 0;
+    // How typed and pasted text is measured against mostCharacters; by its characters
+    // when unset (a number field counts its digits, not the separators it puts in).
+    std::function<int(const QString &text)> inputCount;
+    // Whether typing this text now keeps within mostCharacters.
+    bool admitsTyped(const QString &typed) const;
+    // Pastes as the Edit menu does: cut to the room that mostCharacters leaves, and seen
+    // by the text change like a typed edit (editUnderWay). Does nothing when read-only.
+    void paste(const QString &text);
+    // Puts the caret: below 0 at 0, beyond the end at the end (QLineEdit would leave it
+    // where it was).
+    void setSelStart(int position);
+    // The selection start, or the caret when nothing is selected.
+    int selStart() const;
+
+    // Qt reports a text change before the caret move, so while a key or a paste is being
+    // applied the field keeps the text it held before and the caret just after the
+    // typed or pasted text; nullptr at any other time (text set by code).
+    struct Edit {
+        QString textBefore;
+        int caretAfter = 0;
+    };
+    const Edit *editUnderWay() const { return editing ? &edit : nullptr; }
 
 protected:
     bool event(QEvent *e) override;
@@ -84,6 +107,9 @@ private:
     std::function<bool(const QString &)> keyDown;
     bool swallowMouseUp = false;
     bool focusFromCode = false;
+    Edit edit;
+    bool editing = false;
+    int countInput(const QString &text) const;
 };
 
 // A pop-up menu. setListIndex runs the change handler on every assignment, also when the

@@ -1,51 +1,51 @@
 // Number and answer entry: the student's own number, the chooser of significant figures
-// and the answer field.
+// and the answer field. The rules live in NumberEntry; these handlers feed them the
+// fields' state and write the results back.
 
 #include "app/App.h"
+#include "app/Services.h"
 #include "exercise/Window1.h"
+#include "numbers/NumberEntry.h"
 #include "numbers/Platform.h"
 #include "numbers/TextHelpers.h"
 
 namespace {
-// Help page for a number text without separators or sign: 1 whole and 1 or more,
-// 3 below 1, 2 otherwise. Decided on the digits, so long numbers are judged exactly.
-int helpPageFor(const QString &n0)
+
+const QColor kPrompt(23, 33, 204);
+const QColor kLabelOn(0, 0, 0);
+const QColor kLabelOff(145, 145, 145);
+
+// The text change writes into its own field; those writes must not run it again.
+bool rewritingNumber = false;
+
+NumberEntry::Separators separators()
 {
-    const QString dec = Module1.DecPt;
-    const int point = dec.isEmpty() ? -1 : n0.indexOf(dec);
-    const QString whole = point < 0 ? n0 : n0.left(point);
-    bool belowOne = true;
-    for (QChar c : whole) {
-        if (c != QLatin1Char('0'))
-            belowOne = false;
-    }
-    if (belowOne)
-        return 3;
-    if (point < 0 || point == n0.length() - dec.length())
-        return 1;
-    return 2;
+    return {Module1.DecPt, Module1.TSep, Module1.TSepDec};
 }
+
+QString figuresInstruction(qint32 figures)
+{
+    return QStringLiteral("The number correct to ") + CStr(qint64(figures))
+           + (figures == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
+}
+
 }  // namespace
+
+// ---- The chooser and the current number ----------------------------------------------
 
 void Window1::PopupMenu1_Change()
 {
+    const NumberEntry::Separators seps = separators();
     Module1.N01 = NumberField->text();
-    Module1.N0 = ReplaceAll(ReplaceAll(Module1.N01, Module1.TSep, QString()), Module1.TSepDec, QString());
-    Module1.Nv = CDbl(Module1.N0);
+    const QString unseparated = NumberEntry::withoutSeparators(Module1.N01, seps);
+    Module1.Nv = CDbl(unseparated);
     Module1.Nn = qAbs(Module1.Nv);
-    if (Module1.N0.startsWith(QLatin1Char('-')))
-        Module1.N0 = Module1.N0.mid(1);
-    if (!Module1.DecPt.isEmpty() && Module1.N0.startsWith(Module1.DecPt))
-        Module1.N0 = QStringLiteral("0") + Module1.N0;
+    Module1.N0 = NumberEntry::plainNumber(Module1.N01, seps);
+    // Below 1, whole, zero and the digit count come from the digits, never a double:
+    // thirty nines after the point are below 1 though they read as 1.0.
     if (Module1.Level == ModeOwnNumbers)
-        Module1.w = helpPageFor(Module1.N0);
-    Module1.Na = ReplaceAll(Module1.N0, Module1.DecPt, QString());
-    if (Module1.Nv != 0) {
-        int i = 0;
-        while (i < Module1.Na.length() && Module1.Na.at(i) == QLatin1Char('0'))
-            ++i;
-        Module1.Na = Module1.Na.mid(i);
-    }
+        Module1.w = NumberEntry::helpPageFor(Module1.N0, Module1.DecPt);
+    Module1.Na = NumberEntry::significantDigits(Module1.N0, Module1.DecPt);
     Module1.Nb = Len(Module1.Na);
     const int row = PopupMenu1->listIndex();
     Module1.Nsig = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row))) : 0;
@@ -57,12 +57,10 @@ void Window1::PopupMenu1_Change()
         AnswerField->show();
         AnswerField->setEnabled(true);
         AnswerField->SetFocus();
-        Controls::setTextColor(RorWStaticText, QColor(23, 33, 204));
+        Controls::setTextColor(RorWStaticText, kPrompt);
         RorWStaticText->setText(QStringLiteral("Please type in your answer."));
         StaticText9->show();
-        StaticText14->setText(QStringLiteral("The number correct to ") + CStr(qint64(Module1.Nsig))
-                              + (Module1.Nsig == 1 ? QStringLiteral(" significant figure.")
-                                                   : QStringLiteral(" significant figures.")));
+        StaticText14->setText(figuresInstruction(Module1.Nsig));
     } else if (Module1.Level == ModeOwnNumbers) {
         HelpButton->setEnabled(false);
         AnswerField->setEnabled(false);
@@ -87,17 +85,108 @@ bool Window1::PopupMenu1_MouseUp(int, int)
     return false;
 }
 
+// ---- The number field ----------------------------------------------------------------
+
 void Window1::NumberField_TextChange()
 {
+    if (rewritingNumber)
+        return;
+
     PopupMenu1->setListIndex(-1);
     RorWStaticText->setText(QString());
     StaticText14->setText(QString());
     AnswerField->setEnabled(false);
     if (!NumberField->isHidden())
         OKButton->hide();
+    if (Module1.Level != ModeOwnNumbers)
+        return;
+
+    HelpButton->setEnabled(false);
+    const NumberEntry::Separators seps = separators();
+
+    // Qt reports the change before the caret move: during a key or a paste the field
+    // itself holds the caret after the edit and the text before it.
+    NumberEntry::EditFacts facts;
+    const TextField::Edit *edit = NumberField->editUnderWay();
+    facts.caretAfter = edit ? edit->caretAfter : qq;
+    facts.before = edit ? edit->textBefore : Tu2;
+    facts.pc = Module1.pc;
+    facts.pc2 = Module1.pc2;
+    facts.lt1 = lt1;
+    facts.udi = Module1.udi == 1;
+    facts.bs = bs == 1;
+    facts.bs2 = bs2 == 1;
+    facts.dcp = dcp == 1;
+    const NumberEntry::TextChange change = NumberEntry::numberTextChanged(NumberField->text(), facts, seps);
+
+    Sb1 += change.sb1;
+    PopupMenu1->setEnabled(change.valid);
+    StaticText9->hide();
+    Controls::setTextColor(StaticText16, change.valid ? kLabelOn : kLabelOff);
+
+    if (Module1.N >= 0 && Module1.N < kSumSlots)
+        Module1.Question[Module1.N] = change.text;
+    if (NumberField->text() != change.text) {
+        rewritingNumber = true;
+        NumberField->setText(change.text);
+        rewritingNumber = false;
+    }
+    Sb2 += change.sb2;
+    lt2 = change.lt2;
+    NumberField->setSelStart(change.caret.caret);
+
+    // The chooser's rows: "Select" and one row per digit, at most 12. The digits are
+    // counted on the text as it now stands: a repair can put back the text from before
+    // a paste, with other digits than the pasted text the chooser last saw.
+    if (!NumberEntry::isValidNumber(NumberField->text(), seps)) {
+        PopupMenu1->setListIndex(-1);
+    } else {
+        QStringList rows{QStringLiteral("Select")};
+        const QString digits =
+            NumberEntry::significantDigits(NumberEntry::plainNumber(NumberField->text(), seps), Module1.DecPt);
+        const int figures = qMin(int(digits.size()), 12);
+        for (int i = 1; i <= figures; ++i)
+            rows << CStr(qint64(i));
+        PopupMenu1->setRows(rows);
+        PopupMenu1->setListIndex(0);
+    }
+    Module1.udi = 0;
+    Sb1 = 0;
+    Sb2 = 0;
+    bs = 0;
+    bs2 = 0;
+    dcp = 0;
+    EnableMenuItems();
 }
 
-bool Window1::NumberField_KeyDown(const QString &) { return false; }
+bool Window1::NumberField_KeyDown(const QString &key)
+{
+    const QString text = NumberField->text();
+    const int start = NumberField->selStart();
+    Module1.pc = start;
+    if (Module1.mdi == 1) {
+        Module1.pc2 = start + Module1.ql;
+        Module1.mdi = 0;
+    }
+    lt1 = Len(text);
+
+    const NumberEntry::KeyVerdict v = NumberEntry::filterNumberKey(text, qq, Module1.ql, key, Module1.DecPt);
+    if (v.refused)
+        return true;
+    // A flag is consumed by the text change that its key brings; a key that changes no
+    // text must not leave one behind for the next edit.
+    const int selected = int(NumberField->selectedText().size());
+    if ((v.bs || v.bs2) && NumberEntry::keyChangesText(text, start, selected, key)) {
+        if (v.bs)
+            bs = 1;
+        if (v.bs2)
+            bs2 = 1;
+    }
+    if (v.dcp && NumberField->admitsTyped(key))
+        dcp = 1;
+    return false;
+}
+
 bool Window1::NumberField_MouseDown(int, int)
 {
     Module1.Ud = NumberField->text();
@@ -107,8 +196,8 @@ bool Window1::NumberField_MouseDown(int, int)
 
 void Window1::NumberField_SelChange()
 {
-    qq = NumberField->cursorPosition();
-    Module1.ql = NumberField->selectedText().length();
+    qq = NumberField->selStart();
+    Module1.ql = int(NumberField->selectedText().size());
     Tu2 = Tu1;
     Tu1 = NumberField->text();
 }
@@ -118,17 +207,52 @@ void Window1::NumberField_GotFocus()
     if (Module1.Level == ModeProgramNumbers && AnswerField->isEnabled()) {
         AnswerField->SetFocus();
     } else if (Module1.Level == ModeOwnNumbers && !NumberField->isReadOnly()) {
-        // the student keys the number in here
+        NumberField->setFocus();
     } else if (QWidget *f = focusWidget()) {
         f->clearFocus();
     }
 }
+
 void Window1::NumberField_MouseMove(int, int) { EnableMenuItems(); }
 void Window1::NumberField_MouseExit() { EnableMenuItems(); }
 
+// ---- The answer field ----------------------------------------------------------------
+
 void Window1::AnswerField_MouseExit() { EnableMenuItems(); }
 void Window1::AnswerField_MouseMove(int, int) { EnableMenuItems(); }
-void Window1::AnswerField_SelChange() { qq2 = AnswerField->cursorPosition(); }
+void Window1::AnswerField_SelChange() { qq2 = AnswerField->selStart(); }
 void Window1::AnswerField_TextChange() { EnableMenuItems(); }
-void Window1::AnswerField_GotFocus() { OKButton->show(); }
-bool Window1::AnswerField_KeyDown(const QString &) { return false; }
+
+bool Window1::AnswerField_KeyDown(const QString &key)
+{
+    return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, separators());
+}
+
+void Window1::AnswerField_GotFocus()
+{
+    OKButton->show();
+    if (Module1.Level != ModeOwnNumbers || Module1.N < 1 || Module1.N >= kSumSlots)
+        return;
+
+    const qint32 n = Module1.N;
+    Module1.Q[n] = Module1.N0;
+    Module1.Sg[n] = Module1.Nsig;
+    for (qint32 r = 1; r < n; ++r) {
+        if (Module1.Q[r].compare(Module1.Q[n], Qt::CaseInsensitive) != 0 || Module1.Sg[r] != Module1.Sg[n])
+            continue;
+        StaticText14->setText(QString());
+        RorWStaticText->setText(QString());
+        OKButton->hide();
+        Services::beep();
+        AnswerField->setEnabled(false);
+        Services::messageBox(this, QStringLiteral("This sum is the same as Question Number ") + CStr(qint64(r))
+                                       + QStringLiteral(".\n")
+                                       + QStringLiteral("Please change it before you proceed."));
+        AnswerField->setText(QString());
+        NumberField->SetFocus();
+        NumberField->setSelStart(Len(NumberField->text()));
+        TimerText->setText(QStringLiteral("0 : 00"));
+        Module1.s = qint32(Ticks() / 60);
+        return;
+    }
+}

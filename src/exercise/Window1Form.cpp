@@ -11,6 +11,7 @@
 
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "numbers/NumberEntry.h"
 
 namespace {
 
@@ -145,6 +146,12 @@ void Window1::_CreateControls0()
     Canvas3->onPaint = [this](QPainter &g) { Canvas3_Paint(g); };
 
     NumberField = field(w, "NumberField", QRect(233, 253, 295, 22), "Helvetica", 15, true, 0x000000, 39);
+    // Thirty digits however they are grouped (39 characters with nine separators): a
+    // character limit would refuse digits once separators fill it.
+    NumberField->mostCharacters = NumberEntry::kMostDigits;
+    NumberField->inputCount = [](const QString &t) {
+        return NumberEntry::digitCount(t, {Module1.DecPt, Module1.TSep, Module1.TSepDec});
+    };
     NumberField->onMouseDown = [this](int x, int y) { return NumberField_MouseDown(x, y); };
     NumberField->onSelChange = [this] { NumberField_SelChange(); };
     NumberField->onGotFocus = [this] { NumberField_GotFocus(); };

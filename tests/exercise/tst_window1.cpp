@@ -214,7 +214,7 @@ private slots:
     void limitsAndWells()
     {
         QCOMPARE(w->AnswerField->mostCharacters, 42);
-        QCOMPARE(w->NumberField->mostCharacters, 39);
+        QCOMPARE(w->NumberField->mostCharacters, 30);  // digits, not characters
         QCOMPARE(w->NameField->mostCharacters, 40);
         QCOMPARE(w->ClassField->mostCharacters, 12);
         QCOMPARE(w->DateField->mostCharacters, 11);

@@ -1,0 +1,483 @@
+#include "numbers/NumberEntry.h"
+
+#include "numbers/DecimalText.h"
+#include "numbers/Module1.h"
+
+namespace NumberEntry {
+
+namespace {
+
+const QString kMinus = QStringLiteral("-");
+const QString kZero = QStringLiteral("0");
+
+// The character at 1-based position i; empty outside the text.
+QString at(const QString &t, int i)
+{
+    return i >= 1 && i <= t.size() ? QString(t.at(i - 1)) : QString();
+}
+
+bool isDigitKey(const QString &key)
+{
+    return key.size() == 1 && key.at(0) >= QLatin1Char('0') && key.at(0) <= QLatin1Char('9');
+}
+
+bool isSeparatorAt(const QString &t, int k, const Separators &s)
+{
+    const QString c = at(t, k);
+    if (c.isEmpty())
+        return false;
+    return (!s.group.isEmpty() && c == s.group) || (!s.groupDec.isEmpty() && c == s.groupDec);
+}
+
+// Not the opposite of isSeparatorAt: with two different separators set every position
+// passes, with none set no position does.
+bool differsFromSetSeparator(const QString &t, int k, const Separators &s)
+{
+    const QString c = at(t, k);
+    return (!s.group.isEmpty() && c != s.group) || (!s.groupDec.isEmpty() && c != s.groupDec);
+}
+
+int back(const QString &t, int x, const Separators &s) { return isSeparatorAt(t, x, s) ? x - 1 : x; }
+int on(const QString &t, int x, const Separators &s) { return isSeparatorAt(t, x, s) ? x + 1 : x; }
+
+// 1-based position of the first decimal separator, 0 when none.
+int firstDecimal(const QString &t, const QString &dec)
+{
+    return dec.isEmpty() ? 0 : int(t.indexOf(dec)) + 1;
+}
+
+QString removedAt(const QString &t, int i) { return t.left(i - 1) + t.mid(i); }
+
+}  // namespace
+
+KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, const QString &d)
+{
+    const int n = t.size();
+    const QString f = t.mid(qBound(0, c + s, n));
+    auto fAt = [&](int i) { return at(f, i); };
+    const bool fZero = fAt(1) == kZero && fAt(2) != d;
+    const bool fBlankZero = fAt(1) == QLatin1String(" ") && fAt(2) == kZero && fAt(3) != d;
+    auto begins = [&](const QString &x) { return t.startsWith(x); };
+    const QString bsKey = backspaceKey();
+
+    KeyVerdict v;
+    auto decide = [&](int row, bool accept) {
+        v.row = row;
+        v.refused = !accept;
+        return v;
+    };
+
+    if (key == leftKey() && c != 0)
+        return decide(1, true);
+    if (key == rightKey() && c != n)
+        return decide(2, true);
+    if (key == kZero && c == 0)
+        return decide(3, fAt(1) == d || s == n);
+    if (key == kZero && c == 1)
+        return decide(4, begins(kMinus + d) || t == kMinus || (at(t, 1) != kZero && at(t, 1) != kMinus));
+    if (c == 0 && s == 0 && begins(kMinus))
+        return decide(5, false);
+    if (isDigitKey(key) || key == returnKey() || key == leftKey() || key == rightKey()) {
+        const bool bad = (c == 2 && begins(QStringLiteral("-0"))) || (c == 1 && begins(kZero))
+                         || (t == kZero && c != 0) || (t == QLatin1String("-0") && c != 1);
+        return decide(6, !bad);
+    }
+    if (key == d) {
+        if (s == 0 && (at(t, c + 1) == d || at(t, c) == d))
+            return decide(7, false);
+        if (s != 0
+            && (((c == 0 || c == 2) && begins(QStringLiteral("-0") + d))
+                || ((c == 0 || c == 1) && begins(kMinus + d + kZero))
+                || ((c == 0 || c == 1) && begins(kZero + d))))
+            return decide(8, true);
+        if ((c != 0 && begins(kZero + d)) || (c != 1 && begins(QStringLiteral("-0") + d)))
+            return decide(9, false);
+        if ((c != 2 && begins(d + kZero)) || (c != 3 && begins(kMinus + d + kZero)))
+            return decide(10, false);
+        v.dcp = true;
+        return decide(11, true);
+    }
+    if (key == kMinus) {
+        if (s == 0 && begins(kMinus))
+            return decide(12, false);
+        if (c == 0 && (fAt(1) == d || f.startsWith(kZero + d)))
+            return decide(13, true);
+        if (c == 0 && fAt(1) != kZero && !f.startsWith(QLatin1String(" 0")))
+            return decide(14, true);
+        if (c == 0 && s == n - 1)
+            return decide(15, true);
+        return decide(19, false);
+    }
+    if (key == bsKey) {
+        const bool first = c + s == n || (n == 2 && ((c == 1 && s == 0) || (c == 0 && s == 1)))
+                           || (n == 3 && begins(kMinus) && ((c == 2 && s == 0) || (c == 1 && s == 1)));
+        const bool refuse =
+            !first
+            && ((c == 0 && s == 0)
+                || (begins(kZero) && ((c == 2 && s == 0) || (c == 1 && s != 0 && s != n - 1)))
+                || (begins(QStringLiteral("-0")) && ((c == 3 && s == 0) || (c == 2 && s != 0 && s != n - 2)))
+                || (at(t, 1) != kMinus && (fZero || fBlankZero) && (c == 0 || (c == 1 && s == 0)))
+                || (at(t, 1) == kMinus && (fZero || fBlankZero) && (c == 1 || (c == 2 && s == 0))));
+        if (refuse)
+            return decide(17, false);
+        v.bs = s == 0;
+        v.bs2 = s != 0;
+        return decide(first ? 16 : 18, true);
+    }
+    return decide(19, false);
+}
+
+bool keyChangesText(const QString &text, int caret, int selection, const QString &key)
+{
+    if (key == backspaceKey() || key == deleteKey()) {
+        if (selection > 0)
+            return true;
+        return key == backspaceKey() ? caret > 0 : caret < text.size();
+    }
+    if (key == returnKey() || key == leftKey() || key == rightKey())
+        return false;
+    return !key.isEmpty() || selection > 0;
+}
+
+int digitCount(const QString &text, const Separators &s)
+{
+    int count = 0;
+    for (QChar ch : text) {
+        const QString c(ch);
+        if (c == kMinus || c == s.dec || (!s.group.isEmpty() && c == s.group)
+            || (!s.groupDec.isEmpty() && c == s.groupDec))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+QString pastable(const QString &pasted, const QString &kept, const Separators &s)
+{
+    int room = kMostDigits - digitCount(kept, s);
+    int end = 0;
+    for (; end < pasted.size(); ++end) {
+        const int counts = digitCount(QString(pasted.at(end)), s);
+        if (counts > room)
+            break;
+        room -= counts;
+    }
+    return pasted.left(end);
+}
+
+int separatorsBefore(const QString &text, int pc, const Separators &s)
+{
+    int count = 0;
+    for (int k = 2; k <= pc; ++k) {
+        const QString c = at(text, k);
+        if (!s.group.isEmpty() && c == s.group)
+            ++count;
+        if (!s.groupDec.isEmpty() && c == s.groupDec)
+            ++count;
+    }
+    return count;
+}
+
+DecimalRepair repairDecimalSeparators(const QString &text, int qq, const QString &before, const QString &d)
+{
+    DecimalRepair r{text, -1};
+    if (d.isEmpty())
+        return r;
+    QString &t = r.text;
+    int p = firstDecimal(t, d);
+    if (p == 0)
+        return r;
+    for (int i = p + 1; i <= t.size(); ++i) {
+        if (at(t, i) != d)
+            continue;
+        const bool zeroStart = t.startsWith(kZero) || t.startsWith(d + kZero) || t.startsWith(QStringLiteral("-0"))
+                               || t.startsWith(kMinus + d + kZero);
+        int caret;
+        if (qq < i - 1) {
+            t = removedAt(t, i);
+            caret = p;
+        } else if (!zeroStart) {
+            t = removedAt(t, p);
+            caret = i - 1;
+        } else if (t.startsWith(d + kZero) && qq == 3) {
+            t = t.mid(1);
+            caret = 2;
+        } else if (t.startsWith(kMinus + d + kZero) && qq == 4) {
+            t = kMinus + t.mid(2);
+            caret = 3;
+        } else {
+            t = before;
+            caret = i - 1;
+        }
+        r.caret = clampCaret(caret, t.size());
+        // Found again after every write: a pasted 1.2.3.4 must keep all its digits.
+        p = firstDecimal(t, d);
+    }
+    return r;
+}
+
+QString withoutSeparators(const QString &text, const Separators &s)
+{
+    QString b = text;
+    if (!s.group.isEmpty())
+        b.remove(s.group);
+    if (!s.groupDec.isEmpty())
+        b.remove(s.groupDec);
+    return b;
+}
+
+bool isValidNumber(const QString &text, const Separators &s)
+{
+    const QString b = withoutSeparators(text, s);
+    if (b.isEmpty() || b == s.dec || b == kMinus)
+        return false;
+    // Only an optional minus, digits and one decimal separator make a number; a paste
+    // can bring in anything else.
+    bool point = false;
+    for (int i = 0; i < b.size(); ++i) {
+        const QChar c = b.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (i == 0 && c == QLatin1Char('-'))
+            continue;
+        if (!point && QStringView(b).mid(i).startsWith(s.dec) && !s.dec.isEmpty()) {
+            point = true;
+            i += int(s.dec.size()) - 1;
+            continue;
+        }
+        return false;
+    }
+    if (b.size() >= 2 && DecimalText::parse(b, s.dec).isZero())
+        return false;
+    return true;
+}
+
+QString regroup(const QString &text, const Separators &s)
+{
+    // The grouping belongs to Module1 and reads its separators; a private state lends
+    // the very same grouping to any separators.
+    static Module1State *grouping = new Module1State;
+    grouping->DecPt = s.dec;
+    grouping->TSep = s.group;
+    grouping->TSepDec = s.groupDec;
+    return grouping->GapsBetweenDigits(withoutSeparators(text, s));
+}
+
+CaretRepair repairCaret(const CaretFacts &f, const Separators &s)
+{
+    const QString &t = f.text;
+    const int n = t.size();
+    const int pc = f.pc;
+    auto place = [](int caret, const char *row) { return CaretRepair{caret, QString::fromLatin1(row)}; };
+
+    if (f.udi)
+        return place(f.pc2, "1");
+    if ((f.lt1 == 39 && f.lt2 == 39) || (f.lt1 == 40 && f.lt2 == 40))
+        return place(pc, "2");
+    if (f.dcp) {
+        const int p = firstDecimal(t, s.dec);
+        return place(p == 0 ? n + 1 : p, "3");
+    }
+    if (f.lt1 >= f.lt2 && pc <= f.lt2 && f.bs2) {
+        if (f.sb1 == f.sb2)
+            return place(back(t, pc, s), "4");
+        return place(f.sb1 < f.sb2 ? back(t, pc + 1, s) : back(t, pc - 1, s), "4");
+    }
+    if (f.bs2)
+        return place(isSeparatorAt(t, pc, s) ? pc - 2 : pc - 1, "5");
+    if (f.lt1 <= f.lt2 && pc < f.lt2 && !f.bs) {
+        if (f.sb2 < f.sb1)
+            return place(on(t, pc, s), "6");
+        return place(f.sb2 == f.sb1 ? on(t, pc + 1, s) : on(t, pc + 2, s), "6");
+    }
+    if (f.lt1 >= f.lt2 && differsFromSetSeparator(t, pc, s) && f.bs) {
+        if (f.sb1 == f.sb2)
+            return place(back(t, pc - 1, s), "7a");
+        if (f.sb1 - f.sb2 == 1 && f.lt1 - f.lt2 == 1)
+            return place(back(t, pc - 1, s), "7b");
+        if (f.sb1 - f.sb2 == 1)
+            return place(back(t, pc - 2, s), "7c");
+        if (f.sb1 - f.sb2 == 2) {
+            const int p = firstDecimal(t, s.dec);
+            return place(pc <= (p == 0 ? n + 1 : p) + 1 ? pc - 2 : pc - 1, "7d");
+        }
+        return place(pc, "7e");
+    }
+    if (f.bs) {
+        const bool ungrouped = s.group.isEmpty() && s.groupDec.isEmpty();
+        if (f.sb1 == f.sb2 && f.lt1 - f.lt2 == 1)
+            return place(isSeparatorAt(t, pc, s) || ungrouped ? pc - 1 : pc, "8a");
+        if (f.sb1 == f.sb2 && f.lt1 - f.lt2 == 2)
+            return place(back(t, pc - 2, s), "8b");
+        if (f.sb1 == f.sb2)
+            return place(back(t, pc - 1, s), "8c");
+        const int p = firstDecimal(t, s.dec);
+        if (pc <= p)
+            return place(pc - 1, "8d");
+        return place(!s.group.isEmpty() && at(t, pc) == s.group ? pc - 1 : pc, "8d");
+    }
+    if (f.lt1 == pc)
+        return place(n, "9");
+    if (pc == 0)
+        return place(1, "10");
+    if (f.sb1 == f.sb2) {
+        if (s.group.isEmpty() && s.groupDec.isEmpty())
+            return place(pc, "11");
+        return place(isSeparatorAt(t, pc + 1, s) ? back(t, pc + 2, s) : back(t, pc + 1, s), "11");
+    }
+    if (f.sb2 - f.sb1 == 1)
+        return place(back(t, pc + 2, s), "12");
+    return place(back(t, pc, s), "13");
+}
+
+TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Separators &s)
+{
+    TextChange out;
+    out.sb1 = separatorsBefore(edited, e.pc, s);
+    const DecimalRepair repair = repairDecimalSeparators(edited, e.caretAfter, e.before, s.dec);
+    out.repaired = repair.text;
+    out.repairCaret = repair.caret;
+    out.valid = isValidNumber(out.repaired, s);
+    out.text = regroup(out.repaired, s);
+    out.sb2 = separatorsBefore(out.text, e.pc, s);
+    out.lt2 = out.text.size();
+
+    CaretFacts f;
+    f.text = out.text;
+    f.pc = e.pc;
+    f.pc2 = e.pc2;
+    f.lt1 = e.lt1;
+    f.lt2 = out.lt2;
+    f.sb1 = out.sb1;
+    f.sb2 = out.sb2;
+    f.udi = e.udi;
+    f.bs = e.bs;
+    f.bs2 = e.bs2;
+    f.dcp = e.dcp;
+    out.caret = repairCaret(f, s);
+    out.caret.caret = clampCaret(out.caret.caret, out.lt2);
+    return out;
+}
+
+QString plainNumber(const QString &fieldText, const Separators &s)
+{
+    QString n0 = withoutSeparators(fieldText, s);
+    if (n0.startsWith(kMinus))
+        n0 = n0.mid(1);
+    if (!s.dec.isEmpty() && n0.startsWith(s.dec))
+        n0 = kZero + n0;
+    return n0;
+}
+
+QString significantDigits(const QString &n0, const QString &dec)
+{
+    QString na = n0;
+    if (!dec.isEmpty())
+        na.remove(dec);
+    if (!DecimalText::parse(n0, dec).isZero()) {
+        int lead = 0;
+        while (lead < na.size() && na.at(lead) == QLatin1Char('0'))
+            ++lead;
+        na = na.mid(lead);
+    }
+    return na;
+}
+
+int helpPageFor(const QString &n0, const QString &dec)
+{
+    const DecimalText::Decimal v = DecimalText::parse(n0, dec);
+    // Below 1 exactly: zero, or the first significant digit stands after the point.
+    const bool belowOne = v.isZero() || v.exponent < 0;
+    if (belowOne)
+        return 3;
+    bool integral = true;
+    for (int i = 0; i < v.digits.size(); ++i) {
+        if (v.exponent - i < 0 && v.digits.at(i) != QLatin1Char('0'))
+            integral = false;
+    }
+    // A point before the last character makes the number a decimal, "12.0" included.
+    const QString inner = n0.left(n0.size() - 1);
+    const bool pointInside = !dec.isEmpty() && inner.contains(dec);
+    return integral && !pointInside ? 1 : 2;
+}
+
+bool answerKeyPasses(const QString &text, int qq2, const QString &key, const Separators &s)
+{
+    static const QString passing[] = {
+        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+        QStringLiteral("9"), QStringLiteral("-"), QStringLiteral("^"), QStringLiteral("x"),
+        QStringLiteral("*"), backspaceKey(),      returnKey(),        leftKey(),
+        rightKey(),          deleteKey()};
+    for (const QString &p : passing) {
+        if (key.compare(p, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (!s.dec.isEmpty() && key == s.dec)
+        return !text.contains(s.dec);
+    if (key == kZero)
+        return !(text.startsWith(kZero) && qq2 == 1);
+    auto groupKey = [&](const QString &sep) {
+        return !(qq2 == 0 || at(text, qq2) == sep || at(text, qq2 + 1) == sep);
+    };
+    if (!s.group.isEmpty() && key == s.group)
+        return groupKey(s.group);
+    if (!s.groupDec.isEmpty() && key == s.groupDec)
+        return groupKey(s.groupDec);
+    return false;
+}
+
+Keystroke typeKey(const Field &field, const QString &key, const Separators &s)
+{
+    Keystroke k;
+    k.after = field;
+    const QString &t = field.text;
+    const int c = field.caret;
+    const int sel = field.selection;
+    k.verdict = filterNumberKey(t, c, sel, key, s.dec);
+    if (k.verdict.refused)
+        return k;
+
+    QString edited = t;
+    int caretAfter = c;
+    Field moved = field;
+    if (key == leftKey()) {
+        moved = Field{t, sel > 0 ? c : qMax(0, c - 1), 0};
+    } else if (key == rightKey()) {
+        moved = Field{t, sel > 0 ? c + sel : qMin(int(t.size()), c + 1), 0};
+    } else if (key == backspaceKey()) {
+        if (sel > 0) {
+            edited = t.left(c) + t.mid(c + sel);
+        } else if (c > 0) {
+            edited = t.left(c - 1) + t.mid(c);
+            caretAfter = c - 1;
+        }
+    } else if (key != returnKey()) {
+        const QString kept = t.left(c) + t.mid(c + sel);
+        if (!pastable(key, kept, s).isEmpty()) {
+            edited = t.left(c) + key + t.mid(c + sel);
+            caretAfter = c + 1;
+            // A digit typed over the same digit changes no text but moves the caret.
+            moved = Field{edited, caretAfter, 0};
+        }
+    }
+    const bool changes = edited != t;
+    if (!changes) {
+        k.after = moved;
+        return k;
+    }
+    EditFacts e;
+    e.pc = c;
+    e.lt1 = t.size();
+    e.caretAfter = caretAfter;
+    e.before = t;
+    e.bs = k.verdict.bs;
+    e.bs2 = k.verdict.bs2;
+    e.dcp = k.verdict.dcp;
+    k.textChanged = true;
+    k.change = numberTextChanged(edited, e, s);
+    k.after = Field{k.change.text, k.change.caret.caret, 0};
+    return k;
+}
+
+}  // namespace NumberEntry

@@ -1,0 +1,181 @@
+#pragma once
+// Keying in a number of the student's own, and the answer field's key filter, as plain
+// functions of the field's text, caret, selection, key and separators. The exercise
+// window only feeds them and writes their results back into its fields.
+//
+// Positions: a caret counts the characters in front of it (0 before the first); a
+// character position counts from 1, and caret k stands just after character k.
+
+#include <QString>
+
+namespace NumberEntry {
+
+struct Separators {
+    QString dec;       // Module1.DecPt
+    QString group;     // Module1.TSep; empty: whole parts are not grouped
+    QString groupDec;  // Module1.TSepDec; empty: decimals are not grouped
+};
+
+// A student's number has at most this many digits, however it is grouped.
+constexpr int kMostDigits = 30;
+
+// The editing keys as the key handlers see them.
+inline QString backspaceKey() { return QString(QChar(8)); }
+inline QString returnKey() { return QString(QChar(13)); }
+inline QString leftKey() { return QString(QChar(28)); }
+inline QString rightKey() { return QString(QChar(29)); }
+inline QString deleteKey() { return QString(QChar(127)); }
+
+// ---- Number field: key filter -------------------------------------------------------
+
+struct KeyVerdict {
+    bool refused = true;
+    int row = 19;        // the rule that decided
+    bool bs = false;     // a backspace without a selection
+    bool bs2 = false;    // a backspace over a selection
+    bool dcp = false;    // a decimal separator accepted by the general rule
+};
+
+// The number field's key filter. caret is the selection start as the last selection
+// change stored it, selection the length of the selected text (0: a plain caret).
+KeyVerdict filterNumberKey(const QString &text, int caret, int selection, const QString &key,
+                           const QString &dec);
+
+// Whether an accepted key changes the field's text (a backspace in the empty field or
+// with the caret at the start changes nothing). The flags of a key that changes nothing
+// must not outlive it.
+bool keyChangesText(const QString &text, int caret, int selection, const QString &key);
+
+// What counts against kMostDigits: every character except the separators, the decimal
+// separator and the minus sign (a pasted letter counts like a digit).
+int digitCount(const QString &text, const Separators &s);
+
+// The part of a pasted text that fits beside `kept` (the field's text outside the
+// selection): cut after the last character that keeps within kMostDigits.
+QString pastable(const QString &pasted, const QString &kept, const Separators &s);
+
+// ---- Number field: text change ------------------------------------------------------
+
+// Group separators among the characters 2 to pc of text; a character that is both TSep
+// and TSepDec counts twice.
+int separatorsBefore(const QString &text, int pc, const Separators &s);
+
+struct DecimalRepair {
+    QString text;
+    int caret = -1;  // where the last repair put the caret; -1 when nothing was repaired
+};
+
+// Resolves a second decimal separator. caretAfter is the caret just after the typed or
+// pasted text; before is the field's text before that edit, put back when the second
+// separator cannot be placed.
+DecimalRepair repairDecimalSeparators(const QString &text, int caretAfter, const QString &before,
+                                      const QString &dec);
+
+// The text without its group separators.
+QString withoutSeparators(const QString &text, const Separators &s);
+
+// A number the chooser can offer figures for: without its group separators it is an
+// optional "-", digits and at most one decimal separator, it is not empty, not the
+// decimal separator or "-" alone, and a text of two or more characters is not zero.
+// A lone "0" is valid; "00", "0.", "-0" are not.
+bool isValidNumber(const QString &text, const Separators &s);
+
+// The text with its separators taken out and put back in threes (Module1's grouping).
+QString regroup(const QString &text, const Separators &s);
+
+// The facts the caret repair reads.
+struct CaretFacts {
+    QString text;  // the regrouped text
+    int pc = 0;    // caret at the last key-down
+    int pc2 = 0;   // caret to restore after Undo
+    int lt1 = 0;   // length at the last key-down
+    int lt2 = 0;   // length after regrouping
+    int sb1 = 0;   // separators before pc as the edit left the text
+    int sb2 = 0;   // the same over the regrouped text
+    bool udi = false;
+    bool bs = false;
+    bool bs2 = false;
+    bool dcp = false;
+};
+
+struct CaretRepair {
+    int caret = 0;  // as computed; may lie outside the text (see clampCaret)
+    QString row;    // the rule that placed it: "1" ... "13", "7a" ... "8d"
+};
+
+CaretRepair repairCaret(const CaretFacts &f, const Separators &s);
+
+// A caret below 0 goes to 0, one beyond the text to its end.
+inline int clampCaret(int caret, int length) { return caret < 0 ? 0 : (caret > length ? length : caret); }
+
+// The editing state carried from the key-down to the text change.
+struct EditFacts {
+    int pc = 0;
+    int pc2 = 0;
+    int lt1 = 0;
+    int caretAfter = 0;  // caret just after the typed or pasted text
+    QString before;      // the field's text before the edit
+    bool udi = false;
+    bool bs = false;
+    bool bs2 = false;
+    bool dcp = false;
+};
+
+struct TextChange {
+    QString repaired;     // after the decimal-separator repair
+    int repairCaret = -1; // caret set by that repair, -1 when none
+    bool valid = false;
+    QString text;         // regrouped, as written back into the field
+    int sb1 = 0;
+    int sb2 = 0;
+    int lt2 = 0;
+    CaretRepair caret;    // caret.caret clamped to the text
+};
+
+// The number field's text change for the student's own number, from the text as the
+// edit left it up to the caret repair.
+TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Separators &s);
+
+// ---- The current number -------------------------------------------------------------
+
+// The number text without group separators and sign, "0" put before a leading decimal
+// separator (Module1.N0).
+QString plainNumber(const QString &fieldText, const Separators &s);
+
+// The significant digits as typed (Module1.Na): the plain number without its decimal
+// separator and, unless the number is zero, without leading zeros. Decided on the
+// digits, so a 30-digit number is judged exactly.
+QString significantDigits(const QString &n0, const QString &dec);
+
+// The help page for a plain number: 1 whole and 1 or more, 3 below 1 (zero included),
+// 2 otherwise; "12." is whole, "12.0" is not. Decided on the digits.
+int helpPageFor(const QString &n0, const QString &dec);
+
+// ---- Answer field -------------------------------------------------------------------
+
+// The answer field's key filter: true lets the key through. caret is the selection
+// start as the last selection change stored it.
+bool answerKeyPasses(const QString &text, int caret, const QString &key, const Separators &s);
+
+// ---- A whole keystroke --------------------------------------------------------------
+
+// The number field as one keystroke leaves it, for checking the rules together.
+struct Field {
+    QString text;
+    int caret = 0;      // selection start
+    int selection = 0;  // selected length from caret
+};
+
+struct Keystroke {
+    Field after;
+    KeyVerdict verdict;
+    bool textChanged = false;
+    TextChange change;  // when textChanged
+};
+
+// Filters the key, applies it as a line edit does (replacing the selection; a digit
+// beyond kMostDigits is dropped; an arrow over a selection goes to its edge), and runs
+// the text change when the text changed. pc2 and udi are taken as 0.
+Keystroke typeKey(const Field &field, const QString &key, const Separators &s);
+
+}  // namespace NumberEntry

@@ -1,0 +1,232 @@
+// The answer field, through real key and mouse events into the real exercise window: its
+// key filter, OK shown on focus, and the refusal of a repeated sum of the student's own.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include "app/App.h"
+#include "app/Services.h"
+#include "exercise/Window1.h"
+#include "numbers/Platform.h"
+
+class TestAnswerField : public QObject {
+    Q_OBJECT
+
+    int beeps = 0;
+    QStringList messages;
+    QString clipboard;
+    qint64 ticks = 60 * 1000;
+    Window1 *w = nullptr;
+
+    // A fresh window on a clean session with these group separators, a name typed and
+    // the first sum started; own numbers when `own`, else the program's.
+    void start(bool own, const QString &group = QStringLiteral(" "))
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1 = Module1State{};
+        beeps = 0;
+        messages.clear();
+        w = Window1::instance();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Module1.TSep = group;
+        Module1.TSepDec = group;
+        if (own) {
+            QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
+            QCOMPARE(Module1.Level, 2);
+        }
+        w->NameField->setFocus();
+        QTest::keyClicks(w->NameField, QStringLiteral("Ann"));
+        QTest::mouseClick(w->StartButton, Qt::LeftButton);
+        QCOMPARE(Module1.N, 1);
+    }
+
+    // Picks a row with the keyboard; each pick may send the focus to the answer field, so
+    // the chooser takes it back first, as a click on it would.
+    void choose(int row)
+    {
+        QVERIFY(w->PopupMenu1->isEnabled() && row < w->PopupMenu1->count());
+        while (w->PopupMenu1->currentIndex() != row) {
+            w->PopupMenu1->setFocus();
+            QTest::keyClick(w->PopupMenu1, w->PopupMenu1->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+    // Keys in a number of the student's own and picks the figures.
+    void pose(const QString &number, int figures)
+    {
+        w->NumberField->setFocus();
+        w->NumberField->setCursorPosition(w->NumberField->text().size());
+        while (!w->NumberField->text().isEmpty())
+            QTest::keyClick(w->NumberField, Qt::Key_Backspace);
+        QTest::keyClicks(w->NumberField, number);
+        choose(figures);
+    }
+
+    // Types the keys one by one; "<" stands for the left arrow, "#" for forward delete.
+    void type(const QString &keys)
+    {
+        for (QChar c : keys) {
+            if (c == QLatin1Char('<'))
+                QTest::keyClick(w->AnswerField, Qt::Key_Left);
+            else if (c == QLatin1Char('#'))
+                QTest::keyClick(w->AnswerField, Qt::Key_Delete);
+            else
+                QTest::keyClicks(w->AnswerField, QString(c));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
+        Platform::setTickSource([this] { return ticks; });
+        Services::setBeep([this] { ++beeps; });
+        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
+        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
+        App::_Startup();
+        QVERIFY(Window1::existing());
+    }
+
+    void cleanupTestCase()
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+    }
+
+    // What typing leaves in the field, a blank being the group separator unless said.
+    void keyFilter_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.5") << "0.5" << " " << "0.5";
+        QTest::newRow("no second 0 after a leading 0") << "00" << " " << "0";
+        QTest::newRow("0 in front of a leading 0") << "0<0" << " " << "00";
+        QTest::newRow("-00") << "-00" << " " << "-00";
+        QTest::newRow("one point only") << "1.5x10^.2" << " " << "1.5x10^2";
+        QTest::newRow("grouped") << "12 345" << " " << "12 345";
+        QTest::newRow("blank at the start") << " 12" << " " << "12";
+        QTest::newRow("blank after a blank") << "12  3" << " " << "12 3";
+        QTest::newRow("blank before a blank") << "12 345<<<< " << " " << "12 345";
+        QTest::newRow("blank without grouping") << "1 2" << "" << "12";
+        QTest::newRow("comma as group separator") << "1,234,,5" << "," << "1,234,5";
+        QTest::newRow("standard form keys") << "2X10^-3*x" << " " << "2X10^-3*x";
+        QTest::newRow("other keys") << "1e+(/E=a)" << " " << "1";
+        QTest::newRow("forward delete") << "123<<#" << " " << "13";
+    }
+
+    void keyFilter()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, group);
+        QFETCH(QString, shown);
+        start(false, group);
+        QVERIFY(w->AnswerField->isEnabled());
+        QVERIFY(w->AnswerField->hasFocus());
+        type(keys);
+        QCOMPARE(w->AnswerField->text(), shown);
+        QCOMPARE(w->qq2, w->AnswerField->cursorPosition());
+    }
+
+    void arrowsUpAndDownAreSwallowed()
+    {
+        start(false);
+        type(QStringLiteral("123<"));
+        QCOMPARE(w->AnswerField->cursorPosition(), 2);
+        QTest::keyClick(w->AnswerField, Qt::Key_Up);
+        QTest::keyClick(w->AnswerField, Qt::Key_Down);
+        QTest::keyClick(w->AnswerField, Qt::Key_Home);
+        QCOMPARE(w->AnswerField->cursorPosition(), 2);
+        // The caret the filter reads is the selection's start.
+        w->AnswerField->setSelection(1, 2);
+        QCOMPARE(w->qq2, 1);
+    }
+
+    void atMost42Characters()
+    {
+        start(false);
+        type(QString(50, QLatin1Char('7')));
+        QCOMPARE(w->AnswerField->text(), QString(42, QLatin1Char('7')));
+    }
+
+    // The program's numbers: the number field hands the focus on to the answer field while
+    // it is open, and keeps nobody's focus once it is closed.
+    void focusInProgramNumbers()
+    {
+        start(false);
+        QVERIFY(!w->OKButton->isHidden());
+        w->PopupMenu2->setFocus();
+        w->OKButton->hide();
+        QTest::mouseClick(w->NumberField, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
+        QVERIFY(!w->OKButton->isHidden());  // shown again on focus
+        QVERIFY(messages.isEmpty());
+
+        w->AnswerField->setEnabled(false);
+        QTest::mouseClick(w->NumberField, Qt::LeftButton);
+        QVERIFY(!w->NumberField->hasFocus());
+        QVERIFY(!w->AnswerField->hasFocus());
+    }
+
+    // A sum of the student's own that repeats an earlier one (sign aside, spelling
+    // exact) is refused; changing the figures or the number lets it through.
+    void repeatedSumIsRefused()
+    {
+        start(true);
+        pose(QStringLiteral("7"), 1);
+        QVERIFY(messages.isEmpty());  // the first sum is compared with nothing
+        QVERIFY(w->AnswerField->isEnabled());
+        QCOMPARE(Module1.Q[1], QStringLiteral("7"));
+        QCOMPARE(Module1.Sg[1], 1);
+
+        w->ContinueButton_Action();
+        pose(QStringLiteral("2.5"), 2);
+        w->ContinueButton_Action();
+        pose(QStringLiteral("3"), 1);
+        w->ContinueButton_Action();
+        QCOMPARE(Module1.N, 4);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(beeps, 0);
+
+        ticks += 90 * 60;
+        pose(QStringLiteral("-2.5"), 2);
+        QCOMPARE(messages, QStringList{QStringLiteral("This sum is the same as Question Number 2.\n"
+                                                      "Please change it before you proceed.")});
+        QCOMPARE(beeps, 1);
+        QCOMPARE(Module1.N, 4);
+        QCOMPARE(Module1.Q[4], QStringLiteral("2.5"));
+        QCOMPARE(Module1.Sg[4], 2);
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->AnswerField->text().isEmpty());
+        QVERIFY(w->OKButton->isHidden());
+        QVERIFY(w->StaticText14->text().isEmpty());
+        QVERIFY(w->RorWStaticText->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NumberField));
+        QCOMPARE(w->NumberField->cursorPosition(), 4);
+        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
+        QCOMPARE(Module1.s, qint32(ticks / 60));
+
+        // Another number of figures of the same number makes another sum.
+        choose(1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(w->AnswerField->isEnabled());
+        QVERIFY(!w->OKButton->isHidden());
+        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
+        QCOMPARE(Module1.Sg[4], 1);
+
+        // 2.50 is not 2.5.
+        pose(QStringLiteral("2.50"), 2);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(w->AnswerField->isEnabled());
+        QCOMPARE(Module1.Q[4], QStringLiteral("2.50"));
+    }
+};
+
+QTEST_MAIN(TestAnswerField)
+#include "tst_answerfield.moc"

@@ -1,0 +1,744 @@
+// The number field of the student's own number, through real key and mouse events into
+// the real exercise window: the key filter, live regrouping, the caret, validity and the
+// chooser's rows, Undo and Paste from the Edit menu.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "app/Services.h"
+#include "exercise/Window1.h"
+#include "numbers/NumberEntry.h"
+#include "numbers/Platform.h"
+
+namespace {
+
+QString key(const QString &name)
+{
+    if (name == QLatin1String("BS"))
+        return NumberEntry::backspaceKey();
+    return name;
+}
+
+}  // namespace
+
+class TestNumberField : public QObject {
+    Q_OBJECT
+
+    int beeps = 0;
+    QStringList messages;
+    QString clipboard;
+    qint64 ticks = 60 * 1000;
+    Window1 *w = nullptr;
+    TextField *field = nullptr;
+
+    // A fresh window on a clean session, the student's own numbers chosen, a name typed
+    // and the first sum started, with these group separators.
+    void start(const QString &group, const QString &groupDec = QString())
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1 = Module1State{};
+        clipboard.clear();
+        messages.clear();
+        w = Window1::instance();
+        field = w->NumberField;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Module1.TSep = group;
+        Module1.TSepDec = groupDec;
+        QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
+        QCOMPARE(Module1.Level, 2);
+        w->NameField->setFocus();
+        QTest::keyClicks(w->NameField, QStringLiteral("Ann"));
+        QTest::mouseClick(w->StartButton, Qt::LeftButton);
+        QCOMPARE(Module1.N, 1);
+        QVERIFY(field->hasFocus());
+        QVERIFY(field->text().isEmpty());
+    }
+
+    // Puts text in the field as code does, then the caret or selection as a click does.
+    void prepare(const QString &text, int caret, int selection = 0)
+    {
+        field->setText(text);
+        QCOMPARE(field->text(), text);
+        if (selection > 0)
+            field->setSelection(caret, selection);
+        else
+            field->setCursorPosition(caret);
+        QCOMPARE(w->qq, caret);
+        QCOMPARE(Module1.ql, selection);
+    }
+
+    void press(const QString &k)
+    {
+        if (k == NumberEntry::backspaceKey())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else if (k == NumberEntry::leftKey())
+            QTest::keyClick(field, Qt::Key_Left);
+        else if (k == NumberEntry::rightKey())
+            QTest::keyClick(field, Qt::Key_Right);
+        else
+            QTest::keyClicks(field, k);
+    }
+
+    void flagsAreClear()
+    {
+        QCOMPARE(w->bs, 0);
+        QCOMPARE(w->bs2, 0);
+        QCOMPARE(w->dcp, 0);
+        QCOMPARE(w->Sb1, 0);
+        QCOMPARE(w->Sb2, 0);
+        QCOMPARE(Module1.udi, 0);
+    }
+
+    QStringList rows()
+    {
+        QStringList r;
+        for (int i = 0; i < w->PopupMenu1->count(); ++i)
+            r << w->PopupMenu1->itemText(i);
+        return r;
+    }
+
+    // Picks a row with the keyboard, the chooser taking the focus back for each step as
+    // a click on it would.
+    void choose(int row)
+    {
+        QVERIFY(w->PopupMenu1->isEnabled() && row < w->PopupMenu1->count());
+        while (w->PopupMenu1->currentIndex() != row) {
+            w->PopupMenu1->setFocus();
+            QTest::keyClick(w->PopupMenu1, w->PopupMenu1->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+    void triggerMenu(QAction *a)
+    {
+        App::instance()->EnableMenuItems();
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        a->trigger();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
+        Platform::setTickSource([this] { return ticks; });
+        Services::setBeep([this] { ++beeps; });
+        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
+        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
+        App::_Startup();
+        QVERIFY(Window1::existing());
+    }
+
+    void cleanupTestCase()
+    {
+        Module1.switch_ = 1;
+        QApplication::closeAllWindows();
+    }
+
+    // The key filter's worked examples, typed: a refused key leaves the text as it was,
+    // and no flag outlives its key. The decimal separator is a full stop and the group
+    // separator a blank.
+    void keyFilterTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        auto row = [](const char *t, int c, int s, const char *k, const char *after) {
+            const QString name = QStringLiteral("%1 [%2+%3] %4").arg(QString::fromLatin1(t)).arg(c).arg(s)
+                                     .arg(QString::fromLatin1(k));
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(t) << c << s << key(QString::fromLatin1(k))
+                                            << QString::fromLatin1(after);
+        };
+        row("", 0, 0, "0", "0");
+        row("0", 1, 0, "7", "0");
+        row("0", 1, 0, ".", "0.");
+        row("0.5", 2, 0, "0", "0.05");
+        row("5", 0, 0, "0", "5");
+        row(".5", 0, 0, "0", "0.5");
+        row("-", 1, 0, "0", "-0");
+        row("-0", 2, 0, "3", "-0");
+        row("12 345", 0, 0, "-", "-12 345");
+        row("-12", 3, 0, "-", "-12");
+        row("5", 1, 0, "-", "5");
+        row("1.5", 1, 0, ".", "1.5");
+        row("1.5", 3, 0, ".", "15.");
+        row("0.5", 3, 0, ".", "0.5");
+        row("0.5", 0, 2, ".", ".5");
+        row("10", 1, 0, "BS", "0");
+        row("102", 1, 0, "BS", "102");
+        row("1 024", 1, 0, "BS", "1 024");
+        row("0.5", 2, 0, "BS", "0.5");
+        row("3.5", 2, 0, "BS", "35");
+        row("1 234", 0, 5, "BS", "");
+        row("1 234", 0, 0, "BS", "1 234");
+        row("0", 1, 0, "BS", "");
+        row("0", 0, 0, "-", "-0");
+        row("-0", 0, 0, "5", "-0");
+        row("-0", 2, 0, ".", "-0.");
+        row("35", 0, 2, "0", "0");
+        row("0.5", 1, 0, ".", "0.5");
+        row("0.5", 0, 0, ".", ".05");
+        row("12", 1, 0, "a", "12");
+        row("12", 1, 0, "+", "12");
+        row("12", 1, 0, ",", "12");
+        row("12", 1, 0, " ", "12");
+    }
+
+    void keyFilterTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, selection);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        start(QStringLiteral(" "));
+        prepare(text, caret, selection);
+        press(typed);
+        QCOMPARE(field->text(), after);
+        flagsAreClear();
+    }
+
+    // The other keys a line edit knows never get in.
+    void otherKeysAreRefused()
+    {
+        start(QStringLiteral(","));
+        prepare(QStringLiteral("1,234"), 3);
+        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab}) {
+            QTest::keyClick(field, k);
+            QCOMPARE(field->text(), QStringLiteral("1,234"));
+            QCOMPARE(field->cursorPosition(), 3);
+        }
+        QTest::keyClick(field, Qt::Key_Delete, Qt::ShiftModifier);   // cut
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);  // undo
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("1,234"));
+        QVERIFY(!field->hasSelectedText());
+        QVERIFY(field->hasFocus());
+    }
+
+    // Regrouping with a comma as thousands separator; the question records the number
+    // as shown.
+    void regroupingTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("123 then 4") << "123" << 3 << "4" << "," << "1,234";
+        QTest::newRow("ungrouped") << "123" << 3 << "4" << "" << "1234";
+        QTest::newRow("12 then 5") << "12" << 2 << "5" << "," << "125";
+        QTest::newRow("a: point after 1") << "12.34" << 1 << "." << "," << "1.234";
+        QTest::newRow("b: point at end") << "12.34" << 5 << "." << "," << "1,234.";
+        QTest::newRow("a: point after 1,2") << "1,234.5" << 3 << "." << "," << "12.345";
+        QTest::newRow("c: .0 then point") << ".0" << 2 << "." << "," << "0.";
+        QTest::newRow("c: point after .0") << ".05" << 2 << "." << "," << "0.5";
+        QTest::newRow("d: -.0 then point") << "-.0" << 3 << "." << "," << "-0.";
+    }
+
+    void regroupingTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        QFETCH(QString, group);
+        QFETCH(QString, after);
+        start(group);
+        prepare(text, caret);
+        press(typed);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(Module1.Question[1], after);
+        flagsAreClear();
+    }
+
+    // The caret repair's worked examples, typed with a comma as thousands separator.
+    void caretTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("groupDec");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+        auto row = [](const char *name, const char *t, int c, int s, const char *k, const char *after, int ca,
+                      const char *g = ",", const char *gd = "") {
+            QTest::newRow(name) << QString::fromLatin1(t) << c << s << key(QString::fromLatin1(k))
+                                << QString::fromLatin1(g) << QString::fromLatin1(gd) << QString::fromLatin1(after) << ca;
+        };
+        row("5 at end", "1,234", 5, 0, "5", "12,345", 6);
+        row("9 after comma", "1,234", 2, 0, "9", "19,234", 2);
+        row("9 at 1", "1,234", 1, 0, "9", "19,234", 2);
+        row("9 into 123", "123", 1, 0, "9", "1,923", 3);
+        row("6 after comma", "12,345", 3, 0, "6", "126,345", 3);
+        row("backspace at end", "1,234", 5, 0, "BS", "123", 3);
+        row("backspace deletes 2", "1,234", 3, 0, "BS", "134", 1);
+        row("backspace deletes 6", "12,345,678", 8, 0, "BS", "1,234,578", 7);
+        row("backspace deletes comma", "1,234", 2, 0, "BS", "1,234", 1);
+        row("same, decimals by blanks", "1,234", 2, 0, "BS", "1,234", 2, ",", " ");
+        row("point inside", "1,234", 3, 0, ".", "12.34", 3);
+        row("point at end", "1,234", 5, 0, ".", "1,234.", 6);
+        row("9 over 12", "12,345", 0, 2, "9", "9,345", 1);
+        row("backspace over ,34", "12,345", 2, 3, "BS", "125", 2);
+        row("9 over 2,3", "12,345", 1, 3, "9", "1,945", 3);
+        row("9 over 345", "12,345", 3, 3, "9", "129", 3);
+        row("ungrouped: 9 at 2", "1234", 2, 0, "9", "12934", 3, "");
+        row("ungrouped: backspace at end", "1234", 4, 0, "BS", "123", 3, "");
+        row("ungrouped: backspace at 2", "1234", 2, 0, "BS", "134", 1, "");
+        row("full: digit over digit", "123,456,789,012,345,678,901,234,567,890", 5, 1, "9",
+            "123,496,789,012,345,678,901,234,567,890", 5);
+        row("full: backspace after first comma", "123,456,789,012,345,678,901,234,567,890", 4, 0, "BS",
+            "123,456,789,012,345,678,901,234,567,890", 4);
+    }
+
+    void caretTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, selection);
+        QFETCH(QString, typed);
+        QFETCH(QString, group);
+        QFETCH(QString, groupDec);
+        QFETCH(QString, after);
+        QFETCH(int, caretAfter);
+        start(group, groupDec);
+        prepare(text, caret, selection);
+        press(typed);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(field->cursorPosition(), caretAfter);
+        QVERIFY(!field->hasSelectedText());
+        // The selection change after the edit leaves the filter's view of the caret right.
+        QCOMPARE(w->qq, caretAfter);
+        QCOMPARE(w->Tu1, after);
+        flagsAreClear();
+    }
+
+    // The key-down records the caret and length for every key, and the first key after a
+    // click the caret that Undo restores.
+    void keyDownRecordsTheCaret()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("1234"));
+        QTest::keyClick(field, Qt::Key_Left);
+        QCOMPARE(Module1.pc, 5);
+        QCOMPARE(w->lt1, 5);
+        QCOMPARE(field->cursorPosition(), 4);
+        QTest::keyClick(field, Qt::Key_Up);  // refused, recorded all the same
+        QCOMPARE(Module1.pc, 4);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        QCOMPARE(Module1.mdi, 1);
+        QCOMPARE(Module1.Ud, QStringLiteral("1,234"));
+        field->setCursorPosition(2);
+        QTest::keyClick(field, Qt::Key_Right);
+        QCOMPARE(Module1.pc2, 2);
+        QCOMPARE(Module1.mdi, 0);
+        QTest::keyClick(field, Qt::Key_Right);
+        QCOMPARE(Module1.pc2, 2);
+        flagsAreClear();
+    }
+
+    // A backspace in the empty field is accepted but deletes nothing: its flag must not
+    // make the next digit land in front of the one before.
+    void acceptedKeyThatChangesNothingLeavesNoFlag()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        flagsAreClear();
+        QTest::keyClicks(field, QStringLiteral("56"));
+        QCOMPARE(field->text(), QStringLiteral("56"));
+        QCOMPARE(field->cursorPosition(), 2);
+
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_Right);
+        flagsAreClear();
+    }
+
+    void validityShownByTheChooser_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("1,000") << "1000" << true;
+        QTest::newRow("-.5") << "-.5" << true;
+        QTest::newRow("5.") << "5." << true;
+        QTest::newRow("0.") << "0." << false;
+        QTest::newRow("-0") << "-0" << false;
+        QTest::newRow(".0") << ".0" << false;
+        QTest::newRow("-") << "-" << false;
+        QTest::newRow(".") << "." << false;
+        QTest::newRow("-0.0") << "-0.0" << false;
+    }
+
+    void validityShownByTheChooser()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        start(QStringLiteral(","));
+        QVERIFY(!w->PopupMenu1->isEnabled());
+        QTest::keyClicks(field, typed);
+        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
+        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
+        QCOMPARE(w->PopupMenu1->listIndex(), valid ? 0 : -1);
+        QVERIFY(w->StaticText9->isHidden());
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->OKButton->isHidden());
+    }
+
+    // The current number and the chooser's rows, from what was typed.
+    void currentNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("n0");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("figures");
+        QTest::newRow("1,200") << "1200" << "1,200" << "1200" << 1 << 4 << 4;
+        QTest::newRow("12.") << "12." << "12." << "12." << 1 << 2 << 2;
+        QTest::newRow("12.0") << "12.0" << "12.0" << "12.0" << 2 << 3 << 3;
+        QTest::newRow("0.00450") << "0.00450" << "0.00450" << "0.00450" << 3 << 3 << 3;
+        QTest::newRow("-.5") << "-.5" << "-.5" << "0.5" << 3 << 1 << 1;
+        QTest::newRow("0") << "0" << "0" << "0" << 3 << 1 << 1;
+        const QString thirty = QStringLiteral("123456789012345678901234567890");
+        QTest::newRow("30 digits") << thirty << "123,456,789,012,345,678,901,234,567,890" << thirty << 1 << 30 << 12;
+        const QString nines = QStringLiteral("0.") + QString(29, QLatin1Char('9'));
+        QTest::newRow("0.999... is below 1") << nines << nines << nines << 3 << 29 << 12;
+    }
+
+    void currentNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, n0);
+        QFETCH(int, page);
+        QFETCH(int, digits);
+        QFETCH(int, figures);
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(Module1.N0, n0);
+        QCOMPARE(Module1.w, page);
+        QCOMPARE(Module1.Nb, digits);
+        QStringList expected{QStringLiteral("Select")};
+        for (int i = 1; i <= figures; ++i)
+            expected << QString::number(i);
+        QCOMPARE(rows(), expected);
+        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+        QCOMPARE(Module1.Nsig, 0);
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->StaticText9->isHidden());
+    }
+
+    void signedNumber()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("-.5"));
+        QCOMPARE(Module1.Nv, -0.5);
+        QCOMPARE(Module1.Nn, 0.5);
+        QCOMPARE(Module1.Na, QStringLiteral("5"));
+    }
+
+    // Picking the figures opens the answer area; any edit of the number closes it again.
+    void choosingTheFigures()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("1234"));
+        choose(1);
+        QCOMPARE(Module1.Nsig, 1);
+        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
+        QVERIFY(!w->StaticText9->isHidden());
+        QVERIFY(w->AnswerField->isEnabled());
+        QVERIFY(!w->OKButton->isHidden());
+        QVERIFY(w->HelpButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
+
+        choose(3);
+        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 3 significant figures."));
+
+        choose(0);
+        QCOMPARE(Module1.Nsig, 0);
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->StaticText14->text().isEmpty());
+        QVERIFY(w->RorWStaticText->text().isEmpty());
+        QVERIFY(w->OKButton->isHidden());
+
+        choose(2);
+        ticks += 5 * 60;
+        w->Timer1_Action();
+        QCOMPARE(w->TimerText->text(), QStringLiteral("0:05"));
+        field->setFocus();
+        field->setCursorPosition(field->text().size());
+        QTest::keyClick(field, '5');
+        QCOMPARE(field->text(), QStringLiteral("12,345"));
+        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+        QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Select"));
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->OKButton->isHidden());
+        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
+    }
+
+    // Thirty digits typed and then edited in the middle: nothing lost or doubled, one
+    // decimal separator at most, the caret beside what was typed.
+    void longNumberEditedInTheMiddle()
+    {
+        start(QStringLiteral(","));
+        const QString thirty = QStringLiteral("123456789012345678901234567890");
+        QTest::keyClicks(field, thirty);
+        QCOMPARE(field->text(), QStringLiteral("123,456,789,012,345,678,901,234,567,890"));
+        QCOMPARE(field->cursorPosition(), 39);
+        QTest::keyClick(field, '1');  // a 31st digit
+        QCOMPARE(field->text().size(), 39);
+
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(field, Qt::Key_Left);
+        QCOMPARE(field->cursorPosition(), 19);  // 123,456,789,012,345|,678
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QStringLiteral("12,345,678,901,234,678,901,234,567,890"));
+        QCOMPARE(field->text().left(field->cursorPosition()), QStringLiteral("12,345,678,901,234"));
+        QTest::keyClick(field, '5');
+        QCOMPARE(field->text(), QStringLiteral("123,456,789,012,345,678,901,234,567,890"));
+        QCOMPARE(field->text().left(field->cursorPosition()), QStringLiteral("123,456,789,012,345"));
+
+        QTest::keyClick(field, '.');
+        QCOMPARE(field->text(), QStringLiteral("123,456,789,012,345.678901234567890"));
+        QCOMPARE(field->cursorPosition(), 20);
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, '.');  // moves the point one place left
+        QCOMPARE(field->text(), QStringLiteral("12,345,678,901,234.5678901234567890"));
+        QCOMPARE(field->text().left(field->cursorPosition()), QStringLiteral("12,345,678,901,234."));
+
+        QTest::keyClick(field, Qt::Key_Home);
+        field->setCursorPosition(0);
+        QTest::keyClick(field, '-');
+        QCOMPARE(field->text(), QStringLiteral("-12,345,678,901,234.5678901234567890"));
+        QCOMPARE(field->cursorPosition(), 1);
+        QCOMPARE(Module1.Nb, 30);
+        QCOMPARE(rows().size(), 13);
+        flagsAreClear();
+    }
+
+    // Random keys and selections into the real field follow the rules exactly as the
+    // number-entry functions state them.
+    void randomTypingMatchesTheRules()
+    {
+        start(QStringLiteral(","), QStringLiteral(","));
+        const NumberEntry::Separators s{Module1.DecPt, Module1.TSep, Module1.TSepDec};
+        const QStringList keys{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("8"),
+                               QStringLiteral("-"), QStringLiteral("."), NumberEntry::backspaceKey(),
+                               NumberEntry::backspaceKey(), NumberEntry::leftKey(), NumberEntry::rightKey()};
+        QRandomGenerator rng(7);
+        NumberEntry::Field model;
+        for (int step = 0; step < 1500; ++step) {
+            if (step % 300 == 0) {
+                prepare(QString(), 0);
+                model = NumberEntry::Field{};
+            }
+            if (rng.bounded(5) == 0) {
+                const int n = int(field->text().size());
+                const int c = rng.bounded(n + 1);
+                const int sel = rng.bounded(n - c + 1);
+                if (sel > 0)
+                    field->setSelection(c, sel);
+                else
+                    field->setCursorPosition(c);
+                model.caret = c;
+                model.selection = sel;
+            }
+            QString typed = keys.at(rng.bounded(keys.size()));
+            // Where an arrow leaves a selection's caret is the platform's keyboard scheme.
+            if (model.selection > 0 && (typed == NumberEntry::leftKey() || typed == NumberEntry::rightKey()))
+                typed = QStringLiteral("8");
+            const NumberEntry::Field before = model;
+            model = NumberEntry::typeKey(model, typed, s).after;
+            press(typed);
+            const QString where = QStringLiteral("step %1: %2 [%3+%4] key %5")
+                                      .arg(step).arg(before.text).arg(before.caret).arg(before.selection)
+                                      .arg(typed.at(0).unicode());
+            QVERIFY2(field->text() == model.text, qPrintable(where + " -> " + field->text()));
+            if (!field->hasSelectedText())
+                QVERIFY2(field->cursorPosition() == model.caret,
+                         qPrintable(where + " -> caret " + QString::number(field->cursorPosition())));
+            model.caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+            model.selection = int(field->selectedText().size());
+        }
+    }
+
+    // Undo puts back the text of the last click and the caret of the first key after it.
+    void undo()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("1234"));
+        App::instance()->EnableMenuItems();
+        QVERIFY(EditUndo()->isEnabled());
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        QCOMPARE(Module1.Ud, QStringLiteral("1,234"));
+        QCOMPARE(field->cursorPosition(), 5);
+        QTest::keyClicks(field, QStringLiteral("56"));
+        QCOMPARE(field->text(), QStringLiteral("123,456"));
+        QCOMPARE(Module1.pc2, 5);
+        triggerMenu(EditUndo());
+        QCOMPARE(field->text(), QStringLiteral("1,234"));
+        QCOMPARE(field->cursorPosition(), 5);
+        QCOMPARE(Module1.Ud, QStringLiteral("1,234"));
+        App::instance()->EnableMenuItems();
+        QVERIFY(!EditUndo()->isEnabled());
+        flagsAreClear();
+
+        // With a blank as group separator, a click between 4 and 5 of 456 and a 0 typed.
+        start(QStringLiteral(" "));
+        QTest::keyClicks(field, QStringLiteral("456"));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        field->setCursorPosition(1);
+        QTest::keyClick(field, '0');
+        QCOMPARE(field->text(), QStringLiteral("4 056"));
+        QCOMPARE(Module1.pc2, 1);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // through the menu command
+        QCOMPARE(field->text(), QStringLiteral("456"));
+        QCOMPARE(field->cursorPosition(), 1);
+        flagsAreClear();
+    }
+
+    // In a later sum the field was never clicked: Undo empties it, and the caret kept from
+    // the earlier sum lies beyond the text.
+    void undoInALaterSumClampsTheCaret()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("123456"));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        QTest::keyClick(field, '7');
+        QCOMPARE(Module1.pc2, 7);
+        w->ContinueButton_Action();
+        QCOMPARE(Module1.N, 2);
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(Module1.Question[2].isEmpty());
+        QVERIFY(!w->PopupMenu1->isEnabled());
+        QTest::keyClicks(field, QStringLiteral("89"));
+        triggerMenu(EditUndo());
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(field->cursorPosition(), 0);
+        QCOMPARE(Module1.udi, 0);
+        // Undo with nothing to undo leaves no flag for the next edit.
+        App::instance()->_EditUndo_Action();
+        QCOMPARE(Module1.udi, 0);
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(field->cursorPosition(), 2);
+    }
+
+    // Pasted text goes through the same text change as typed text, cut to 30 digits.
+    void paste_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("every point but the last goes") << "" << 0 << "1.2.3.4" << "123.4" << true;
+        QTest::newRow("second point put back") << "0.5" << 3 << "." << "0.5" << true;
+        QTest::newRow("grouped") << "" << 0 << "1234567" << "1,234,567" << true;
+        QTest::newRow("into the middle") << "1,234" << 2 << "56" << "156,234" << true;
+        QTest::newRow("letters stay, invalid") << "" << 0 << "12a" << "12a" << false;
+        QTest::newRow("minus inside, invalid") << "" << 0 << "1-2" << "1-2" << false;
+        QTest::newRow("exponent, invalid") << "" << 0 << "1e5" << "1e5" << false;
+        QTest::newRow("cut to thirty digits") << "" << 0 << QString(35, QLatin1Char('1'))
+                                              << "111,111,111,111,111,111,111,111,111,111" << true;
+        QTest::newRow("room for two") << "1,234,567,890,123,456,789,012,345,678" << 37 << "12345"
+                                      << "123,456,789,012,345,678,901,234,567,812" << true;
+    }
+
+    void paste()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(bool, valid);
+        start(QStringLiteral(","));
+        prepare(text, caret);
+        clipboard = pasted;
+        triggerMenu(EditPaste());
+        QCOMPARE(field->text(), after);
+        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
+        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
+        QCOMPARE(Module1.Question[1], after);
+        flagsAreClear();
+    }
+
+    // An invalid paste leaves the rows as they were, with no row chosen.
+    void invalidPasteKeepsTheRows()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
+        prepare(QString(), 0);
+        clipboard = QStringLiteral("00");
+        triggerMenu(EditPaste());
+        QCOMPARE(field->text(), QStringLiteral("00"));
+        QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(w->PopupMenu1->listIndex(), -1);
+        QVERIFY(!w->PopupMenu1->isEnabled());
+    }
+
+    // A paste that the repair undoes offers the figures of the number shown, not those of
+    // the pasted text.
+    void revertedPasteOffersTheFiguresShown()
+    {
+        start(QStringLiteral(","));
+        prepare(QStringLiteral("0.5"), 3);
+        clipboard = QStringLiteral("12.3");
+        triggerMenu(EditPaste());
+        QCOMPARE(field->text(), QStringLiteral("0.5"));
+        QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
+        QCOMPARE(Module1.Nb, 1);
+    }
+
+    // The field has no way in of its own: no context menu, no drops, no middle-click
+    // paste; the paste and undo chords reach the menu commands.
+    void noBypass()
+    {
+        start(QStringLiteral(","));
+        QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
+        QVERIFY(!field->acceptDrops());
+        QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
+        clipboard = QStringLiteral("1234");
+        QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
+        QVERIFY(field->text().isEmpty());
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QVERIFY(field->text().isEmpty());
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("1,234"));
+        QCOMPARE(Module1.Question[1], QStringLiteral("1,234"));
+        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+    }
+
+    // The field keeps the focus only while the student keys a number in.
+    void focus()
+    {
+        start(QStringLiteral(","));
+        QVERIFY(field->hasFocus());
+        w->NameField->setEnabled(true);
+        w->NameField->setFocus();
+        field->setReadOnly(true);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(!field->hasFocus());
+        field->setReadOnly(false);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestNumberField)
+#include "tst_numberfield.moc"
