@@ -2,38 +2,28 @@
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QMenu>
 #include <QPrinter>
-#include <QStandardPaths>
 
-#include "app/App.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
-#include "app/Services.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseFixture.h"
 #include "info/AboutBox.h"
 #include "info/MainHelp.h"
-#include "numbers/Platform.h"
 
 class TestMenu : public QObject {
     Q_OBJECT
 
+    ExerciseFixture f;
+
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
-        Services::setBeep([] {});
-        Services::setClipboard([] { return QString(); }, [](const QString &) {});
-        App::_Startup();
+        f.install();
+        f.startApp();
     }
 
-    void cleanupTestCase()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-    }
+    void cleanupTestCase() { f.closeAll(); }
 
     void menusInOrder()
     {

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "PrefsHome.h"
 #include "app/PrefFile.h"
 #include "numbers/Module1.h"
 #include "numbers/Platform.h"
@@ -9,13 +10,8 @@
 class TestPrefFile : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home;
+    PrefsHome home;
 
-    static QByteArray fileBytes()
-    {
-        QFile f(SeparatorPrefsPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-    }
     static void putFile(const QByteArray &bytes)
     {
         QFile f(SeparatorPrefsPath());
@@ -30,10 +26,7 @@ class TestPrefFile : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(PreferencesFolder().startsWith(home.path()));
+        home.install();
         QCOMPARE(QFileInfo(SeparatorPrefsPath()).fileName(), QStringLiteral("TallimoPref0"));
         QCOMPARE(QFileInfo(SeparatorPrefsPath()).absolutePath(), QDir(PreferencesFolder()).absolutePath());
     }
@@ -101,7 +94,7 @@ private slots:
         QCOMPARE(Module1.TSep, tsep);
         QCOMPARE(Module1.TSepDec, tsepdec);
         QCOMPARE(Module1.DecPt, QStringLiteral(","));  // the stored one never replaces it
-        QCOMPARE(fileBytes(), bytes);
+        QCOMPARE(PrefsHome::fileBytes(), bytes);
     }
 
     // A file that is missing or cannot be opened: nothing grouped, nothing created.
@@ -201,7 +194,7 @@ private slots:
         Module1.TSepDec = tsepdec;
 
         QVERIFY(WriteSeparatorPrefs());
-        QCOMPARE(fileBytes(), bytes);
+        QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
         QCOMPARE(Module1.TSep, tsep);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "PrefsHome.h"
 #include "app/PrefFile.h"
 #include "app/Window2.h"
 #include "numbers/Module1.h"
@@ -22,14 +23,9 @@ const QString kNbsp = QString(QChar(0x00A0));
 class TestWindow2 : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home;
+    PrefsHome home;
     int separatorsChanged = 0;
 
-    static QByteArray fileBytes()
-    {
-        QFile f(SeparatorPrefsPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-    }
 
     // Opens the window as the program does, on the given separators.
     static Window2 *open(const QString &decPt, const QString &tsep, const QString &tsepdec)
@@ -94,10 +90,7 @@ class TestWindow2 : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(PreferencesFolder().startsWith(home.path()));
+        home.install();
         Window2::onSeparatorsChanged = [this] { ++separatorsChanged; };
     }
 
@@ -432,7 +425,7 @@ private slots:
         QCOMPARE(Module1.DecPt, decPt);
         QCOMPARE(Module1.TSep, newTSep);
         QCOMPARE(Module1.TSepDec, newTSepDec);
-        QCOMPARE(fileBytes(), bytes);
+        QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(separatorsChanged, 1);
         QCOMPARE(Window2::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -492,7 +485,7 @@ private slots:
         QCOMPARE(Module1.TSep, afterTSep);
         QCOMPARE(Module1.TSepDec, afterTSepDec);
         QCOMPARE(separatorsChanged, afterTSep == tsep ? 0 : 1);
-        QCOMPARE(fileBytes(), stored);
+        QCOMPARE(PrefsHome::fileBytes(), stored);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
     }
@@ -523,7 +516,7 @@ private slots:
         QCOMPARE(w->ComboBox2->count(), 5);
         QCOMPARE(w->ComboBox2->currentText(), QStringLiteral(";"));
         QCOMPARE(Module1.TSep, tsep);
-        QCOMPARE(fileBytes(), QByteArray("<no file>"));
+        QCOMPARE(PrefsHome::fileBytes(), QByteArray("<no file>"));
         QCOMPARE(separatorsChanged, 0);
     }
 

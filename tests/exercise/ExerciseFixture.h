@@ -1,7 +1,7 @@
 #pragma once
 // Opens the real exercise window offscreen with the platform seams fixed: a "." / ","
 // locale, a counted beep, recorded message boxes, an in-memory clipboard and a clock
-// that the test moves by hand.
+// that the test moves by hand; and does what the student does to start a sum.
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -31,6 +31,21 @@ struct ExerciseFixture {
         Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
     }
 
+    // Runs the start-up once per test program and returns the exercise window it opened;
+    // later calls return the open window, or build one afresh.
+    Window1 *startApp()
+    {
+        static bool started = false;
+        if (!started) {
+            App::_Startup();
+            started = true;
+            w = Window1::existing();
+        } else {
+            w = Window1::instance();
+        }
+        return w;
+    }
+
     // Closes every window and opens the exercise window afresh on a clean session.
     Window1 *open()
     {
@@ -41,14 +56,7 @@ struct ExerciseFixture {
         beeps = 0;
         messages.clear();
         decimal = QStringLiteral(".");
-        static bool started = false;
-        if (!started) {
-            App::_Startup();
-            started = true;
-        } else {
-            Window1::instance();
-        }
-        w = Window1::existing();
+        startApp();
         QApplication::setActiveWindow(w);
         (void)QTest::qWaitForWindowActive(w);
         return w;
@@ -75,6 +83,37 @@ struct ExerciseFixture {
             QTest::keyClick(m, Qt::Key_Down);
         while (m->currentIndex() > row)
             QTest::keyClick(m, Qt::Key_Up);
+    }
+
+    enum Numbers { ProgramNumbers, OwnNumbers };
+
+    // A fresh window on a clean session with these group separators for whole parts and
+    // decimals, the name "Ann" typed and the first sum started.
+    void startFirstSum(Numbers numbers, const QString &group, const QString &groupDec)
+    {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Module1.TSep = group;
+        Module1.TSepDec = groupDec;
+        if (numbers == OwnNumbers) {
+            click(w->RadioButton2);
+            QCOMPARE(Module1.Level, 2);
+        }
+        typeName(QStringLiteral("Ann"));
+        click(w->StartButton);
+        QCOMPARE(Module1.N, 1);
+    }
+
+    // Picks a row of the figures chooser with the keyboard. Each pick may send the focus
+    // to the answer field, so the chooser takes it back for every step, as a click would.
+    void chooseFigures(int row)
+    {
+        PopupMenu *m = w->PopupMenu1;
+        QVERIFY(m->isEnabled() && row < m->count());
+        while (m->currentIndex() != row) {
+            m->setFocus();
+            QTest::keyClick(m, m->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        }
     }
 
     void click(QWidget *b) { QTest::mouseClick(b, Qt::LeftButton); }

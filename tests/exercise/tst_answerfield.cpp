@@ -3,57 +3,20 @@
 
 #include <QtTest>
 
-#include <QApplication>
-#include <QStandardPaths>
-
-#include "app/App.h"
-#include "app/Services.h"
-#include "exercise/Window1.h"
-#include "numbers/Platform.h"
+#include "ExerciseFixture.h"
 
 class TestAnswerField : public QObject {
     Q_OBJECT
 
-    int beeps = 0;
-    QStringList messages;
-    QString clipboard;
-    qint64 ticks = 60 * 1000;
+    ExerciseFixture f;
     Window1 *w = nullptr;
 
-    // A fresh window on a clean session with these group separators, a name typed and
-    // the first sum started; own numbers when `own`, else the program's.
+    // The first sum started with these group separators (a blank unless said); the
+    // student's own numbers when `own`, else the program's.
     void start(bool own, const QString &group = QStringLiteral(" "))
     {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
-        beeps = 0;
-        messages.clear();
-        w = Window1::instance();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        Module1.TSep = group;
-        Module1.TSepDec = group;
-        if (own) {
-            QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
-            QCOMPARE(Module1.Level, 2);
-        }
-        w->NameField->setFocus();
-        QTest::keyClicks(w->NameField, QStringLiteral("Ann"));
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
-        QCOMPARE(Module1.N, 1);
-    }
-
-    // Picks a row with the keyboard; each pick may send the focus to the answer field, so
-    // the chooser takes it back first, as a click on it would.
-    void choose(int row)
-    {
-        QVERIFY(w->PopupMenu1->isEnabled() && row < w->PopupMenu1->count());
-        while (w->PopupMenu1->currentIndex() != row) {
-            w->PopupMenu1->setFocus();
-            QTest::keyClick(w->PopupMenu1, w->PopupMenu1->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-        }
+        f.startFirstSum(own ? ExerciseFixture::OwnNumbers : ExerciseFixture::ProgramNumbers, group, group);
+        w = f.w;
     }
 
     // Keys in a number of the student's own and picks the figures.
@@ -64,7 +27,7 @@ class TestAnswerField : public QObject {
         while (!w->NumberField->text().isEmpty())
             QTest::keyClick(w->NumberField, Qt::Key_Backspace);
         QTest::keyClicks(w->NumberField, number);
-        choose(figures);
+        f.chooseFigures(figures);
     }
 
     // Types the keys one by one; "<" stands for the left arrow, "#" for forward delete.
@@ -83,21 +46,11 @@ class TestAnswerField : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
-        Platform::setTickSource([this] { return ticks; });
-        Services::setBeep([this] { ++beeps; });
-        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
-        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
-        App::_Startup();
-        QVERIFY(Window1::existing());
+        f.install();
+        QVERIFY(f.startApp());
     }
 
-    void cleanupTestCase()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-    }
+    void cleanupTestCase() { f.closeAll(); }
 
     // What typing leaves in the field, a blank being the group separator unless said.
     void keyFilter_data()
@@ -166,7 +119,7 @@ private slots:
         QTest::mouseClick(w->NumberField, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
         QVERIFY(!w->OKButton->isHidden());  // shown again on focus
-        QVERIFY(messages.isEmpty());
+        QVERIFY(f.messages.isEmpty());
 
         w->AnswerField->setEnabled(false);
         QTest::mouseClick(w->NumberField, Qt::LeftButton);
@@ -180,7 +133,7 @@ private slots:
     {
         start(true);
         pose(QStringLiteral("7"), 1);
-        QVERIFY(messages.isEmpty());  // the first sum is compared with nothing
+        QVERIFY(f.messages.isEmpty());  // the first sum is compared with nothing
         QVERIFY(w->AnswerField->isEnabled());
         QCOMPARE(Module1.Q[1], QStringLiteral("7"));
         QCOMPARE(Module1.Sg[1], 1);
@@ -191,14 +144,14 @@ private slots:
         pose(QStringLiteral("3"), 1);
         w->ContinueButton_Action();
         QCOMPARE(Module1.N, 4);
-        QVERIFY(messages.isEmpty());
-        QCOMPARE(beeps, 0);
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.beeps, 0);
 
-        ticks += 90 * 60;
+        f.ticks += 90 * 60;
         pose(QStringLiteral("-2.5"), 2);
-        QCOMPARE(messages, QStringList{QStringLiteral("This sum is the same as Question Number 2.\n"
-                                                      "Please change it before you proceed.")});
-        QCOMPARE(beeps, 1);
+        QCOMPARE(f.messages, QStringList{QStringLiteral("This sum is the same as Question Number 2.\n"
+                                                        "Please change it before you proceed.")});
+        QCOMPARE(f.beeps, 1);
         QCOMPARE(Module1.N, 4);
         QCOMPARE(Module1.Q[4], QStringLiteral("2.5"));
         QCOMPARE(Module1.Sg[4], 2);
@@ -210,11 +163,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NumberField));
         QCOMPARE(w->NumberField->cursorPosition(), 4);
         QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
-        QCOMPARE(Module1.s, qint32(ticks / 60));
+        QCOMPARE(Module1.s, qint32(f.ticks / 60));
 
         // Another number of figures of the same number makes another sum.
-        choose(1);
-        QCOMPARE(messages.size(), 1);
+        f.chooseFigures(1);
+        QCOMPARE(f.messages.size(), 1);
         QVERIFY(w->AnswerField->isEnabled());
         QVERIFY(!w->OKButton->isHidden());
         QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
@@ -222,7 +175,7 @@ private slots:
 
         // 2.50 is not 2.5.
         pose(QStringLiteral("2.50"), 2);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(f.messages.size(), 1);
         QVERIFY(w->AnswerField->isEnabled());
         QCOMPARE(Module1.Q[4], QStringLiteral("2.50"));
     }

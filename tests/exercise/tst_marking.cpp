@@ -4,17 +4,12 @@
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 
-#include "app/App.h"
+#include "ExerciseFixture.h"
 #include "app/Menu.h"
 #include "app/PrefFile.h"
 #include "app/Pictures.h"
-#include "app/Services.h"
-#include "exercise/Window1.h"
-#include "numbers/Platform.h"
 
 namespace {
 
@@ -52,26 +47,13 @@ Ink inkIn(const QImage &img, int fromX, int toX)
 class TestMarking : public QObject {
     Q_OBJECT
 
+    ExerciseFixture f;
     Window1 *w = nullptr;
-    QStringList messages;
-    int beeps = 0;
     QList<double> draws;  // the next Rnd() values; 0.5 once used up
-    qint64 ticks = 0;
-
-    void reopen()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
-        messages.clear();
-        draws.clear();
-        w = Window1::instance();
-    }
 
     void typeName()
     {
-        QTest::keyClicks(w->NameField, QStringLiteral("Ann"));
+        f.typeName(QStringLiteral("Ann"));
         QVERIFY(w->StartButton->isEnabled());
     }
 
@@ -123,32 +105,28 @@ class TestMarking : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        f.install();
         // A comma between groups of the whole part; decimals not grouped.
         QDir().mkpath(PreferencesFolder());
         Module1.DecPt = QStringLiteral(".");
         Module1.TSep = QStringLiteral(",");
         Module1.TSepDec = QString();
         QVERIFY(WriteSeparatorPrefs());
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
         Platform::setRndSource([this] { return draws.isEmpty() ? 0.5 : draws.takeFirst(); });
         Platform::setRangeSource([](int lo, int hi) { return (lo + hi) / 2; });
-        ticks = 1000 * 60;
-        Platform::setTickSource([this] { return ticks; });
-        Services::setBeep([this] { ++beeps; });
-        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
-        Services::setClipboard([] { return QString(); }, [](const QString &) {});
-        App::_Startup();
-        w = Window1::existing();
+        w = f.startApp();
         QVERIFY(w);
     }
 
-    void init() { reopen(); }
+    void init()
+    {
+        w = f.open();
+        draws.clear();
+    }
 
     void cleanupTestCase()
     {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
+        f.closeAll();
         QFile::remove(SeparatorPrefsPath());
     }
 
@@ -257,7 +235,7 @@ private slots:
         QCOMPARE(Module1.Score, 0);
         QCOMPARE(Module1.NBombs + Module1.NAwards, 0);
         QCOMPARE(w->ScoreText->text(), QString());
-        QVERIFY(messages.isEmpty());
+        QVERIFY(f.messages.isEmpty());
     }
 
     void wrongAnswer()
@@ -303,17 +281,17 @@ private slots:
         w->AnswerForm->setListIndex(2);
         startProgramSum();
         press(QStringLiteral("235000"));
-        QCOMPARE(messages, QStringList{QStringLiteral(
-                               "The option you have chosen only accepts correct answers in Standard Form.")});
+        QCOMPARE(f.messages, QStringList{QStringLiteral(
+                                 "The option you have chosen only accepts correct answers in Standard Form.")});
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
         QCOMPARE(colourOf(w->RorWStaticText), kPrompt);
         QCOMPARE(w->AnswerField->cursorPosition(), 6);
         QCOMPARE(Module1.Warn, 1);
         press(QStringLiteral("235000"));
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.last().startsWith(QStringLiteral("Your answer is again not in Standard Form.")));
+        QCOMPARE(f.messages.size(), 2);
+        QVERIFY(f.messages.last().startsWith(QStringLiteral("Your answer is again not in Standard Form.")));
         press(QStringLiteral("235000"));
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(f.messages.size(), 2);
         expectRefusal(QStringLiteral("235000"), QStringLiteral("Error in answer - Answer not in Standard Form."));
         press(QStringLiteral("2.35x10^5"));
         expectMarked();
@@ -326,8 +304,8 @@ private slots:
         w->AnswerForm->setListIndex(1);
         startProgramSum();
         press(QStringLiteral("2.35x10^5"));
-        QCOMPARE(messages, QStringList{QStringLiteral(
-                               "The option you have chosen only accepts correct answers in Ordinary Form.")});
+        QCOMPARE(f.messages, QStringList{QStringLiteral(
+                                 "The option you have chosen only accepts correct answers in Ordinary Form.")});
         // The message line keeps the prompt.
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
         QCOMPARE(w->AnswerField->cursorPosition(), 9);
@@ -397,13 +375,13 @@ private slots:
     {
         startProgramSum();
         Module1.s1 = 75;
-        ticks += 30;
+        f.ticks += 30;
         press(QStringLiteral("235000"));
         QCOMPARE(Module1.s1, 0);
         QCOMPARE(Module1.TotalSec, 0.0);
 
         QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
-        ticks += 42 * 60;
+        f.ticks += 42 * 60;
         press(QStringLiteral("1"));
         QCOMPARE(Module1.TotalSec, 42.0);
     }

@@ -4,16 +4,11 @@
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
-#include "app/App.h"
+#include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "app/Services.h"
-#include "exercise/Window1.h"
 #include "numbers/NumberEntry.h"
-#include "numbers/Platform.h"
 
 namespace {
 
@@ -29,35 +24,17 @@ QString key(const QString &name)
 class TestNumberField : public QObject {
     Q_OBJECT
 
-    int beeps = 0;
-    QStringList messages;
-    QString clipboard;
-    qint64 ticks = 60 * 1000;
+    ExerciseFixture f;
     Window1 *w = nullptr;
     TextField *field = nullptr;
 
-    // A fresh window on a clean session, the student's own numbers chosen, a name typed
-    // and the first sum started, with these group separators.
+    // The first sum of the student's own numbers started with these group separators.
     void start(const QString &group, const QString &groupDec = QString())
     {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
-        clipboard.clear();
-        messages.clear();
-        w = Window1::instance();
+        f.clipboard.clear();
+        f.startFirstSum(ExerciseFixture::OwnNumbers, group, groupDec);
+        w = f.w;
         field = w->NumberField;
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        Module1.TSep = group;
-        Module1.TSepDec = groupDec;
-        QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
-        QCOMPARE(Module1.Level, 2);
-        w->NameField->setFocus();
-        QTest::keyClicks(w->NameField, QStringLiteral("Ann"));
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
-        QCOMPARE(Module1.N, 1);
         QVERIFY(field->hasFocus());
         QVERIFY(field->text().isEmpty());
     }
@@ -105,17 +82,6 @@ class TestNumberField : public QObject {
         return r;
     }
 
-    // Picks a row with the keyboard, the chooser taking the focus back for each step as
-    // a click on it would.
-    void choose(int row)
-    {
-        QVERIFY(w->PopupMenu1->isEnabled() && row < w->PopupMenu1->count());
-        while (w->PopupMenu1->currentIndex() != row) {
-            w->PopupMenu1->setFocus();
-            QTest::keyClick(w->PopupMenu1, w->PopupMenu1->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-        }
-    }
-
     void triggerMenu(QAction *a)
     {
         App::instance()->EnableMenuItems();
@@ -126,21 +92,11 @@ class TestNumberField : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
-        Platform::setTickSource([this] { return ticks; });
-        Services::setBeep([this] { ++beeps; });
-        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
-        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
-        App::_Startup();
-        QVERIFY(Window1::existing());
+        f.install();
+        QVERIFY(f.startApp());
     }
 
-    void cleanupTestCase()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-    }
+    void cleanupTestCase() { f.closeAll(); }
 
     // The key filter's worked examples, typed: a refused key leaves the text as it was,
     // and no flag outlives its key. The decimal separator is a full stop and the group
@@ -453,7 +409,7 @@ private slots:
     {
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("1234"));
-        choose(1);
+        f.chooseFigures(1);
         QCOMPARE(Module1.Nsig, 1);
         QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
@@ -464,18 +420,18 @@ private slots:
         QVERIFY(w->HelpButton->isEnabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
 
-        choose(3);
+        f.chooseFigures(3);
         QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 3 significant figures."));
 
-        choose(0);
+        f.chooseFigures(0);
         QCOMPARE(Module1.Nsig, 0);
         QVERIFY(!w->AnswerField->isEnabled());
         QVERIFY(w->StaticText14->text().isEmpty());
         QVERIFY(w->RorWStaticText->text().isEmpty());
         QVERIFY(w->OKButton->isHidden());
 
-        choose(2);
-        ticks += 5 * 60;
+        f.chooseFigures(2);
+        f.ticks += 5 * 60;
         w->Timer1_Action();
         QCOMPARE(w->TimerText->text(), QStringLiteral("0:05"));
         field->setFocus();
@@ -668,7 +624,7 @@ private slots:
         QFETCH(bool, valid);
         start(QStringLiteral(","));
         prepare(text, caret);
-        clipboard = pasted;
+        f.clipboard = pasted;
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), after);
         QCOMPARE(w->PopupMenu1->isEnabled(), valid);
@@ -684,7 +640,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
         prepare(QString(), 0);
-        clipboard = QStringLiteral("00");
+        f.clipboard = QStringLiteral("00");
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), QStringLiteral("00"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
@@ -698,7 +654,7 @@ private slots:
     {
         start(QStringLiteral(","));
         prepare(QStringLiteral("0.5"), 3);
-        clipboard = QStringLiteral("12.3");
+        f.clipboard = QStringLiteral("12.3");
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), QStringLiteral("0.5"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
@@ -713,7 +669,7 @@ private slots:
         QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!field->acceptDrops());
         QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
-        clipboard = QStringLiteral("1234");
+        f.clipboard = QStringLiteral("1234");
         QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
         QVERIFY(field->text().isEmpty());
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);

@@ -4,29 +4,24 @@
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/App.h"
+#include "ExerciseFixture.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
-#include "app/Services.h"
-#include "exercise/Window1.h"
-#include "numbers/Platform.h"
 #include "numbers/Report.h"
 
 class TestPrintPdf : public QObject {
     Q_OBJECT
 
+    ExerciseFixture f;
     Window1 *w = nullptr;
     QTemporaryDir dir;
-    QStringList messages;
     int dialogs = 0;
     QPageLayout layoutSeen;
     // What the student does in the print dialog: accept into this file, or cancel.
@@ -39,11 +34,7 @@ class TestPrintPdf : public QObject {
     // A fresh exercise window and session state, with sums posed and marked.
     void newSession(int sums, int topic)
     {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
-        w = Window1::instance();
+        w = f.open();
         QVERIFY(w);
         w->NameField->setText(QStringLiteral("Ann Lee"));
         w->DateField->setText(QStringLiteral("3/4/2025"));
@@ -91,9 +82,22 @@ class TestPrintPdf : public QObject {
         w->QuitButton->show();
         w->ContinueButton->show();
         dialogs = 0;
-        messages.clear();
+        f.messages.clear();
         accept = true;
         choose = nullptr;
+    }
+
+    // Prints as the student does: with the Print button, or with Print from the File menu,
+    // which is brought up to date first as opening the menu does.
+    void startPrint(bool byCommand)
+    {
+        if (byCommand) {
+            App::instance()->EnableMenuItems();
+            QVERIFY(FilePrint()->isEnabled());
+            FilePrint()->trigger();
+        } else {
+            QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        }
     }
 
     // Moves the pointer through the window system, so widgets get their enter and leave.
@@ -106,11 +110,11 @@ class TestPrintPdf : public QObject {
 
     int pdfPages(const QString &path)
     {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
             return -1;
         static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-        return int(QString::fromLatin1(f.readAll()).count(page));
+        return int(QString::fromLatin1(file.readAll()).count(page));
     }
 
     QString pdfText(const QString &path)
@@ -126,10 +130,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
-        Services::setBeep([] {});
-        Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
+        f.install();
         PrintDialogs::setDialog([this](QPrinter &printer) {
             ++dialogs;
             layoutSeen = printer.pageLayout();
@@ -141,15 +142,13 @@ private slots:
             printer.setOutputFileName(outputFile);
             return true;
         });
-        App::_Startup();
-        QVERIFY(Window1::existing());
+        QVERIFY(f.startApp());
     }
 
     void cleanupTestCase()
     {
         PrintDialogs::setDialog({});
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
+        f.closeAll();
     }
 
     // One real print of each topic: the file has the report's pages.
@@ -189,7 +188,7 @@ private slots:
         };
         QTest::mouseClick(w->PrintButton, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(f.messages.isEmpty());
         QCOMPARE(Module1.flag2, 1);
         QCOMPARE(Module1.Count, sums);
         QFileInfo file(outputFile);
@@ -256,13 +255,7 @@ private slots:
         accept = printed;
         Module1.Count = 7;
 
-        if (byCommand) {
-            App::instance()->EnableMenuItems();
-            QVERIFY(FilePrint()->isEnabled());
-            FilePrint()->trigger();
-        } else {
-            QTest::mouseClick(w->PrintButton, Qt::LeftButton);
-        }
+        startPrint(byCommand);
         QCOMPARE(dialogs, 1);
         QCOMPARE(Module1.flag2, printed ? 1 : flag2Before);
         QCOMPARE(Module1.Count, printed ? sums : 0);
@@ -273,7 +266,7 @@ private slots:
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 87.5/100 Marks."));
         QCOMPARE(Controls::textColor(w->RorWStaticText), colour);
         QCOMPARE(QFileInfo::exists(outputFile), printed);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(f.messages.isEmpty());
         // Worked out on every run, cancelled or not: 754 s over the sums.
         const Report::Times t = Report::times(754, sums);
         QCOMPARE(Module1.AveMin, t.aveMin);
@@ -320,11 +313,8 @@ private slots:
         newSession(4, 0);
         outputFile = dir.filePath(QStringLiteral("no such folder/report.pdf"));
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        if (byCommand)
-            FilePrint()->trigger();
-        else
-            QTest::mouseClick(w->PrintButton, Qt::LeftButton);
-        QCOMPARE(messages, QStringList{QStringLiteral("The report could not be printed.")});
+        startPrint(byCommand);
+        QCOMPARE(f.messages, QStringList{QStringLiteral("The report could not be printed.")});
         QCOMPARE(Module1.flag2, 0);
         QCOMPARE(Module1.Count, 0);
         QCOMPARE(w->PrintButton->isEnabled(), !byCommand);
@@ -354,10 +344,10 @@ private slots:
         // Letter is 792 high: rows at 75 ... 720, 16 a page, so 30 rows and the summary
         // take two pages (the stored A5 landscape would have taken six).
         QCOMPARE(pdfPages(outputFile), 2);
-        QFile f(outputFile);
-        QVERIFY(f.open(QIODevice::ReadOnly));
+        QFile file(outputFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
         static const QRegularExpression letter(QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
-        QVERIFY(QString::fromLatin1(f.readAll()).contains(letter));
+        QVERIFY(QString::fromLatin1(file.readAll()).contains(letter));
     }
 
     // Without a stored set-up the dialog starts from a fresh printer.

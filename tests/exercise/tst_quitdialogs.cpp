@@ -4,31 +4,15 @@
 
 #include <QtTest>
 
-#include <QApplication>
-#include <QStandardPaths>
-
-#include "app/App.h"
+#include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "app/Services.h"
 #include "exercise/QuitDialogBox.h"
-#include "exercise/Window1.h"
-#include "numbers/Platform.h"
 
 class TestQuitDialogs : public QObject {
     Q_OBJECT
 
+    ExerciseFixture f;
     Window1 *w = nullptr;
-    int beeps = 0;
-
-    void freshWindow()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
-        w = Window1::instance();
-        beeps = 0;
-    }
 
     // As a marked sum leaves the window; the Print button enabled or not.
     void afterMarking(int sums, int flag2, bool printEnabled = true)
@@ -78,15 +62,11 @@ class TestQuitDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
-        Services::setBeep([this] { ++beeps; });
-        Services::setMessageBox([](QWidget *, const QString &) {});
-        App::_Startup();
-        QVERIFY(Window1::existing());
+        f.install();
+        QVERIFY(f.startApp());
     }
 
-    void init() { freshWindow(); }
+    void init() { w = f.open(); }
 
     void cleanup()
     {
@@ -96,11 +76,7 @@ private slots:
             d->close();
     }
 
-    void cleanupTestCase()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-    }
+    void cleanupTestCase() { f.closeAll(); }
 
     void design_data()
     {
@@ -185,7 +161,7 @@ private slots:
         QFETCH(bool, hint);
         afterMarking(sums, flag2);
         ask(request);
-        QCOMPARE(beeps, 1);
+        QCOMPARE(f.beeps, 1);
         QuitDialogBase *d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->objectName(), dialog);
@@ -320,10 +296,10 @@ private slots:
         QVERIFY(d);
         QPointer<QuitDialogBase> dialog(d);
         QPointer<Window1> window(w);
-        beeps = 0;
+        f.beeps = 0;
         QTest::mouseClick(d->Quit1, Qt::LeftButton);
         QCOMPARE(Module1.switch_, 1);
-        QCOMPARE(beeps, 0);  // no further question
+        QCOMPARE(f.beeps, 0);  // no further question
         QVERIFY(!Window1::existing());
         QVERIFY(!QuitDialogBox::existing());
         QVERIFY(!QuitDialogBox2::existing());
@@ -338,7 +314,7 @@ private slots:
         afterMarking(3, 0);
         Module1.switch_ = 1;
         QVERIFY(w->close());
-        QCOMPARE(beeps, 0);
+        QCOMPARE(f.beeps, 0);
         QVERIFY(!openDialog());
         QVERIFY(!Window1::existing());
     }

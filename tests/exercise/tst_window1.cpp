@@ -2,43 +2,26 @@
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 
-#include "app/App.h"
+#include "ExerciseFixture.h"
 #include "app/Menu.h"
 #include "app/PrefFile.h"
-#include "app/Services.h"
 #include "app/Window2.h"
 #include "exercise/QuitDialogBox.h"
-#include "exercise/Window1.h"
-#include "numbers/Platform.h"
 
 class TestWindow1 : public QObject {
     Q_OBJECT
 
-    int beeps = 0;
-    QString clipboard;
+    ExerciseFixture f;
     Window1 *w = nullptr;
-
-    // Closes whatever a test left open and opens the exercise window afresh.
-    Window1 *reopen()
-    {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
-        w = Window1::instance();
-        return w;
-    }
 
     void writePrefs(const QByteArray &bytes)
     {
         QDir().mkpath(PreferencesFolder());
-        QFile f(SeparatorPrefsPath());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        QFile file(SeparatorPrefsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     QRect boxOf(QWidget *c) { return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()); }
@@ -46,22 +29,17 @@ class TestWindow1 : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        f.install();
         QDir().mkpath(PreferencesFolder());
         QFile::remove(SeparatorPrefsPath());
-        Platform::setLocaleSource([] { return Platform::LocaleSeparators{QStringLiteral("."), QStringLiteral(",")}; });
-        Services::setBeep([this] { ++beeps; });
-        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
-        clipboard = QStringLiteral("left over from before");
-        App::_Startup();
-        w = Window1::existing();
+        f.clipboard = QStringLiteral("left over from before");
+        w = f.startApp();
         QVERIFY(w);
     }
 
     void cleanupTestCase()
     {
-        Module1.switch_ = 1;
-        QApplication::closeAllWindows();
+        f.closeAll();
         QFile::remove(SeparatorPrefsPath());
     }
 
@@ -95,7 +73,7 @@ private slots:
         QCOMPARE(w->PopupMenu5->listIndex(), 0);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
         QCOMPARE(w->DateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QVERIFY(clipboard.isEmpty());
+        QVERIFY(f.clipboard.isEmpty());
         // No symbol font of those names is installed here: the fallback marks.
         QCOMPARE(Module1.Tik, QStringLiteral("√"));
         QCOMPARE(Module1.Cros, QStringLiteral("X"));
@@ -240,9 +218,9 @@ private slots:
 
     void closeBoxAsksFirst()
     {
-        beeps = 0;
+        f.beeps = 0;
         QVERIFY(!w->close());
-        QCOMPARE(beeps, 1);
+        QCOMPARE(f.beeps, 1);
         QVERIFY(QuitDialogBox2::existing());
         QVERIFY(Window1::existing() == w);
         QuitDialogBox2::existing()->close();
@@ -266,7 +244,7 @@ private slots:
         QFile::remove(SeparatorPrefsPath());
         if (!file.isEmpty())
             writePrefs(file);
-        reopen();
+        w = f.open();
         QCOMPARE(Module1.DecPt, QStringLiteral("."));
         QCOMPARE(Module1.TSep, tsep);
         QCOMPARE(Window2::existing() != nullptr, opens);

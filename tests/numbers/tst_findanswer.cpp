@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "Separators.h"
 #include "numbers/Module1.h"
 
 namespace {
@@ -78,18 +79,6 @@ const Row kRows[] = {
     {".045", 1, "0.05"},
 };
 
-QString swapped(const char *text)
-{
-    QString s = QString::fromLatin1(text);
-    for (QChar &c : s) {
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        else if (c == QLatin1Char(','))
-            c = QLatin1Char('.');
-    }
-    return s;
-}
-
 }  // namespace
 
 class TestFindAnswer : public QObject {
@@ -99,9 +88,7 @@ private slots:
 
     void rounding_data()
     {
-        QTest::addColumn<QString>("decPt");
-        QTest::addColumn<QString>("tsep");
-        QTest::addColumn<QString>("tsepDec");
+        Separators::addColumns();
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("sig");
         QTest::addColumn<QString>("expected");
@@ -113,26 +100,22 @@ private slots:
             QTest::addRow("ungrouped %s to %d", row.input, row.sig)
                 << "." << "" << "" << input << row.sig << QString(answer).remove(QLatin1Char(','));
             QTest::addRow("comma/stop %s to %d", row.input, row.sig)
-                << "," << "." << "." << swapped(row.input) << row.sig << swapped(row.answer);
+                << "," << "." << "." << Separators::swapped(row.input) << row.sig
+                << Separators::swapped(row.answer);
             QTest::addRow("comma/blank %s to %d", row.input, row.sig)
-                << "," << " " << "" << swapped(row.input) << row.sig
+                << "," << " " << "" << Separators::swapped(row.input) << row.sig
                 << QString(answer).remove(QLatin1Char(',')).replace(QLatin1Char('.'), QLatin1Char(','));
         }
     }
     void rounding()
     {
-        QFETCH(QString, decPt);
-        QFETCH(QString, tsep);
-        QFETCH(QString, tsepDec);
+        const Separators::Set sep = Separators::useRow();
         QFETCH(QString, input);
         QFETCH(int, sig);
         QFETCH(QString, expected);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
         Module1.Sig = sig;
         const QString answer = Module1.FindAnswer(input);
-        if (tsep == QLatin1String(" ") && tsepDec.isEmpty()) {
+        if (sep.tsep == QLatin1String(" ") && sep.tsepDec.isEmpty()) {
             // Blanks between whole groups only: compare with them taken out.
             QCOMPARE(QString(answer).remove(QLatin1Char(' ')), expected);
         } else {
@@ -198,9 +181,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, sig);
         QFETCH(QString, expected);
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QStringLiteral(",");
+        Separators::use(QStringLiteral("."), QStringLiteral(","), QStringLiteral(","));
         Module1.Sig = sig;
         QCOMPARE(Module1.FindAnswer(input), expected);
     }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "Separators.h"
 #include "numbers/Module1.h"
 
 namespace {
@@ -38,19 +39,6 @@ const Row kRows[] = {
     {"-.1234", "-.123,4"},
 };
 
-// The same texts written the other way round: decimal comma, full stops between groups.
-QString swapped(const char *text)
-{
-    QString s = QString::fromLatin1(text);
-    for (QChar &c : s) {
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        else if (c == QLatin1Char(','))
-            c = QLatin1Char('.');
-    }
-    return s;
-}
-
 }  // namespace
 
 class TestGrouping : public QObject {
@@ -60,16 +48,14 @@ private slots:
 
     void grouping_data()
     {
-        QTest::addColumn<QString>("decPt");
-        QTest::addColumn<QString>("tsep");
-        QTest::addColumn<QString>("tsepDec");
+        Separators::addColumns();
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         for (const Row &row : kRows) {
             QTest::addRow("stop/comma '%s'", row.input)
                 << "." << "," << "," << QString::fromLatin1(row.input) << QString::fromLatin1(row.grouped);
             QTest::addRow("comma/stop '%s'", row.input)
-                << "," << "." << "." << swapped(row.input) << swapped(row.grouped);
+                << "," << "." << "." << Separators::swapped(row.input) << Separators::swapped(row.grouped);
             // Without grouping separators the text comes back unchanged.
             QTest::addRow("none '%s'", row.input)
                 << "." << "" << "" << QString::fromLatin1(row.input) << QString::fromLatin1(row.input);
@@ -95,24 +81,19 @@ private slots:
     }
     void grouping()
     {
-        QFETCH(QString, decPt);
-        QFETCH(QString, tsep);
-        QFETCH(QString, tsepDec);
+        const Separators::Set sep = Separators::useRow();
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
         const QString grouped = Module1.GapsBetweenDigits(input);
         QCOMPARE(grouped, expected);
 
         // Only separators are added: removing them gives the input back.
         QString bare = grouped;
-        if (!tsep.isEmpty())
-            bare.replace(tsep, QString());
-        if (!tsepDec.isEmpty() && decPt != tsepDec)
-            bare.replace(tsepDec, QString());
-        if (decPt != tsep && decPt != tsepDec)
+        if (!sep.tsep.isEmpty())
+            bare.replace(sep.tsep, QString());
+        if (!sep.tsepDec.isEmpty() && sep.decPt != sep.tsepDec)
+            bare.replace(sep.tsepDec, QString());
+        if (sep.decPt != sep.tsep && sep.decPt != sep.tsepDec)
             QCOMPARE(bare, input);
     }
 

@@ -1,55 +1,10 @@
 #include <QtTest>
 
+#include "FixedDraws.h"
+#include "Separators.h"
 #include "numbers/Module1.h"
 #include "numbers/Platform.h"
 #include "numbers/SumGenerators.h"
-
-#include <stdexcept>
-
-namespace {
-
-// Fixed Rnd() values, handed out in order; running dry is a test failure.
-class RndQueue {
-public:
-    explicit RndQueue(QList<double> values) : m_values(std::move(values))
-    {
-        Platform::setRndSource([this] {
-            if (m_values.isEmpty())
-                throw std::runtime_error("Rnd() called more often than the test expects");
-            return m_values.takeFirst();
-        });
-        Platform::setRangeSource([](int, int) -> int {
-            throw std::runtime_error("Random::InRange() is not used by this generator");
-        });
-    }
-    ~RndQueue()
-    {
-        Platform::setRndSource({});
-        Platform::setRangeSource({});
-    }
-    int left() const { return int(m_values.size()); }
-
-private:
-    QList<double> m_values;
-};
-
-void useSeparators(const QString &decPt)
-{
-    Module1.DecPt = decPt;
-    Module1.TSep = Module1.TSepDec = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(" ");
-}
-
-}  // namespace
-
-// Runs a generator call, turning a dry queue into a test failure.
-#define DRAW(call)                                                                                                     \
-    do {                                                                                                               \
-        try {                                                                                                          \
-            call;                                                                                                      \
-        } catch (const std::exception &ex) {                                                                           \
-            QFAIL(ex.what());                                                                                          \
-        }                                                                                                              \
-    } while (0)
 
 class TestSigFigGenerator : public QObject {
     Q_OBJECT
@@ -57,9 +12,7 @@ private slots:
     void init()
     {
         Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QStringLiteral(",");
+        Separators::useGrouped(QStringLiteral("."));
         Module1.Level = ModeProgramNumbers;
         Module1.N = 1;
     }
@@ -134,7 +87,7 @@ private slots:
         QFETCH(int, w);
         QFETCH(int, figures);
         QFETCH(QString, instruction);
-        useSeparators(decPt);
+        Separators::useGrouped(decPt);
 
         RndQueue queue(rnd);
         ProgramNumber drawn;

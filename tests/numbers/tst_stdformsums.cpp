@@ -1,71 +1,17 @@
 #include <QtTest>
 
+#include "FixedDraws.h"
+#include "Separators.h"
 #include "numbers/Module1.h"
 #include "numbers/Platform.h"
 #include "numbers/SumGenerators.h"
 
-#include <stdexcept>
-
 namespace {
-
-// Fixed Random::InRange() results, handed out in order. Each must lie within the bounds
-// asked for; the bounds are logged as "lo-hi lo-hi ..." so a test can check the order of
-// the draws. Running dry is a test failure.
-class RangeQueue {
-public:
-    explicit RangeQueue(QList<int> values) : m_values(std::move(values))
-    {
-        Platform::setRangeSource([this](int lo, int hi) {
-            m_bounds << QStringLiteral("%1-%2").arg(lo).arg(hi);
-            if (m_values.isEmpty())
-                throw std::runtime_error(qPrintable(QStringLiteral("InRange(%1, %2) called after the last fixed draw; "
-                                                                   "draws so far: %3")
-                                                        .arg(lo)
-                                                        .arg(hi)
-                                                        .arg(bounds())));
-            const int v = m_values.takeFirst();
-            if (v < lo || v > hi)
-                throw std::runtime_error(qPrintable(QStringLiteral("fixed draw %1 outside InRange(%2, %3); draws: %4")
-                                                        .arg(v)
-                                                        .arg(lo)
-                                                        .arg(hi)
-                                                        .arg(bounds())));
-            return v;
-        });
-        Platform::setRndSource([]() -> double { throw std::runtime_error("Rnd() is not used by these sums"); });
-    }
-    ~RangeQueue()
-    {
-        Platform::setRangeSource({});
-        Platform::setRndSource({});
-    }
-    int left() const { return int(m_values.size()); }
-    QString bounds() const { return m_bounds.join(QLatin1Char(' ')); }
-
-private:
-    QList<int> m_values;
-    QStringList m_bounds;
-};
-
-void useSeparators(const QString &decPt)
-{
-    Module1.DecPt = decPt;
-    Module1.TSep = Module1.TSepDec = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(" ");
-}
 
 const QString kMinus = QStringLiteral(" \u2013 ");
 const QString kDivide = QStringLiteral(") \u00f7 (");
 
 }  // namespace
-
-#define DRAW(call)                                                                                                     \
-    do {                                                                                                               \
-        try {                                                                                                          \
-            call;                                                                                                      \
-        } catch (const std::exception &ex) {                                                                           \
-            QFAIL(ex.what());                                                                                          \
-        }                                                                                                              \
-    } while (0)
 
 class TestStdFormSums : public QObject {
     Q_OBJECT
@@ -92,7 +38,7 @@ class TestStdFormSums : public QObject {
         QFETCH(QString, decPt);
         QFETCH(QList<int>, draws);
         QFETCH(QString, bounds);
-        useSeparators(decPt);
+        Separators::useGrouped(decPt);
 
         RangeQueue queue(draws);
         DRAW(generator());
@@ -113,9 +59,7 @@ private slots:
     void init()
     {
         Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QStringLiteral(",");
+        Separators::useGrouped(QStringLiteral("."));
         Module1.N = 1;
     }
 
