@@ -192,7 +192,7 @@ void Window2::Event_Open()
     PreTSep = Module1.TSep;
     PreTSepDec = Module1.TSepDec;
 
-    // A separator that matches no row leaves the design row shown and PreTSep as it is.
+    // A separator that matches no row leaves the row chosen at creation shown and PreTSep as it is.
     const int row = int(kRowSeparators.indexOf(PreTSep));
     if (row >= 0)
         setComboListIndex(row);

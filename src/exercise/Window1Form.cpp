@@ -297,7 +297,7 @@ void Window1::_CreateControls1()
                        {QStringLiteral("Significant Figures"), QStringLiteral("Standard Form")});
     PopupMenu2->onChange = [this] { PopupMenu2_Change(); };
 
-    // Qt shows the ampersand as typed; the design's "&&" reads as one ampersand.
+    // One ampersand each: Qt shows combo rows as typed, with no mnemonic doubling.
     PopupMenu3 = popup(w, "PopupMenu3", QRect(17, 199, 148, 20), 9,
                        {QStringLiteral("SELECT TYPE OF SUM"), QStringLiteral("Convert To Standard Form"),
                         QStringLiteral("Convert To Ordinary Form"), QStringLiteral("Addition & Subtraction"),
