@@ -133,10 +133,9 @@ void Window1::ContinueButton_Action()
         ContinueButton->hide();
         return;
     }
-    Canvas1->repaint();  // StaticText6 is emptied below, so the canvas paints nothing
     StaticText5->hide();
     StaticText6->setText(QString());
-    Canvas1->update();
+    Canvas1->update();  // with StaticText6 empty the canvas paints no answer
     StaticText7->hide();
     PrintButton->hide();
     ContinueButton->hide();

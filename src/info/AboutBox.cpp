@@ -1,15 +1,5 @@
 #include "info/AboutBox.h"
 
-#include <QCloseEvent>
+AboutBox::AboutBox() : PageDialog(QStringLiteral("AboutBox"), QStringLiteral("Tallimo"), QSize(400, 300)) {}
 
-AboutBox::AboutBox()
-{
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Tallimo"));
-}
-
-void AboutBox::closeEvent(QCloseEvent *e)
-{
-    forget(this);
-    QDialog::closeEvent(e);
-}
+void AboutBox::openEvents() { offerButtons(false, false, false, true); }

@@ -1,16 +1,15 @@
 #pragma once
-// Opened from the menu and the exercise window; its pages are not built yet.
+// Opened from the menu and the exercise window; its content is not built yet.
 
-#include <QDialog>
-
+#include "app/PageDialog.h"
 #include "app/WindowInstance.h"
 
-class AboutBox : public QDialog, public WindowInstance<AboutBox> {
+class AboutBox : public PageDialog, public WindowInstance<AboutBox> {
     Q_OBJECT
 public:
     AboutBox();
-    void openEvents() {}
+    void openEvents();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void forgetInstance() override { forget(this); }
 };

@@ -1,15 +1,10 @@
 #include "info/InfoBox.h"
 
-#include <QCloseEvent>
+#include <QPushButton>
 
-InfoBox::InfoBox()
+InfoBox::InfoBox() : PageDialog(QStringLiteral("InfoBox"), QStringLiteral("Tallimo - Info"), QSize(500, 360))
 {
-    setObjectName(QStringLiteral("InfoBox"));
-    setWindowTitle(QStringLiteral("Tallimo"));
+    CloseButton->setText(QStringLiteral("OK"));
 }
 
-void InfoBox::closeEvent(QCloseEvent *e)
-{
-    forget(this);
-    QDialog::closeEvent(e);
-}
+void InfoBox::openEvents() { offerButtons(false, false, false, true); }

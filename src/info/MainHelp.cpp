@@ -1,15 +1,9 @@
 #include "info/MainHelp.h"
 
-#include <QCloseEvent>
-
-MainHelp::MainHelp()
+MainHelp::MainHelp() : PageDialog(QStringLiteral("MainHelp"), QStringLiteral("Tallimo Help"), QSize(640, 480))
 {
-    setObjectName(QStringLiteral("MainHelp"));
-    setWindowTitle(QStringLiteral("Tallimo"));
+    // A document window with a close box, not a modal page.
+    setWindowModality(Qt::NonModal);
 }
 
-void MainHelp::closeEvent(QCloseEvent *e)
-{
-    forget(this);
-    QDialog::closeEvent(e);
-}
+void MainHelp::openEvents() { offerButtons(false, false, false, true); }

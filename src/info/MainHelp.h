@@ -1,16 +1,15 @@
 #pragma once
-// Opened from the menu and the exercise window; its pages are not built yet.
+// Opened from the menu and the exercise window; its content is not built yet.
 
-#include <QDialog>
-
+#include "app/PageDialog.h"
 #include "app/WindowInstance.h"
 
-class MainHelp : public QDialog, public WindowInstance<MainHelp> {
+class MainHelp : public PageDialog, public WindowInstance<MainHelp> {
     Q_OBJECT
 public:
     MainHelp();
-    void openEvents() {}
+    void openEvents();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void forgetInstance() override { forget(this); }
 };
