@@ -6,11 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +58,32 @@ std::array<QString, kTexts> readTexts(const QByteArray &data)
     return texts;
 }
 
+// Opens the file for reading only when it is a regular file. Opening a named pipe would
+// wait for a writer for ever, and a device could hand out endless bytes, so the file is
+// opened without waiting and checked before anything is read.
+bool openRegularFile(QFile &file, const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+PrefsWriter s_writer;
+
+bool writeAll(QFileDevice &file, const QByteArray &data)
+{
+    // The flush must be checked here: a commit can miss the error of the last buffered
+    // write (a full disk), and would then replace the old file with an empty one.
+    return file.write(data) == data.size() && file.flush();
+}
+
 // The system's thousands separator when it is one character other than a digit; a locale
 // that groups nothing, or groups with something longer, gives none.
 QString systemThousandsSeparator()
@@ -93,31 +124,43 @@ bool ReadSeparatorPrefs()
         Module1.TSepDec = Module1.TSep;
         return false;
     }
-    QFile file(SeparatorPrefsPath());
-    // A file that is missing or cannot be opened leaves the separators empty.
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    // A file that is missing, cannot be opened or is no regular file leaves the
+    // separators empty.
+    if (!openRegularFile(file, SeparatorPrefsPath()))
         return false;
     const QByteArray data = file.read(kTexts * (1 + kMostTextBytes));
     file.close();
 
     const auto texts = readTexts(data);  // texts[0], the stored decimal separator, is unused
     Module1.TSep = IsAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
-    Module1.TSepDec = IsAllowedGroupSeparator(texts[2]) ? texts[2] : QString();
+    // A decimal-group separator equal to the decimal separator would swallow the decimal
+    // point of every number the student types.
+    Module1.TSepDec = IsAllowedGroupSeparator(texts[2]) && texts[2] != Module1.DecPt ? texts[2] : QString();
     return true;
 }
 
-bool WriteSeparatorPrefs()
+PrefsWrite WriteSeparatorPrefs()
 {
     const QString folder = PreferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
-        return false;
+        return PrefsWrite::NoFolder;
+    // Never write through a pipe, a device or a folder standing in the file's place.
+    const QFileInfo existing(SeparatorPrefsPath());
+    if (existing.exists() && !existing.isFile())
+        return PrefsWrite::Failed;
     const QByteArray data = lengthPrefixed(Module1.DecPt) + lengthPrefixed(Module1.TSep)
                             + lengthPrefixed(Module1.TSepDec);
     QSaveFile file(SeparatorPrefsPath());
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // An uncommitted QSaveFile discards its temporary file and leaves the old one.
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+        return PrefsWrite::Failed;
+    // Until commit() the old file stays as it was; cancelWriting() makes sure of it.
+    const bool written = s_writer ? s_writer(file, data) : writeAll(file, data);
+    if (!written) {
+        file.cancelWriting();
+        return PrefsWrite::Failed;
+    }
+    return file.commit() ? PrefsWrite::Written : PrefsWrite::Failed;
 }
+
+void setPrefsWriter(PrefsWriter f) { s_writer = std::move(f); }

@@ -5,6 +5,9 @@
 // between groups of three decimals.
 
 #include <QString>
+#include <functional>
+
+class QFileDevice;
 
 // The preferences folder (QStandardPaths::GenericConfigLocation) and the file in it.
 QString PreferencesFolder();
@@ -12,19 +15,34 @@ QString SeparatorPrefsPath();
 
 // Start-up reading into Module1.TSep and Module1.TSepDec:
 // - no preferences folder: both become the system's thousands separator;
-// - no file, or one that cannot be opened: both are left as they are;
+// - no file, one that cannot be opened, or anything but a regular file (a named pipe, a
+//   device, a folder): both are left as they are;
 // - otherwise the file's second and third texts. A text cut short by the end of the
 //   file reads as empty, and so do all after it; a stored grouping separator that
-//   IsAllowedGroupSeparator refuses reads as empty. The stored decimal separator is
+//   IsAllowedGroupSeparator refuses reads as empty, and so does a decimal-group
+//   separator equal to Module1.DecPt (set it first). The stored decimal separator is
 //   never used.
 // Returns true when a file was read.
 bool ReadSeparatorPrefs();
 
+enum class PrefsWrite {
+    Written,
+    NoFolder,  // no preferences folder: the separators hold for this run only
+    Failed,    // the old file, if any, is as it was
+};
+
 // Stores Module1.DecPt, Module1.TSep and Module1.TSepDec, replacing the whole file at
-// once (a failed write keeps the old file). Writes nothing when the preferences folder
-// does not exist. A text is cut to the whole characters that fit in 255 bytes.
-// Returns true when the file was written.
-bool WriteSeparatorPrefs();
+// once: a write that fails anywhere (a full disk included) keeps the old file. Writes
+// nothing when the preferences folder does not exist, and never writes through
+// anything but a regular file. A text is cut to the whole characters that fit in 255
+// bytes.
+PrefsWrite WriteSeparatorPrefs();
+
+// Puts the new content into the file being written and says whether all of it reached
+// the disk. Tests replace it to make a write fail part-way; an empty function restores
+// the real one.
+using PrefsWriter = std::function<bool(QFileDevice &file, const QByteArray &data)>;
+void setPrefsWriter(PrefsWriter f);
 
 // A grouping separator the program can work with: empty, or one character that is not a
 // letter, a digit, "-", "+", "*" or "^" (those would be read as part of a number).

@@ -1,6 +1,7 @@
 #include "app/Window2.h"
 
 #include "app/PrefFile.h"
+#include "app/Services.h"
 #include "numbers/Module1.h"
 
 #include <QApplication>
@@ -88,6 +89,14 @@ Window2::Window2()
     CreateControls();
 }
 
+Window2::~Window2()
+{
+    // Going away moves the focus out of the combo box, which may choose a row: no
+    // handler may run on a window half taken down.
+    for (QObject *control : children())
+        control->disconnect(this);
+}
+
 void Window2::Layout()
 {
     setObjectName(QStringLiteral("Window2"));
@@ -153,7 +162,7 @@ void Window2::CreateControls()
     EditField1->setReadOnly(true);
     EditField1->setFrame(true);
     EditField1->setToolTip(QStringLiteral(
-        "To change the decimal separator, go to System Preferences --> International --> Formats."));
+        "To change the decimal separator, change the number format (region) setting of your desktop."));
 
     // The separator is what the student works on; the buttons are not where typing goes.
     ComboBox2->setFocus();
@@ -196,6 +205,11 @@ void Window2::Event_Open()
     const int row = int(kRowSeparators.indexOf(PreTSep));
     if (row >= 0)
         setComboListIndex(row);
+    else if (PreTSep == PreDecPt)
+        // A clash the rows cannot show (a decimal separator such as "٫" stored as the
+        // thousands separator): show it, so that the rules refuse it until another is
+        // chosen, rather than let OK write it back.
+        ComboBox2->setEditText(PreTSep);
 
     if (Module1.TSep != Module1.TSepDec) {
         RadioButton2->setChecked(true);
@@ -300,7 +314,9 @@ void Window2::PushButton2_Action()
     Module1.DecPt = PreDecPt;
     Module1.TSep = PreTSep;
     Module1.TSepDec = PreTSepDec;
-    WriteSeparatorPrefs();  // a failed write is not reported
+    // The choice holds for this run even when it cannot be kept for the next.
+    if (WriteSeparatorPrefs() == PrefsWrite::Failed)
+        Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
     if (onSeparatorsChanged)
         onSeparatorsChanged();
     closeInstance(this);

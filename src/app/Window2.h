@@ -19,6 +19,7 @@ class Window2 : public QDialog, public WindowInstance<Window2> {
     Q_OBJECT
 public:
     Window2();
+    ~Window2() override;
 
     // Runs the controls' Open handlers, then Event_Open. instance() calls it once.
     void openEvents();

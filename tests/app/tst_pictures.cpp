@@ -87,8 +87,10 @@ private slots:
         QCOMPARE(p.size(), e.size);
         // ... and it is that file's picture, not another one's.
         const QImage file(QDir(realFolder()).filePath(QString::fromUtf8(e.file)), "PNG");
-        QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32),
-                 file.convertToFormat(QImage::Format_ARGB32));
+        // Compared premultiplied: a pixmap may keep its pixels so, and turning those
+        // back into straight alpha rounds the half-transparent edges.
+        QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void secondCallUsesCache_data() { allRows(); }

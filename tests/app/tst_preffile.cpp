@@ -1,5 +1,12 @@
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "PrefsHome.h"
 #include "app/PrefFile.h"
 #include "numbers/Module1.h"
@@ -20,7 +27,7 @@ class TestPrefFile : public QObject {
     }
     static QStringList folderEntries()
     {
-        return QDir(PreferencesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(PreferencesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -54,8 +61,11 @@ private slots:
         QTest::newRow("bytes after the third text") << QByteArray::fromHex("012e0127012701ff41") << "'" << "'";
         QTest::newRow("stored decimal text unused") << QByteArray::fromHex("03616263012c012c") << "," << ",";
         QTest::newRow("length counts bytes") << QByteArray::fromHex("012e02c2a002c2a0") << nbsp << nbsp;
-        QTest::newRow("clash with decimal kept") << QByteArray::fromHex("012c012c012c") << "," << ",";
-        QTest::newRow("point kept") << QByteArray::fromHex("012c012e012e") << "." << ".";
+        // A thousands separator equal to the decimal separator is kept (the preferences
+        // window opens on it); a decimal-group separator equal to it is not.
+        QTest::newRow("clash with decimal") << QByteArray::fromHex("012c012e012e") << "." << "";
+        QTest::newRow("decimal groups with the decimal separator") << QByteArray::fromHex("012e0127012e") << "'"
+                                                                    << "";
 
         // Cut short: the text the file ends in, and every text after it, is empty.
         QTest::newRow("empty file") << QByteArray() << "" << "";
@@ -86,36 +96,54 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, tsepdec);
         putFile(bytes);
-        Module1.DecPt = ",";
+        Module1.DecPt = ".";
         Module1.TSep = "#";  // shows that reading sets both, empty included
         Module1.TSepDec = "#";
 
         QVERIFY(ReadSeparatorPrefs());
         QCOMPARE(Module1.TSep, tsep);
         QCOMPARE(Module1.TSepDec, tsepdec);
-        QCOMPARE(Module1.DecPt, QStringLiteral(","));  // the stored one never replaces it
+        QCOMPARE(Module1.DecPt, QStringLiteral("."));  // the stored one never replaces it
         QCOMPARE(PrefsHome::fileBytes(), bytes);
     }
 
-    // A file that is missing or cannot be opened: nothing grouped, nothing created.
+    // A file that is missing, cannot be opened or is no regular file: nothing grouped,
+    // nothing created, and no wait (a named pipe with no writer would block an open).
     void readsNoFile_data()
     {
-        QTest::addColumn<bool>("directoryInPlace");
-        QTest::newRow("missing") << false;
-        QTest::newRow("cannot be opened") << true;
+        QTest::addColumn<QString>("inPlace");
+        QTest::newRow("missing") << "";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("unreadable") << "unreadable";
     }
 
     void readsNoFile()
     {
-        QFETCH(bool, directoryInPlace);
-        if (directoryInPlace)
+        QFETCH(QString, inPlace);
+        const QByteArray path = QFile::encodeName(SeparatorPrefsPath());
+        if (inPlace == "folder")
             QVERIFY(QDir().mkpath(SeparatorPrefsPath()));
+        else if (inPlace == "pipe")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (inPlace == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), SeparatorPrefsPath()));
+        else if (inPlace == "unreadable") {
+            putFile(QByteArray::fromHex("012e012c012c"));
+            QVERIFY(QFile::setPermissions(SeparatorPrefsPath(), QFileDevice::Permissions{}));
+            if (QFile(SeparatorPrefsPath()).open(QIODevice::ReadOnly))
+                QSKIP("running with the power to read any file");
+        }
+        Module1.DecPt = ".";
 
+        QElapsedTimer timer;
+        timer.start();
         QVERIFY(!ReadSeparatorPrefs());
+        QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(Module1.TSep, QString());
         QCOMPARE(Module1.TSepDec, QString());
-        QCOMPARE(QFileInfo(SeparatorPrefsPath()).isFile(), false);
-        QCOMPARE(folderEntries().size(), directoryInPlace ? 1 : 0);
+        QCOMPARE(folderEntries().size(), inPlace.isEmpty() ? 0 : 1);
     }
 
     // Without a preferences folder the system's thousands separator groups both parts.
@@ -193,7 +221,7 @@ private slots:
         Module1.TSep = tsep;
         Module1.TSepDec = tsepdec;
 
-        QVERIFY(WriteSeparatorPrefs());
+        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Written);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
         QCOMPARE(Module1.TSep, tsep);
@@ -213,22 +241,110 @@ private slots:
         Module1.TSep = ",";
         Module1.TSepDec = ",";
 
-        QVERIFY(!WriteSeparatorPrefs());
+        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::NoFolder);
         QVERIFY(!QDir(PreferencesFolder()).exists());
         QCOMPARE(Module1.TSep, QStringLiteral(","));
     }
 
-    // A write that cannot be completed leaves what was there and no stray files.
+    // A write that fails once the new content has started to go out (part of it written,
+    // or all of it but the flush refused, as on a full disk) keeps the old file as it
+    // was and leaves no stray files.
+    void failedWriteKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<int>("bytesWritten");
+        QTest::newRow("nothing written") << 0;
+        QTest::newRow("part written") << 3;
+        QTest::newRow("all written, flush refused") << 6;
+    }
+
     void failedWriteKeepsWhatWasThere()
     {
-        QVERIFY(QDir().mkpath(SeparatorPrefsPath() + "/inside"));
+        QFETCH(int, bytesWritten);
+        const QByteArray old = QByteArray::fromHex("012e0127012700");
+        putFile(old);
+        int calls = 0;
+        setPrefsWriter([&](QFileDevice &file, const QByteArray &data) {
+            ++calls;
+            file.write(data.left(bytesWritten));
+            file.flush();
+            return false;
+        });
         Module1.DecPt = ".";
         Module1.TSep = ",";
         Module1.TSepDec = ",";
 
-        QVERIFY(!WriteSeparatorPrefs());
-        QVERIFY(QFileInfo(SeparatorPrefsPath() + "/inside").isDir());
+        const PrefsWrite result = WriteSeparatorPrefs();
+        setPrefsWriter({});
+        QCOMPARE(calls, 1);
+        QCOMPARE(result, PrefsWrite::Failed);
+        QCOMPARE(PrefsHome::fileBytes(), old);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
+    }
+
+    // Nothing is written through what stands in the file's place if it is no regular
+    // file: the pipe, link or folder stays, and the write is a failure.
+    void writesOnlyARegularFile_data()
+    {
+        QTest::addColumn<QString>("inPlace");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void writesOnlyARegularFile()
+    {
+        QFETCH(QString, inPlace);
+        const QByteArray path = QFile::encodeName(SeparatorPrefsPath());
+        if (inPlace == "folder")
+            QVERIFY(QDir().mkpath(SeparatorPrefsPath() + "/inside"));
+        else if (inPlace == "pipe")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), SeparatorPrefsPath()));
+        Module1.DecPt = ".";
+        Module1.TSep = ",";
+        Module1.TSepDec = ",";
+
+        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Failed);
+        const QFileInfo info(SeparatorPrefsPath());
+        QCOMPARE(info.isDir(), inPlace == "folder");
+        QCOMPARE(info.isSymLink(), inPlace == "device");
+        struct stat st {};
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        QCOMPARE(S_ISFIFO(st.st_mode), inPlace == "pipe");
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
+    }
+
+    // The real thing: a preferences folder on a file system with no room left. Needs the
+    // power to mount a small tmpfs; skipped without it.
+    void fullDiskKeepsWhatWasThere()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString folder = PreferencesFolder();
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}) != 0)
+            QSKIP("this machine does not let the test mount a file system");
+        auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+
+        const QByteArray old = QByteArray::fromHex("012e0127012700");
+        putFile(old);
+        // Fill every block that is left.
+        {
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        Module1.DecPt = ".";
+        Module1.TSep = ",";
+        Module1.TSepDec = ",";
+
+        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Failed);
+        QCOMPARE(PrefsHome::fileBytes(), old);
+        QStringList entries = folderEntries();
+        entries.removeAll(QStringLiteral("filler"));
+        QCOMPARE(entries, QStringList{QStringLiteral("TallimoPref0")});
     }
 
     void allowedGroupSeparators_data()

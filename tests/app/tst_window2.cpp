@@ -10,6 +10,7 @@
 
 #include "PrefsHome.h"
 #include "app/PrefFile.h"
+#include "app/Services.h"
 #include "app/Window2.h"
 #include "numbers/Module1.h"
 
@@ -193,8 +194,8 @@ private slots:
 
         QVERIFY(w.EditField1->isReadOnly());
         QVERIFY(w.EditField1->hasFrame());
-        QCOMPARE(w.EditField1->toolTip(), QStringLiteral("To change the decimal separator, go to System "
-                                                         "Preferences --> International --> Formats."));
+        QCOMPARE(w.EditField1->toolTip(), QStringLiteral("To change the decimal separator, change the number "
+                                                         "format (region) setting of your desktop."));
 
         // Tab order is creation order.
         QStringList order;
@@ -232,6 +233,10 @@ private slots:
                                                  << true;
         QTest::newRow("separator matching no row") << "." << kNbsp << kNbsp << "." << "." << ""
                                                    << "1" + kNbsp + "234.567" + kNbsp + "89" << true;
+        // A clash that no row can show is shown as typed, and refused.
+        const QString arabic(QChar(0x066B));
+        QTest::newRow("clash matching no row") << arabic << arabic << "" << arabic << arabic << kSame
+                                               << "1" + arabic + "234" + arabic + "56789" << false;
     }
 
     void opening()
@@ -436,6 +441,53 @@ private slots:
         QVERIFY(again != nullptr);
         QCOMPARE(again->PreTSep, newTSep);
         QCOMPARE(message(again), QString());
+    }
+
+    // A save that fails is told, and the choice still holds for this run.
+    void failedSaveIsTold()
+    {
+        const QByteArray old = QByteArray::fromHex("012e0127012700");
+        {
+            QFile f(SeparatorPrefsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QStringList messages;
+        Services::setMessageBox([&](QWidget *, const QString &text) { messages << text; });
+        setPrefsWriter([](QFileDevice &file, const QByteArray &data) {
+            file.write(data.left(2));
+            return false;
+        });
+        auto restore = qScopeGuard([] {
+            setPrefsWriter({});
+            Services::setMessageBox({});
+        });
+
+        Window2 *w = open(".", "'", "");
+        chooseRow(w, 1);
+        click(w->PushButton2);
+
+        QCOMPARE(messages, QStringList{QStringLiteral("The preferences could not be saved.")});
+        QCOMPARE(Module1.TSep, QStringLiteral(","));
+        QCOMPARE(Module1.TSepDec, QString());
+        QCOMPARE(PrefsHome::fileBytes(), old);
+        QCOMPARE(separatorsChanged, 1);
+        QCOMPARE(Window2::existing(), nullptr);
+    }
+
+    // Without a preferences folder nothing is kept, and that is no failure.
+    void noFolderIsNoFailure()
+    {
+        QStringList messages;
+        Services::setMessageBox([&](QWidget *, const QString &text) { messages << text; });
+        auto restore = qScopeGuard([] { Services::setMessageBox({}); });
+        QVERIFY(QDir(PreferencesFolder()).removeRecursively());
+
+        Window2 *w = open(".", "", "");
+        chooseRow(w, 1);
+        click(w->PushButton2);
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(Module1.TSep, QStringLiteral(","));
     }
 
     void cancel_data()

@@ -172,10 +172,19 @@ private slots:
         Window1 *w = f.w;
         f.typeName("Ann");
         f.click(w->StartButton);
-        const QColor before = colour(w->StaticText4);
-        hover(w->RadioButton2);
-        leave(w->RadioButton2);
-        QCOMPARE(colour(w->StaticText4), before);
+        const QColor before3 = colour(w->StaticText3);
+        const QColor before4 = colour(w->StaticText4);
+        for (QWidget *radio : {static_cast<QWidget *>(w->RadioButton1), static_cast<QWidget *>(w->RadioButton2)}) {
+            QVERIFY(!radio->isEnabled());
+            // The pointer reaches a disabled radio too; the colours must not follow it.
+            QEnterEvent enter(QPointF(9, 9), QPointF(9, 9), radio->mapToGlobal(QPointF(9, 9)));
+            QCoreApplication::sendEvent(radio, &enter);
+            QCOMPARE(colour(w->StaticText3), before3);
+            QCOMPARE(colour(w->StaticText4), before4);
+            leave(radio);
+            QCOMPARE(colour(w->StaticText3), before3);
+            QCOMPARE(colour(w->StaticText4), before4);
+        }
     }
 };
 
