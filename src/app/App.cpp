@@ -6,14 +6,12 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "info/AboutBox.h"
+#include "info/InfoWindows.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/Services.h"
 #include "app/Window2.h"
 #include "exercise/Window1.h"
-#include "info/MainHelp.h"
-#include "info/InfoBox.h"
 #include "numbers/Module1.h"
 
 App *App::instance()

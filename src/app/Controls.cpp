@@ -1,6 +1,8 @@
 #include "app/Controls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -50,6 +52,147 @@ StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StaticText::setText(const QString &text)
+{
+    QLabel::setText(text);
+    fitInk();
+}
+
+QSize StaticText::designSize() const { return designGeometry().size(); }
+
+namespace {
+
+int textFlags(const QLabel *label)
+{
+    return int(label->alignment()) | Qt::TextDontClip | (label->wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// Whether the text may reach beyond a box of this size: its lines come near an edge, or
+// a word begins with a glyph that reaches left of its origin.
+bool mayReachOut(const QLabel *label, const QString &text, QSize box)
+{
+    const QFontMetrics fm(label->font());
+    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
+    if (lines.left() < 0 || lines.right() + 2 > box.width() || lines.bottom() + 2 > box.height())
+        return true;
+    bool wordStart = true;
+    for (const QChar c : text) {
+        if (wordStart && !c.isSpace() && fm.leftBearing(c) < 0)
+            return true;
+        wordStart = c.isSpace();
+    }
+    return false;
+}
+
+// The box, relative to the top-left corner of a label's design box, that the ink of its
+// text covers when drawn as the label draws it; empty for text with no ink.
+QRect inkRect(const QLabel *label, const QString &text, QSize box)
+{
+    const int room = 2 * qMax(8, label->font().pixelSize());
+    const QFontMetrics fm(label->font());
+    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
+    const QRect area = QRect(QPoint(0, 0), box).united(lines).adjusted(-room, -room, room, room);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))),
+                   textFlags(label), text);
+    }
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+}
+
+}  // namespace
+
+void StaticText::fitInk()
+{
+    if (designBox.isNull())
+        designBox = geometry();
+    const QString t = text();
+    QRect wanted(QPoint(0, 0), designBox.size());
+    if (!t.isEmpty() && !designBox.isEmpty() && mayReachOut(this, t, designBox.size()))
+        wanted = wanted.united(inkRect(this, t, designBox.size()));
+    // The text stays where the design puts it: the box grows around it, and the margins
+    // keep the text's own area the design box.
+    setContentsMargins(-wanted.left(), -wanted.top(), wanted.right() - (designBox.width() - 1), 0);
+    const QRect next = wanted.translated(designBox.topLeft());
+    if (next != geometry())
+        setGeometry(next);
+}
+
+QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
+
+HoverText::HoverText(QWidget *parent, const QString &name) : StaticText(parent, name)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void HoverText::enterEvent(QEnterEvent *e)
+{
+    StaticText::enterEvent(e);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void HoverText::leaveEvent(QEvent *e)
+{
+    StaticText::leaveEvent(e);
+    if (onMouseExit)
+        onMouseExit();
+}
+
+LineControl::LineControl(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setEnds(QPoint from, QPoint to)
+{
+    a = from;
+    b = to;
+    setGeometry(QRect(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
+                      QPoint(qMax(from.x(), to.x()), qMax(from.y(), to.y()))));
+    update();
+}
+
+void LineControl::setColor(const QColor &c)
+{
+    pen = c;
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(pen, 1));
+    p.drawLine(a - pos(), b - pos());
+}
+
+RuleControl::RuleControl(QWidget *parent, const QString &name) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -380,13 +523,21 @@ void RadioButton::mouseMoveEvent(QMouseEvent *e)
 RectangleControl::RectangleControl(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RectangleControl::setColors(const QColor &fillColour, const QColor &borderColour)
+{
+    fill = fillColour;
+    border = borderColour;
+    update();
 }
 
 void RectangleControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(QPen(Qt::black, 1));
+    p.fillRect(rect(), fill);
+    p.setPen(QPen(border, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

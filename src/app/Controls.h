@@ -34,10 +34,65 @@ struct MouseHooks {
 
 }  // namespace Controls
 
+// A label: plain text, top-aligned, no background, and the mouse goes through it.
+// A design box can be smaller than our faces need (a descender below a short box, a
+// line longer than a narrow one, a glyph that reaches left of its origin): setText and
+// fitInk let the box grow around the text until no ink is cut off, while contents
+// margins keep the text exactly where the design box puts it.
 class StaticText : public QLabel {
     Q_OBJECT
 public:
     StaticText(QWidget *parent, const QString &name);
+    void setText(const QString &text);
+    // Fits the box to the text's ink, from the design box (the geometry the label had
+    // when first fitted): never smaller than it, and the text's area stays it.
+    void fitInk();
+    // The design box, in the parent's coordinates, and its size.
+    QRect designGeometry() const;
+    QSize designSize() const;
+
+private:
+    QRect designBox;
+};
+
+// A label that takes the mouse, for a hint that reacts to the pointer.
+class HoverText : public StaticText {
+    Q_OBJECT
+public:
+    HoverText(QWidget *parent, const QString &name);
+    std::function<void()> onMouseEnter;
+    std::function<void()> onMouseExit;
+
+protected:
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+};
+
+// A line between two points of the parent, one pixel wide; the mouse goes through it.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    LineControl(QWidget *parent, const QString &name);
+    // End points in the parent's coordinates.
+    void setEnds(QPoint from, QPoint to);
+    QPoint from() const { return a; }
+    QPoint to() const { return b; }
+    void setColor(const QColor &c);
+    QColor color() const { return pen; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QPoint a, b;
+    QColor pen = Qt::black;
+};
+
+// A horizontal separator rule.
+class RuleControl : public QFrame {
+    Q_OBJECT
+public:
+    RuleControl(QWidget *parent, const QString &name);
 };
 
 class PushButton : public QPushButton, public Controls::MouseHooks {
@@ -144,14 +199,22 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 };
 
-// White fill and a 1-pixel black border.
+// A filled rectangle with a 1-pixel border: white and black unless set otherwise. The
+// mouse goes through it.
 class RectangleControl : public QWidget {
     Q_OBJECT
 public:
     RectangleControl(QWidget *parent, const QString &name);
+    void setColors(const QColor &fill, const QColor &border);
+    QColor fillColor() const { return fill; }
+    QColor borderColor() const { return border; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    QColor fill = Qt::white;
+    QColor border = Qt::black;
 };
 
 class Canvas : public QWidget {

@@ -1,5 +1,6 @@
 #include "app/Window2.h"
 
+#include "app/Controls.h"
 #include "app/PrefFile.h"
 #include "app/Services.h"
 #include "numbers/Module1.h"
@@ -34,17 +35,14 @@ QFont systemFont(bool bold = false)
     return f;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &box, const QString &text,
-                  Qt::Alignment align = Qt::AlignLeft, bool bold = false)
+StaticText *makeLabel(QWidget *parent, const QString &name, const QRect &box, const QString &text,
+                      Qt::Alignment align = Qt::AlignLeft, bool bold = false)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    auto *label = new StaticText(parent, name);
     label->setAlignment(align | Qt::AlignTop);
     label->setFont(systemFont(bold));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setGeometry(box);
+    label->setText(text);
     return label;
 }
 
@@ -150,6 +148,7 @@ void Window2::CreateControls()
 
     StaticText7 = makeLabel(this, QStringLiteral("StaticText7"), {259, 48, 171, 68}, kSameMessage);
     StaticText7->setWordWrap(true);
+    StaticText7->fitInk();
     QPalette red = StaticText7->palette();
     red.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0x00));
     StaticText7->setPalette(red);

@@ -10,7 +10,7 @@
 
 class QComboBox;
 class QFrame;
-class QLabel;
+class StaticText;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,17 +31,17 @@ public:
     // Controls, in creation (and tab) order.
     QPushButton *PushButton1 = nullptr;  // Cancel
     QPushButton *PushButton2 = nullptr;  // OK
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *StaticText4 = nullptr;
+    StaticText *StaticText1 = nullptr;
+    StaticText *StaticText2 = nullptr;
+    StaticText *StaticText3 = nullptr;
+    StaticText *StaticText4 = nullptr;
     QFrame *Separator1 = nullptr;
     QRadioButton *RadioButton1 = nullptr;  // whole numbers and decimals
     QRadioButton *RadioButton2 = nullptr;  // whole numbers only
-    QLabel *StaticText5 = nullptr;         // the example number
-    QLabel *StaticText6 = nullptr;
+    StaticText *StaticText5 = nullptr;         // the example number
+    StaticText *StaticText6 = nullptr;
     QComboBox *ComboBox2 = nullptr;        // the thousands separator
-    QLabel *StaticText7 = nullptr;         // refusal message
+    StaticText *StaticText7 = nullptr;         // refusal message
     QLineEdit *EditField1 = nullptr;       // the decimal separator, read-only
 
     // Working copies of the separators.

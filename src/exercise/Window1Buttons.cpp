@@ -4,7 +4,7 @@
 #include "exercise/QuitDialogBox.h"
 #include "exercise/Window1.h"
 #include "help/HelpWindows.h"
-#include "info/InfoBox.h"
+#include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
 
 void Window1::PushButton2_Action() { InfoBox::instance()->show(); }

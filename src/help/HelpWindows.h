@@ -1,136 +1,35 @@
 #pragma once
-// Help pages: three on rounding off and the chain of ten on standard form. Their content
-// comes later; which buttons each offers, and the chain, already work.
+// The help pages: three on rounding off (HelpWindow1 to HelpWindow3, for whole numbers,
+// numbers of 1 or more with decimals and numbers below 1) and the chain of ten on
+// standard form (HelpWindow101 to HelpWindow110; page 107's class is spelled
+// helpWindow107). Each page is its spec in a source file of its own.
 
-#include "app/PageDialog.h"
-#include "app/WindowInstance.h"
+#include "app/PageWindow.h"
 
-class HelpWindow1 : public PageDialog, public WindowInstance<HelpWindow1> {
-    Q_OBJECT
-public:
-    HelpWindow1();
-    void openEvents();
+extern const PageSpec kHelpWindow1;
+extern const PageSpec kHelpWindow2;
+extern const PageSpec kHelpWindow3;
+extern const PageSpec kHelpWindow101;
+extern const PageSpec kHelpWindow102;
+extern const PageSpec kHelpWindow103;
+extern const PageSpec kHelpWindow104;
+extern const PageSpec kHelpWindow105;
+extern const PageSpec kHelpWindow106;
+extern const PageSpec khelpWindow107;
+extern const PageSpec kHelpWindow108;
+extern const PageSpec kHelpWindow109;
+extern const PageSpec kHelpWindow110;
 
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow2 : public PageDialog, public WindowInstance<HelpWindow2> {
-    Q_OBJECT
-public:
-    HelpWindow2();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow3 : public PageDialog, public WindowInstance<HelpWindow3> {
-    Q_OBJECT
-public:
-    HelpWindow3();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow101 : public PageDialog, public WindowInstance<HelpWindow101> {
-    Q_OBJECT
-public:
-    HelpWindow101();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow102 : public PageDialog, public WindowInstance<HelpWindow102> {
-    Q_OBJECT
-public:
-    HelpWindow102();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow103 : public PageDialog, public WindowInstance<HelpWindow103> {
-    Q_OBJECT
-public:
-    HelpWindow103();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow104 : public PageDialog, public WindowInstance<HelpWindow104> {
-    Q_OBJECT
-public:
-    HelpWindow104();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow105 : public PageDialog, public WindowInstance<HelpWindow105> {
-    Q_OBJECT
-public:
-    HelpWindow105();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow106 : public PageDialog, public WindowInstance<HelpWindow106> {
-    Q_OBJECT
-public:
-    HelpWindow106();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class helpWindow107 : public PageDialog, public WindowInstance<helpWindow107> {
-    Q_OBJECT
-public:
-    helpWindow107();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow108 : public PageDialog, public WindowInstance<HelpWindow108> {
-    Q_OBJECT
-public:
-    HelpWindow108();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow109 : public PageDialog, public WindowInstance<HelpWindow109> {
-    Q_OBJECT
-public:
-    HelpWindow109();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
-
-class HelpWindow110 : public PageDialog, public WindowInstance<HelpWindow110> {
-    Q_OBJECT
-public:
-    HelpWindow110();
-    void openEvents();
-
-protected:
-    void forgetInstance() override { forget(this); }
-};
+using HelpWindow1 = Page<kHelpWindow1>;
+using HelpWindow2 = Page<kHelpWindow2>;
+using HelpWindow3 = Page<kHelpWindow3>;
+using HelpWindow101 = Page<kHelpWindow101>;
+using HelpWindow102 = Page<kHelpWindow102>;
+using HelpWindow103 = Page<kHelpWindow103>;
+using HelpWindow104 = Page<kHelpWindow104>;
+using HelpWindow105 = Page<kHelpWindow105>;
+using HelpWindow106 = Page<kHelpWindow106>;
+using helpWindow107 = Page<khelpWindow107>;
+using HelpWindow108 = Page<kHelpWindow108>;
+using HelpWindow109 = Page<kHelpWindow109>;
+using HelpWindow110 = Page<kHelpWindow110>;

@@ -1,5 +1,15 @@
-#include "info/AboutBox.h"
+// AboutBox: the box's content is not built yet; its "Close" works.
 
-AboutBox::AboutBox() : PageDialog(QStringLiteral("AboutBox"), QStringLiteral("Tallimo"), QSize(400, 300)) {}
+#include "info/InfoWindows.h"
 
-void AboutBox::openEvents() { offerButtons(false, false, false, true); }
+namespace {
+
+constexpr Form::Row kForm[] = {
+    Form::button("PushButton1", {299, 298, 69, 20}, "Close"),
+};
+
+void wire(PageWindow &page) { page.onAction("PushButton1", [&page] { page.closePage(); }); }
+
+}  // namespace
+
+const PageSpec kAboutBox{"AboutBox", {388, 328, 0xffe5eb, "", true, false}, kForm, "PushButton1", nullptr, wire};

@@ -1,9 +1,16 @@
-#include "info/MainHelp.h"
+// MainHelp: the window's tabs are not built yet; its "Close" works.
 
-MainHelp::MainHelp() : PageDialog(QStringLiteral("MainHelp"), QStringLiteral("Tallimo Help"), QSize(640, 480))
-{
-    // A document window with a close box, not a modal page.
-    setWindowModality(Qt::NonModal);
-}
+#include "info/InfoWindows.h"
 
-void MainHelp::openEvents() { offerButtons(false, false, false, true); }
+namespace {
+
+constexpr Form::Row kForm[] = {
+    Form::button("PushButton1", {576, 486, 69, 20}, "Close"),
+};
+
+void wire(PageWindow &page) { page.onAction("PushButton1", [&page] { page.closePage(); }); }
+
+}  // namespace
+
+const PageSpec kMainHelp{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm, "PushButton1",
+                         "PushButton1", wire};

@@ -1,25 +1,29 @@
 #pragma once
-// The tutorial's page chain. The pages' content comes later; the chain already works.
+// The tutorial: the chain Revision1 ... Revision6 and the note page RevHelp. Each page is
+// its spec (form table, reveal steps, hints, animations) in its own source file.
 
-#include "app/PageDialog.h"
-#include "app/WindowInstance.h"
+#include "app/PageWindow.h"
 
-class Revision1 : public PageDialog, public WindowInstance<Revision1> {
-    Q_OBJECT
-public:
-    Revision1();
-    void openEvents();
+extern const PageSpec kRevision1;
+extern const PageSpec kRevision2;
+extern const PageSpec kRevision3;
+extern const PageSpec kRevision4;
+extern const PageSpec kRevision5;
+extern const PageSpec kRevision6;
+extern const PageSpec kRevHelp;
 
-protected:
-    void forgetInstance() override { forget(this); }
-};
+using Revision1 = Page<kRevision1>;  // counting significant figures
+using Revision2 = Page<kRevision2>;  // numbers with a decimal point; counting drill
+using Revision3 = Page<kRevision3>;  // rounding whole numbers; rounding drill
+using Revision4 = Page<kRevision4>;  // rounding numbers above 1 with decimals; rounding drill
+using Revision5 = Page<kRevision5>;  // rounding numbers below 1; rounding drill
+using Revision6 = Page<kRevision6>;  // summary
+using RevHelp = Page<kRevHelp>;      // note: whole-number answers
 
-class Revision2 : public PageDialog, public WindowInstance<Revision2> {
-    Q_OBJECT
-public:
-    Revision2();
-    void openEvents();
+namespace Tutorial {
 
-protected:
-    void forgetInstance() override { forget(this); }
-};
+// The page chain: Close closes the page; Next and Back close it, then build and show
+// the neighbour afresh. A null neighbour leaves that button alone.
+void wireChain(PageWindow &page, void (*next)(), void (*back)());
+
+}  // namespace Tutorial

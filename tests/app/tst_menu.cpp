@@ -8,8 +8,7 @@
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "exercise/ExerciseFixture.h"
-#include "info/AboutBox.h"
-#include "info/MainHelp.h"
+#include "info/InfoWindows.h"
 
 class TestMenu : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "PrefsHome.h"
+#include "app/Controls.h"
 #include "app/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"
@@ -144,7 +145,9 @@ private slots:
         QWidget *c = w.findChild<QWidget *>(name);
         QVERIFY(c);
         QCOMPARE(c->parentWidget(), &w);
-        QCOMPARE(c->geometry(), box);
+        // A label may have grown around its design box to show its text whole.
+        const auto *asLabel = qobject_cast<StaticText *>(c);
+        QCOMPARE(asLabel ? asLabel->designGeometry() : c->geometry(), box);
         QCOMPARE(c->font().pixelSize(), 12);
         QCOMPARE(c->font().bold(), bold);
         QString shown;

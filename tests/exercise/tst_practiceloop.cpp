@@ -7,7 +7,7 @@
 #include "app/Menu.h"
 #include "exercise/QuitDialogBox.h"
 #include "help/HelpWindows.h"
-#include "info/InfoBox.h"
+#include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
 
 class TestPracticeLoop : public QObject {
@@ -282,9 +282,9 @@ private slots:
         f.click(f.w->HelpButton);
         HelpWindow101 *first = HelpWindow101::existing();
         QVERIFY(first);
-        QVERIFY(!first->NextButton->isHidden());
-        QVERIFY(first->BackButton->isHidden());
-        f.click(first->NextButton);
+        QVERIFY(!first->button("NButton")->isHidden());
+        QVERIFY(!first->button("BButton"));  // page 101 has no Back
+        f.click(first->button("NButton"));
         QVERIFY(!HelpWindow101::existing());
         QVERIFY(HelpWindow102::existing());
         HelpWindow102::existing()->close();
@@ -293,8 +293,8 @@ private slots:
         Module1.N = 1;
         Module1.w = 101;
         f.w->HelpButton->click();
-        QVERIFY(HelpWindow101::existing()->NextButton->isHidden());
-        QVERIFY(HelpWindow101::existing()->CloseButton->isDefault());
+        QVERIFY(HelpWindow101::existing()->button("NButton")->isHidden());
+        QVERIFY(HelpWindow101::existing()->button("CButton")->isDefault());
         HelpWindow101::existing()->close();
     }
 

@@ -24,7 +24,13 @@ class TestWindow1 : public QObject {
         file.write(bytes);
     }
 
-    QRect boxOf(QWidget *c) { return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()); }
+    // The design box: a label may have grown past it to show its text whole.
+    QRect boxOf(QWidget *c)
+    {
+        const auto *label = qobject_cast<StaticText *>(c);
+        const QRect box = label ? label->designGeometry() : c->geometry();
+        return QRect(c->parentWidget()->mapTo(w->centralWidget(), box.topLeft()), box.size());
+    }
 
 private slots:
     void initTestCase()

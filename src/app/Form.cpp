@@ -1,0 +1,213 @@
+#include "app/Form.h"
+
+#include "app/Controls.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace Form {
+
+namespace {
+
+QString text(const char *utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+Qt::Alignment alignmentOf(Align a)
+{
+    switch (a) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Where a control lies inside its parent: rows give window places, and a control inside
+// another one is placed relative to it.
+QRect placeIn(const QWidget *parent, const QWidget *root, QRect box)
+{
+    if (parent == root)
+        return box;
+    return box.translated(-parent->mapTo(root, QPoint(0, 0)));
+}
+
+void applyText(QWidget *w, const QString &t)
+{
+    if (auto *label = qobject_cast<StaticText *>(w))
+        label->setText(t);
+}
+
+QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
+{
+    const QString name = QString::fromLatin1(row.name);
+    const QRect box(row.box.x, row.box.y, row.box.w, row.box.h);
+    QWidget *w = nullptr;
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::Hover: {
+        auto *label = row.kind == Kind::Hover ? new HoverText(parent, name) : new StaticText(parent, name);
+        label->setGeometry(placeIn(parent, root, box));
+        label->setFont(fontOf(row.font));
+        label->setAlignment(alignmentOf(row.align) | Qt::AlignTop);
+        label->setWordWrap(!row.has(OneLine));
+        if (row.colour != kNoColour)
+            Controls::setTextColor(label, QColor::fromRgb(QRgb(row.colour)));
+        label->setText(text(row.text));
+        w = label;
+        break;
+    }
+    case Kind::Button: {
+        auto *b = new PushButton(parent, name);
+        b->setGeometry(placeIn(parent, root, box));
+        b->setFont(fontOf(row.font));
+        b->setText(text(row.text));
+        b->setDefault(row.has(Default));
+        w = b;
+        break;
+    }
+    case Kind::Field: {
+        auto *f = new TextField(parent, name);
+        f->setGeometry(placeIn(parent, root, box));
+        f->setFont(fontOf(row.font));
+        f->setAlignment(alignmentOf(row.align) | Qt::AlignVCenter);
+        if (row.colour != kNoColour)
+            Controls::setTextColor(f, QColor::fromRgb(QRgb(row.colour)));
+        if (row.fill != kNoColour) {
+            QPalette p = f->palette();
+            p.setColor(QPalette::Base, QColor::fromRgb(QRgb(row.fill)));
+            f->setPalette(p);
+        }
+        f->setReadOnly(row.has(ReadOnly));
+        f->mostCharacters = row.value;
+        w = f;
+        break;
+    }
+    case Kind::Rectangle: {
+        auto *r = new RectangleControl(parent, name);
+        r->setGeometry(placeIn(parent, root, box));
+        r->setColors(QColor::fromRgb(QRgb(row.fill == kNoColour ? 0xffffff : row.fill)),
+                     QColor::fromRgb(QRgb(row.colour == kNoColour ? 0x000000 : row.colour)));
+        w = r;
+        break;
+    }
+    case Kind::Line: {
+        auto *l = new LineControl(parent, name);
+        const QPoint shift = placeIn(parent, root, box).topLeft() - box.topLeft();
+        l->setEnds(QPoint(row.box.x, row.box.y) + shift, QPoint(row.box.w, row.box.h) + shift);
+        l->setColor(QColor::fromRgb(QRgb(row.colour == kNoColour ? 0x000000 : row.colour)));
+        w = l;
+        break;
+    }
+    case Kind::Rule: {
+        auto *r = new RuleControl(parent, name);
+        r->setGeometry(placeIn(parent, root, box));
+        w = r;
+        break;
+    }
+    case Kind::Picture: {
+        auto *i = new ImageWell(parent, name, row.value);
+        i->setGeometry(placeIn(parent, root, box));
+        w = i;
+        break;
+    }
+    case Kind::Canvas: {
+        auto *c = new Canvas(parent, name);
+        c->setGeometry(placeIn(parent, root, box));
+        w = c;
+        break;
+    }
+    case Kind::Radio: {
+        auto *r = new RadioButton(parent, name);
+        r->setGeometry(placeIn(parent, root, box));
+        r->setFont(fontOf(row.font));
+        r->setText(text(row.text));
+        r->setChecked(row.has(Checked));
+        w = r;
+        break;
+    }
+    case Kind::Popup: {
+        auto *m = new PopupMenu(parent, name);
+        m->setGeometry(placeIn(parent, root, box));
+        m->setFont(fontOf(row.font));
+        const QStringList rows = text(row.text).split(QLatin1Char('\n'));
+        m->setRows(rows);
+        {
+            const QSignalBlocker block(m);
+            m->setCurrentIndex(0);
+        }
+        w = m;
+        break;
+    }
+    case Kind::Timer:
+        break;
+    }
+    return w;
+}
+
+}  // namespace
+
+QFont fontOf(Font f)
+{
+    static const QString families[] = {QStringLiteral("System"), QStringLiteral("Helvetica"),
+                                       QStringLiteral("Courier"), QStringLiteral("Times")};
+    QFont font = Controls::designFont(families[int(f.face)], f.size, (f.style & Bold) != 0);
+    if (f.style & Underline)
+        font.setUnderline(true);
+    if (f.style & Italic)
+        font.setItalic(true);
+    return font;
+}
+
+void build(QWidget *root, Table table)
+{
+    for (const Row &row : table) {
+        if (row.kind == Kind::Timer) {
+            auto *t = new QTimer(root);
+            t->setObjectName(QString::fromLatin1(row.name));
+            t->setInterval(row.value);
+            continue;
+        }
+        QWidget *parent = root;
+        if (row.parent) {
+            parent = qobject_cast<QWidget *>(findControl(root, row.parent));
+            Q_ASSERT_X(parent, row.name, "parent row not built before it");
+            if (!parent)
+                parent = root;
+        }
+        QWidget *w = makeWidget(row, parent, root);
+        if (row.tip)
+            w->setToolTip(text(row.tip));
+        if (row.has(NoFocus))
+            w->setFocusPolicy(Qt::NoFocus);
+        w->setEnabled(!row.has(Disabled));
+        w->setHidden(row.has(Hidden));
+    }
+}
+
+QString openText(const Row &row, const SeparatorText::Separators &s)
+{
+    if (!row.pattern)
+        return text(row.text);
+    if (row.when != Sep::None && row.alt) {
+        const QString *tested = row.when == Sep::DecPt  ? &s.dec
+                                : row.when == Sep::TSep ? &s.group
+                                                        : &s.groupDec;
+        if (tested->isEmpty())
+            return SeparatorText::join(row.alt, s);
+    }
+    return SeparatorText::join(row.pattern, s);
+}
+
+void open(QWidget *root, Table table, const SeparatorText::Separators &s)
+{
+    for (const Row &row : table) {
+        if (row.pattern)
+            applyText(qobject_cast<QWidget *>(findControl(root, row.name)), openText(row, s));
+    }
+}
+
+QObject *findControl(const QObject *root, const char *name)
+{
+    return root->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+}  // namespace Form

@@ -1,0 +1,310 @@
+#pragma once
+// Forms as data. A window's controls are a compiled table of rows, one per control in
+// creation order (a later control lies above an earlier one, and the order is also the
+// tab order), and one builder makes any table into widgets named as the rows say.
+//
+//   constexpr Form::Row kForm[] = {
+//       Form::label("StaticText5", {243, 5, 193, 25}, Form::helv(16, Form::Bold),
+//                   Form::Align::Centre, 0x5410d1, "Tallimo").oneLine(),
+//       Form::label("StaticText27", {29, 339, 72, 18}, Form::courier(16, Form::Bold),
+//                   Form::Align::Right, 0x000000, "12 300").hidden().opens("12{T}300"),
+//       Form::button("CButton", {553, 480, 52, 18}, "Close"),
+//   };
+//
+// Places are in the coordinates of the window's content (the root passed to build()),
+// also for a control that lies inside another one (in()). Colours are 0xRRGGBB.
+// A label wraps its text at its width unless it is oneLine(). A SeparatorLabel's text
+// is set from its pattern (SeparatorText) by open(), which runs the labels' Open events.
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+
+#include "numbers/SeparatorText.h"
+
+namespace Form {
+
+enum class Kind : quint8 {
+    Label,      // StaticText
+    Hover,      // HoverText: a label that takes the pointer
+    Button,     // PushButton
+    Field,      // TextField
+    Rectangle,  // RectangleControl
+    Line,       // LineControl; box holds the two end points
+    Rule,       // RuleControl, a separator
+    Picture,    // ImageWell; value is its index in a control array (0: none)
+    Timer,      // QTimer, created off; value is its period in ms
+    Canvas,     // Canvas
+    Radio,      // RadioButton
+    Popup,      // PopupMenu; text holds its rows, "\n" between them
+};
+
+enum class Face : quint8 { System, Helvetica, Courier, Times };
+
+enum Style : quint8 { Plain = 0, Bold = 1, Underline = 2, Italic = 4 };
+
+struct Font {
+    Face face = Face::System;
+    quint8 size = 12;  // pixels
+    quint8 style = Plain;
+};
+
+constexpr Font system(int size = 12, quint8 style = Plain) { return {Face::System, quint8(size), style}; }
+constexpr Font helv(int size, quint8 style = Plain) { return {Face::Helvetica, quint8(size), style}; }
+constexpr Font courier(int size, quint8 style = Plain) { return {Face::Courier, quint8(size), style}; }
+constexpr Font times(int size, quint8 style = Plain) { return {Face::Times, quint8(size), style}; }
+
+enum class Align : quint8 { Left, Centre, Right };
+
+// A separator whose emptiness picks a SeparatorLabel's second text.
+enum class Sep : quint8 { None, DecPt, TSep, TSepDec };
+
+// Left, top, width and height; for a line, the end points x, y and w, h.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+enum Flag : quint16 {
+    Hidden = 1,
+    Disabled = 2,
+    Default = 4,    // the default button
+    OneLine = 8,    // a label that does not wrap
+    Checked = 16,   // a radio button that is on
+    ReadOnly = 32,  // a field
+    NoFocus = 64,   // takes no keyboard focus
+};
+
+constexpr int kNoColour = -1;
+
+struct Row {
+    const char *name = nullptr;
+    Kind kind = Kind::Label;
+    Box box{};
+    Font font{};
+    Align align = Align::Left;
+    int colour = kNoColour;  // text, line or border colour
+    int fill = kNoColour;    // rectangle or field background
+    quint16 flags = 0;
+    const char *text = "";          // design text, caption, or a pop-up's rows
+    const char *pattern = nullptr;  // SeparatorLabel: the text its Open event sets...
+    Sep when = Sep::None;           // ... or, when this separator is empty,
+    const char *alt = nullptr;      // ... this one
+    const char *parent = nullptr;   // the row this control lies inside
+    const char *tip = nullptr;      // tool tip
+    int value = 0;                  // a timer's period, a field's most characters, an index
+
+    constexpr Row with(quint16 f) const
+    {
+        Row r = *this;
+        r.flags = quint16(r.flags | f);
+        return r;
+    }
+    constexpr Row hidden() const { return with(Hidden); }
+    constexpr Row disabled() const { return with(Disabled); }
+    constexpr Row isDefault() const { return with(Default); }
+    constexpr Row oneLine() const { return with(OneLine); }
+    constexpr Row checked() const { return with(Checked); }
+    constexpr Row readOnly() const { return with(ReadOnly); }
+    constexpr Row noFocus() const { return with(NoFocus); }
+    // A SeparatorLabel: its Open event sets the text from this pattern.
+    constexpr Row opens(const char *p) const
+    {
+        Row r = *this;
+        r.pattern = p;
+        return r;
+    }
+    // A SeparatorLabel with two texts, chosen by whether the separator is empty.
+    constexpr Row opens(const char *p, Sep ifEmpty, const char *whenEmpty) const
+    {
+        Row r = opens(p);
+        r.when = ifEmpty;
+        r.alt = whenEmpty;
+        return r;
+    }
+    constexpr Row in(const char *parentRow) const
+    {
+        Row r = *this;
+        r.parent = parentRow;
+        return r;
+    }
+    constexpr Row tooltip(const char *t) const
+    {
+        Row r = *this;
+        r.tip = t;
+        return r;
+    }
+    constexpr Row most(int characters) const
+    {
+        Row r = *this;
+        r.value = characters;
+        return r;
+    }
+    constexpr Row index(int i) const
+    {
+        Row r = *this;
+        r.value = i;
+        return r;
+    }
+    constexpr Row withFont(Font f) const
+    {
+        Row r = *this;
+        r.font = f;
+        return r;
+    }
+    constexpr Row colored(int c) const
+    {
+        Row r = *this;
+        r.colour = c;
+        return r;
+    }
+    constexpr bool has(Flag f) const { return (flags & f) != 0; }
+};
+
+constexpr Row label(const char *name, Box b, Font f, Align a, int colour, const char *text)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Label;
+    r.box = b;
+    r.font = f;
+    r.align = a;
+    r.colour = colour;
+    r.text = text;
+    return r;
+}
+
+constexpr Row hover(const char *name, Box b, Font f, int colour, const char *text)
+{
+    Row r = label(name, b, f, Align::Left, colour, text);
+    r.kind = Kind::Hover;
+    return r;
+}
+
+constexpr Row button(const char *name, Box b, const char *caption, Font f = system(12))
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Button;
+    r.box = b;
+    r.font = f;
+    r.text = caption;
+    return r;
+}
+
+constexpr Row field(const char *name, Box b, Font f, Align a, int colour, int background = 0xffffff)
+{
+    Row r = label(name, b, f, a, colour, "");
+    r.kind = Kind::Field;
+    r.fill = background;
+    return r;
+}
+
+constexpr Row rect(const char *name, Box b, int fill, int border)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Rectangle;
+    r.box = b;
+    r.fill = fill;
+    r.colour = border;
+    return r;
+}
+
+constexpr Row line(const char *name, int x1, int y1, int x2, int y2, int colour = 0x000000)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Line;
+    r.box = {x1, y1, x2, y2};
+    r.colour = colour;
+    return r;
+}
+
+constexpr Row rule(const char *name, Box b)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Rule;
+    r.box = b;
+    return r;
+}
+
+constexpr Row picture(const char *name, Box b)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Picture;
+    r.box = b;
+    return r;
+}
+
+constexpr Row timer(const char *name, int periodMs)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Timer;
+    r.value = periodMs;
+    return r;
+}
+
+constexpr Row canvas(const char *name, Box b)
+{
+    Row r;
+    r.name = name;
+    r.kind = Kind::Canvas;
+    r.box = b;
+    return r;
+}
+
+constexpr Row radio(const char *name, Box b, const char *caption, Font f = system(12))
+{
+    Row r = button(name, b, caption, f);
+    r.kind = Kind::Radio;
+    return r;
+}
+
+constexpr Row popup(const char *name, Box b, Font f, const char *rows)
+{
+    Row r = button(name, b, rows, f);
+    r.kind = Kind::Popup;
+    return r;
+}
+
+// A table: a pointer to the rows and their number.
+struct Table {
+    const Row *rows = nullptr;
+    int count = 0;
+    constexpr Table() = default;
+    template <std::size_t N>
+    constexpr Table(const Row (&r)[N]) : rows(r), count(int(N))
+    {
+    }
+    constexpr const Row *begin() const { return rows; }
+    constexpr const Row *end() const { return rows + count; }
+};
+
+// The font of a row's face, size and style.
+QFont fontOf(Font f);
+
+// Creates the table's controls under root, in order, with their design values. Labels
+// keep their design texts until open() runs.
+void build(QWidget *root, Table table);
+
+// The Open events of the SeparatorLabels: each sets its text from its pattern, or from
+// its second pattern when the separator it tests is empty.
+void open(QWidget *root, Table table, const SeparatorText::Separators &s);
+
+// The text a row's Open event sets with these separators; its design text when it has
+// no pattern.
+QString openText(const Row &row, const SeparatorText::Separators &s);
+
+// The control (a widget, or a timer) of that name under root at any depth, or nullptr.
+QObject *findControl(const QObject *root, const char *name);
+
+template <class T>
+T *find(const QObject *root, const char *name)
+{
+    return qobject_cast<T *>(findControl(root, name));
+}
+
+}  // namespace Form

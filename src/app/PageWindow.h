@@ -1,0 +1,105 @@
+#pragma once
+// The windows that are mostly data: tutorial, help and information pages. A page is a
+// PageSpec (its frame, its form table and a few handlers) and one class per page,
+// Page<spec>, which keeps a single instance (WindowInstance):
+//
+//   extern const PageSpec kRevision1;
+//   using Revision1 = Page<kRevision1>;
+//   Revision1::instance();  // builds the page afresh when none is open, and shows it
+//
+// Building: the frame, the form's controls in table order, the page's handlers (wire),
+// then the Open events: the SeparatorLabels' texts, then the page's Event_Open.
+//
+// Leaving: a page's buttons are its ways out. Escape pushes the cancel button where the
+// page names one and does nothing elsewhere; a close request from the window manager
+// runs the page's way out (its Close button, or what leaves a page without one). Timers
+// stop first, the instance is forgotten and the window deleted, so no stale page stays
+// behind; only a page that hides itself on purpose (hide()) is kept.
+
+#include "app/Controls.h"
+#include "app/Form.h"
+#include "app/WindowInstance.h"
+
+#include <QDialog>
+#include <functional>
+
+class PageWindow;
+
+struct PageFrame {
+    int width = 0;
+    int height = 0;
+    int background = Form::kNoColour;  // 0xRRGGBB; none: the platform's
+    const char *title = "";
+    bool modal = true;      // movable modal: the other windows take no input meanwhile
+    bool closeBox = false;
+};
+
+struct PageSpec {
+    const char *name;  // the class name, and the window's objectName
+    PageFrame frame;
+    Form::Table form;
+    const char *wayOut = nullptr;  // the button whose action a close request runs
+    const char *cancel = nullptr;  // the button Escape pushes; none: Escape does nothing
+    void (*wire)(PageWindow &) = nullptr;       // attaches the page's handlers
+    void (*openEvent)(PageWindow &) = nullptr;  // Event_Open, after the SeparatorLabels
+};
+
+class PageWindow : public QDialog {
+    Q_OBJECT
+public:
+    const PageSpec &spec;
+
+    // The control of that name; nullptr when the page has none.
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return Form::find<T>(this, name);
+    }
+    StaticText *label(const char *name) const { return control<StaticText>(name); }
+    PushButton *button(const char *name) const { return control<PushButton>(name); }
+    bool shown(const char *name) const;
+    void setShown(const char *name, bool shown);
+
+    // Runs f when the named button is pushed (clicked, or click() from code).
+    void onAction(const char *buttonName, std::function<void()> f);
+
+    // Close: stops the timers, forgets the instance and lets the window go. The next
+    // access builds the page afresh.
+    virtual void closePage() = 0;
+    // Whether this window is the one its accessor hands out.
+    virtual bool isCurrent() const = 0;
+
+    // Every timer of the page stops; a page that goes away takes no further tick.
+    void stopTimers();
+
+public slots:
+    void reject() override;
+
+protected:
+    explicit PageWindow(const PageSpec &spec);
+    // The Open events: SeparatorLabels, then the page's Event_Open.
+    void runOpenEvents();
+    void closeEvent(QCloseEvent *e) override;
+    // True while a close request runs the page's way out: the request itself then takes
+    // the window away, so closePage() only forgets it.
+    bool answeringCloseRequest = false;
+};
+
+template <const PageSpec &S>
+class Page final : public PageWindow, public WindowInstance<Page<S>> {
+    using Instance = WindowInstance<Page<S>>;
+
+public:
+    Page() : PageWindow(S) {}
+    ~Page() override { stopTimers(); }
+    void openEvents() { runOpenEvents(); }
+    void closePage() override
+    {
+        stopTimers();
+        if (answeringCloseRequest)
+            Instance::forget(this);
+        else
+            Instance::closeInstance(this);
+    }
+    bool isCurrent() const override { return Instance::existing() == this; }
+};

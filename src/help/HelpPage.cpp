@@ -1,0 +1,55 @@
+#include "help/HelpPage.h"
+
+#include "numbers/Module1.h"
+
+namespace Help {
+
+void wireButtons(PageWindow &page, void (*next)(), void (*back)())
+{
+    page.onAction("CButton", [&page] { page.closePage(); });
+    if (next) {
+        page.onAction("NButton", [&page, next] {
+            page.closePage();
+            next();
+        });
+    }
+    if (back) {
+        page.onAction("BButton", [&page, back] {
+            page.closePage();
+            back();
+        });
+    }
+}
+
+void chainButtonRule(PageWindow &page)
+{
+    PushButton *close = page.button("CButton");
+    PushButton *next = page.button("NButton");
+    PushButton *back = page.button("BButton");  // page 101 has none
+    if (Module1.N == 0) {
+        if (back)
+            back->show();
+        // Page 110 is the end of the chain: its Next stays hidden.
+        if (next && qstrcmp(page.spec.name, "HelpWindow110") != 0)
+            next->show();
+        return;
+    }
+    close->setDefault(true);
+}
+
+void hoverHint(PageWindow &page, const char *hint, const char *target)
+{
+    auto *h = page.control<HoverText>(hint);
+    if (!h)
+        return;
+    h->onMouseEnter = [&page, target] {
+        if (QWidget *t = page.control(target))
+            Controls::setTextColor(t, QColor(255, 0, 0));
+    };
+    h->onMouseExit = [&page, target] {
+        if (QWidget *t = page.control(target))
+            Controls::setTextColor(t, QColor(0, 0, 0));
+    };
+}
+
+}  // namespace Help

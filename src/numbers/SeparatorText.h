@@ -1,0 +1,25 @@
+#pragma once
+// Texts of the worked examples, written with the student's separators. A text is kept as
+// a pattern: literal text with a marker at each separator place, "{D}" for the decimal
+// separator, "{T}" for the thousands separator and "{TD}" for the separator between
+// groups of decimals. A separator goes in exactly as stored, a blank included; an empty
+// one joins its neighbours.
+
+#include "numbers/NumberEntry.h"
+
+#include <QString>
+
+namespace SeparatorText {
+
+using Separators = NumberEntry::Separators;
+
+// The pattern (UTF-8) with every marker replaced.
+QString join(const char *pattern, const Separators &s);
+
+// How many markers the pattern holds.
+int markerCount(const char *pattern);
+
+// The separators of the session: Module1.DecPt, Module1.TSep and Module1.TSepDec.
+Separators current();
+
+}  // namespace SeparatorText

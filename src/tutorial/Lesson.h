@@ -1,0 +1,160 @@
+#pragma once
+// The mechanics that every tutorial page shares, as data beside the page's form:
+// - the reveal chain of its Continue button: steps tested from the last to the first by
+//   their marker controls, the first whose test holds performing its actions;
+// - hover hints: a "?" that colours one target while the pointer rests on it;
+// - counting animations: a timer that turns an example's significant digits red one by
+//   one and then blue.
+// A page keeps no counter: which controls show, and their colours, are its state.
+
+#include "app/Form.h"
+#include "app/PageWindow.h"
+
+#include <cstddef>
+
+namespace Tutorial {
+
+using Form::Sep;
+
+// The window of every tutorial page.
+constexpr PageFrame kFrame{680, 510, 0xffe3e3, "Tallimo", true, false};
+
+// Colours the mechanics set.
+constexpr int kCounted = 0xfa0000;  // a digit the animation has counted (tested by it)
+constexpr int kEndBlue = 0x0000f0;  // the counted digits once the count is over
+constexpr int kBlack = 0x000000;    // a hint's target when the pointer leaves
+
+template <class T>
+struct Span {
+    const T *data = nullptr;
+    int count = 0;
+    constexpr Span() = default;
+    template <std::size_t N>
+    constexpr Span(const T (&a)[N]) : data(a), count(int(N))
+    {
+    }
+    constexpr const T *begin() const { return data; }
+    constexpr const T *end() const { return data + count; }
+};
+
+// ---- Reveal chain -------------------------------------------------------------------
+
+enum class Test : quint8 { Shown, ShownAndNot, EitherShown };
+
+struct Marker {
+    Test test = Test::Shown;
+    const char *a = nullptr;
+    const char *b = nullptr;
+};
+
+// a is shown.
+constexpr Marker shown(const char *a) { return {Test::Shown, a, nullptr}; }
+// a is shown and b is not (two steps that share a marker).
+constexpr Marker shownAndNot(const char *a, const char *b) { return {Test::ShownAndNot, a, b}; }
+// a or b is shown (a marker that is one of two controls).
+constexpr Marker eitherShown(const char *a, const char *b) { return {Test::EitherShown, a, b}; }
+
+enum class Op : quint8 {
+    Show,
+    Hide,
+    Colour,     // value: 0xRRGGBB
+    Push,       // click() the button, hidden or not
+    Animate,    // start the animation of this timer
+    ShowRange,  // show name+value ... name+last, in number order
+};
+
+enum class When : quint8 { Always, Empty, Set };
+
+struct Act {
+    Op op = Op::Show;
+    const char *name = nullptr;
+    int value = 0;
+    int last = 0;
+    When when = When::Always;
+    Sep sep = Sep::None;
+
+    // Only when the separator is empty, or only when it is not.
+    constexpr Act ifEmpty(Sep s) const
+    {
+        Act a = *this;
+        a.when = When::Empty;
+        a.sep = s;
+        return a;
+    }
+    constexpr Act ifSet(Sep s) const
+    {
+        Act a = *this;
+        a.when = When::Set;
+        a.sep = s;
+        return a;
+    }
+};
+
+constexpr Act show(const char *name) { return {Op::Show, name}; }
+constexpr Act hide(const char *name) { return {Op::Hide, name}; }
+constexpr Act colour(const char *name, int rgb) { return {Op::Colour, name, rgb}; }
+constexpr Act push(const char *button) { return {Op::Push, button}; }
+constexpr Act animate(const char *timer) { return {Op::Animate, timer}; }
+// show("StaticText11") ... show("StaticText39"): showRange("StaticText", 11, 39).
+constexpr Act showRange(const char *prefix, int first, int last) { return {Op::ShowRange, prefix, first, last}; }
+
+struct Step {
+    Marker marker;
+    Span<Act> acts;
+};
+
+// ---- Hover hints ----------------------------------------------------------------------
+
+struct Hint {
+    const char *hint;    // the "?" (a hover label)
+    const char *target;  // the label it colours
+};
+
+// ---- Counting animation ---------------------------------------------------------------
+
+constexpr int kMostCells = 6;
+
+// One way of counting: the cells in counting order, the count label's text for each
+// count (1 to n), the cells coloured blue at the end and the line shown after them.
+struct Count {
+    const char *cells[kMostCells] = {};
+    const char *texts[kMostCells] = {};
+    const char *endCells[kMostCells] = {};
+    const char *endLine = nullptr;
+};
+
+struct Animation {
+    const char *timer;
+    const char *label;  // the count label
+    Sep sep;            // its emptiness picks the way of counting; None: always whenSet
+    Count whenSet;
+    Count whenEmpty;
+};
+
+// ---- A page ---------------------------------------------------------------------------
+
+struct Lesson {
+    const char *continueButton = nullptr;
+    Span<Step> steps;
+    Span<Hint> hints;
+    int hintRed = 0xff0000;
+    Span<Animation> animations;
+};
+
+// Connects the page's Continue button, hints and animation timers to the lesson.
+void attach(PageWindow &page, const Lesson &lesson);
+
+// One press of Continue: performs the step of the first marker found, from the last.
+void reveal(PageWindow &page, const Lesson &lesson);
+// One tick of an animation.
+void tick(PageWindow &page, const Lesson &lesson, const Animation &a);
+// Performs one action.
+void perform(PageWindow &page, const Lesson &lesson, const Act &act);
+
+// Whether a separator of the session is empty.
+bool separatorEmpty(Sep s);
+
+// The text colour of a label.
+QColor colourOf(const PageWindow &page, const char *name);
+
+}  // namespace Tutorial

@@ -1,0 +1,61 @@
+#pragma once
+// Finds labels that cut off their own text. Each shown label's text is drawn as the
+// label draws it (its font, alignment, wrapping and width) into an image with room to
+// spare, and any ink that falls outside the label's own box is a cut. Metrics alone
+// would over-report (a line's height includes its descent, whether or not the text has
+// a descender); drawing is exact. The text is laid out in the label's contents rectangle,
+// as QLabel does.
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStringList>
+#include <QWidget>
+
+namespace CutOffInk {
+
+// Whether some ink of the label's text lies outside its box.
+inline bool cuts(const QLabel *label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return false;
+    const QSize box = label->size();
+    const QRect area = label->contentsRect();  // where the label lays out its text
+    const int room = 4 * qMax(8, label->font().pixelSize());
+    QImage image(box + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        const QRect r(area.topLeft() + QPoint(room, room), QSize(area.width(), area.height() + room));
+        const int flags = int(label->alignment()) | Qt::TextDontClip
+                          | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        p.drawText(r, flags, text);
+    }
+    const QRect inside(QPoint(room, room), box);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) && !inside.contains(x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// "Window.Label: text" for every shown label of the window that cuts its text.
+inline QStringList cutLabels(const QWidget *window)
+{
+    QStringList found;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || !label->pixmap().isNull())
+            continue;
+        if (cuts(label))
+            found << window->objectName() + '.' + label->objectName() + ": " + label->text();
+    }
+    return found;
+}
+
+}  // namespace CutOffInk
