@@ -89,8 +89,16 @@ private slots:
         w->PushButton1->click();
     }
 
-    // The tutorial pages, each after all its reveal steps.
-    void tutorialPages() {}
+    // The tutorial pages on counting (Revision1, Revision2, Revision6), each after all its
+    // reveal steps.
+    void tutorialCountingPages() {}
+
+    // The tutorial pages on rounding (Revision3 to Revision5) after all their reveal
+    // steps, and the note RevHelp.
+    void tutorialRoundingPages() {}
+
+    // The drills of tutorial pages 2 to 5 with a question posed and after marking.
+    void tutorialDrills() {}
 
     // The three help pages on rounding off.
     void roundingHelpPages() {}
