@@ -128,8 +128,8 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
         auto *m = new PopupMenu(parent, name);
         m->setGeometry(placeIn(parent, root, box));
         m->setFont(fontOf(row.font));
-        const QStringList rows = text(row.text).split(QLatin1Char('\n'));
-        m->setRows(rows);
+        const QString rows = text(row.text);
+        m->setRows(rows.isEmpty() ? QStringList() : rows.split(QLatin1Char('\n')));
         {
             const QSignalBlocker block(m);
             m->setCurrentIndex(0);

@@ -19,56 +19,56 @@ public:
     void openEvents();
 
     // Controls, in creation order.
-    RectangleControl *Rectangle2;
-    TextField *AnswerField;
-    Canvas *Canvas3;
-    TextField *NumberField;
-    PopupMenu *PopupMenu1;
-    PushButton *OKButton;
-    PushButton *PushButton2;
-    StaticText *StaticText1;
-    StaticText *StaticText2;
-    RadioButton *RadioButton1;
-    RadioButton *RadioButton2;
-    StaticText *StaticText3;
-    StaticText *StaticText4;
-    TextField *NameField;
-    TextField *ClassField;
-    TextField *DateField;
-    PushButton *PrintButton;
-    PushButton *QuitButton;
-    TextField *EquationNumber;
-    QTimer *Timer1;
-    PushButton *HelpButton;
-    StaticText *ScoreText;
-    StaticText *TimerText;
-    StaticText *RorWStaticText;
-    StaticText *StaticText5;
-    StaticText *StaticText7;
-    StaticText *StaticText11;
-    StaticText *StaticText12;
-    StaticText *StaticText13;
-    StaticText *StaticText14;
-    StaticText *StaticText15;
-    StaticText *StaticText16;
-    PushButton *StartButton;
-    std::array<ImageWell *, 7> ImageWell1{};  // members 1..6; there is no member 0
-    StaticText *StaticText17;
-    StaticText *StaticText18;
-    StaticText *StaticText19;
-    Canvas *Canvas1;
-    StaticText *StaticText9;
-    StaticText *StaticText8;
-    StaticText *StaticText10;
-    PopupMenu *AnswerForm;
-    PushButton *ContinueButton;
-    PopupMenu *PopupMenu2;
-    PopupMenu *PopupMenu3;
-    RectangleControl *Rectangle1;
-    Canvas *Canvas2;
-    PopupMenu *PopupMenu5;
-    StaticText *StaticText20;
-    StaticText *StaticText6;
+    RectangleControl *Rectangle2;  // white frame of the answer field
+    TextField *AnswerField;  // the student types the answer here
+    Canvas *Canvas3;  // the student's standard-form answer, raised exponent and all, once marked
+    TextField *NumberField;  // the number to round: the program's, or one the student keys in
+    PopupMenu *PopupMenu1;  // chooser of the number of significant figures, for own numbers
+    PushButton *OKButton;  // marks the answer
+    PushButton *PushButton2;  // "Info": the information box
+    StaticText *StaticText1;  // "SELECT MODE"
+    StaticText *StaticText2;  // "Sums Provided By"
+    RadioButton *RadioButton1;  // the program provides the numbers
+    RadioButton *RadioButton2;  // the student keys in the numbers
+    StaticText *StaticText3;  // "Tallimo", caption of RadioButton1
+    StaticText *StaticText4;  // "You, the User", caption of RadioButton2
+    TextField *NameField;  // the student's name
+    TextField *ClassField;  // the class, optional
+    TextField *DateField;  // today's date, which the student may correct
+    PushButton *PrintButton;  // "Print  Report"
+    PushButton *QuitButton;  // quits, through a quit dialog
+    TextField *EquationNumber;  // the number of the sum on screen
+    QTimer *Timer1;  // the sum clock, every second
+    PushButton *HelpButton;  // "Teach Me" before the first sum, "Help Me" after
+    StaticText *ScoreText;  // the score out of 100
+    StaticText *TimerText;  // the seconds spent on the sum on screen
+    StaticText *RorWStaticText;  // the message and feedback line
+    StaticText *StaticText5;  // "Answer in ordinary form.", over the correct answer
+    StaticText *StaticText7;  // "Answer in Standard Form.", over the correct answer
+    StaticText *StaticText11;  // "Please type in your name."
+    StaticText *StaticText12;  // "Date"
+    StaticText *StaticText13;  // "Question Number:"
+    StaticText *StaticText14;  // what the sum asks, e.g. "The number correct to 3 significant figures."
+    StaticText *StaticText15;  // "Number", over the question
+    StaticText *StaticText16;  // "Number of Significant Figures:", caption of PopupMenu1
+    PushButton *StartButton;  // "Practise Now": starts the session and each sum
+    std::array<ImageWell *, 7> ImageWell1{};  // the award wells 1..6; there is no member 0
+    StaticText *StaticText17;  // "Awards:"
+    StaticText *StaticText18;  // "Scoreboard"
+    StaticText *StaticText19;  // "Timer"
+    Canvas *Canvas1;  // the correct answer in standard form, once marked
+    StaticText *StaticText9;  // "Your Answer:"
+    StaticText *StaticText8;  // "Class (Optional)"
+    StaticText *StaticText10;  // "Enter your answers in", over AnswerForm
+    PopupMenu *AnswerForm;  // the answer form accepted: either, ordinary only, standard only
+    PushButton *ContinueButton;  // the next sum
+    PopupMenu *PopupMenu2;  // the topic: significant figures or standard form
+    PopupMenu *PopupMenu3;  // the type of standard-form sum
+    RectangleControl *Rectangle1;  // white frame of a standard-form question
+    Canvas *Canvas2;  // the standard-form question, with raised exponents
+    PopupMenu *PopupMenu5;  // the level: Average or Easy
+    StaticText *StaticText20;  // "Level: ", caption of PopupMenu5
+    StaticText *StaticText6;  // the correct answer in ordinary form, once marked
 
     // Instance properties.
     qint32 qq2 = 0;
@@ -152,8 +152,8 @@ protected:
 
 private:
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
+    void bindControls();
+    void attachHandlers();
     void Layout();
     QWidget *content = nullptr;
 };

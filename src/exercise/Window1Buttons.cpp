@@ -9,34 +9,56 @@
 
 void Window1::PushButton2_Action() { InfoBox::instance()->show(); }
 
+namespace {
+
+// Which page the help button opens for the help-page code of the sum (Module1.w).
+struct HelpRoute {
+    qint32 w;
+    void (*open)();
+};
+
+template <class Page>
+void openPage()
+{
+    Page::instance()->show();
+}
+
+constexpr HelpRoute kSignificantFigures[] = {
+    {0, openPage<Revision1>},  // before the first sum: the tutorial
+    {1, openPage<HelpWindow1>},
+    {2, openPage<HelpWindow2>},
+    {3, openPage<HelpWindow3>},
+};
+
+constexpr HelpRoute kStandardForm[] = {
+    {101, openPage<HelpWindow101>}, {102, openPage<HelpWindow102>}, {103, openPage<HelpWindow103>},
+    {104, openPage<HelpWindow104>}, {105, openPage<HelpWindow105>}, {106, openPage<HelpWindow106>},
+    {107, openPage<helpWindow107>}, {108, openPage<HelpWindow108>}, {109, openPage<HelpWindow109>},
+    {110, openPage<HelpWindow110>},
+};
+
+template <std::size_t N>
+void route(const HelpRoute (&routes)[N], qint32 w)
+{
+    for (const HelpRoute &r : routes) {
+        if (r.w == w) {
+            r.open();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void Window1::HelpButton_Action()
 {
     const bool standardForm = PopupMenu2->listIndex() == 1;
-    if (!standardForm) {
-        switch (Module1.w) {
-        case 0: Revision1::instance()->show(); break;
-        case 1: HelpWindow1::instance()->show(); break;
-        case 2: HelpWindow2::instance()->show(); break;
-        case 3: HelpWindow3::instance()->show(); break;
-        default: break;
-        }
-    } else if (Module1.N == 0) {
-        HelpWindow101::instance()->show();
-    } else {
-        switch (Module1.w) {
-        case 101: HelpWindow101::instance()->show(); break;
-        case 102: HelpWindow102::instance()->show(); break;
-        case 103: HelpWindow103::instance()->show(); break;
-        case 104: HelpWindow104::instance()->show(); break;
-        case 105: HelpWindow105::instance()->show(); break;
-        case 106: HelpWindow106::instance()->show(); break;
-        case 107: helpWindow107::instance()->show(); break;
-        case 108: HelpWindow108::instance()->show(); break;
-        case 109: HelpWindow109::instance()->show(); break;
-        case 110: HelpWindow110::instance()->show(); break;
-        default: break;
-        }
-    }
+    if (!standardForm)
+        route(kSignificantFigures, Module1.w);
+    else if (Module1.N == 0)
+        openPage<HelpWindow101>();  // the whole chain, from its first page
+    else
+        route(kStandardForm, Module1.w);
     if (Module1.N == 0)
         Module1.HelpMarks = 0;
     else

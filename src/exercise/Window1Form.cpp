@@ -2,23 +2,18 @@
 
 #include "exercise/Window1.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 
+#include "app/Form.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "numbers/NumberEntry.h"
 
 namespace {
-
-using Controls::designFont;
-using Controls::setTextColor;
-
-enum Align { L = Qt::AlignLeft, R = Qt::AlignRight, Ctr = Qt::AlignHCenter };
 
 // The window's content: back colour and backdrop picture.
 class Backdrop : public QWidget {
@@ -36,61 +31,86 @@ protected:
     }
 };
 
-StaticText *label(QWidget *parent, const char *name, QRect box, const QString &text,
-                  const char *family, int size, bool bold, QRgb color, Align align,
-                  bool wraps = false, bool hidden = false)
-{
-    auto *t = new StaticText(parent, QString::fromLatin1(name));
-    t->setGeometry(box);
-    t->setFont(designFont(QString::fromLatin1(family), size, bold));
-    setTextColor(t, QColor(color));
-    t->setAlignment(Qt::Alignment(align) | Qt::AlignTop);
-    t->setWordWrap(wraps);
-    t->setText(text);
-    t->setHidden(hidden);
-    return t;
-}
+using namespace Form;
 
-TextField *field(QWidget *parent, const char *name, QRect box, const char *family, int size,
-                 bool bold, QRgb color, int most)
-{
-    auto *f = new TextField(parent, QString::fromLatin1(name));
-    f->setGeometry(box);
-    f->setFont(designFont(QString::fromLatin1(family), size, bold));
-    setTextColor(f, QColor(color));
-    QPalette p = f->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    f->setPalette(p);
-    f->mostCharacters = most;
-    return f;
-}
+// The exercise window's controls in creation order (a later one lies above an earlier
+// one, and the order is the tab order). Places are the content's, 733 x 550.
+constexpr Row kForm[] = {
+    rect("Rectangle2", {190, 346, 344, 26}, 0xffffff, 0x000000),
+    field("AnswerField", {192, 349, 340, 22}, helv(15, Bold), Align::Left, 0x6c18b0).in("Rectangle2").most(42)
+        .disabled(),
+    canvas("Canvas3", {196, 347, 338, 30}).hidden(),
+    // Thirty digits however they are grouped: the window sets the limit by digits.
+    field("NumberField", {233, 253, 295, 22}, helv(15, Bold), Align::Left, 0x000000),
+    popup("PopupMenu1", {455, 282, 71, 20}, system(12), "").hidden().disabled(),
+    button("OKButton", {617, 349, 76, 20}, "OK").isDefault().hidden(),
+    button("PushButton2", {17, 43, 76, 20}, "Info"),
+    label("StaticText1", {26, 100, 100, 20}, system(12), Align::Left, 0x000000, "SELECT MODE").oneLine(),
+    label("StaticText2", {26, 118, 119, 20}, system(12), Align::Left, 0x5918bb, "Sums Provided By").oneLine(),
+    radio("RadioButton1", {122, 138, 18, 18}, "").checked(),
+    radio("RadioButton2", {122, 163, 18, 18}, ""),
+    label("StaticText3", {17, 137, 95, 20}, system(12), Align::Right, 0x5918bb, "Tallimo").oneLine(),
+    label("StaticText4", {15, 161, 98, 19}, system(12), Align::Right, 0xaaaaaa, "You, the User").oneLine(),
+    field("NameField", {189, 142, 380, 22}, system(12), Align::Left, 0x000000).most(40),
+    field("ClassField", {287, 193, 120, 22}, system(12), Align::Left, 0x000000).most(12),
+    field("DateField", {189, 193, 82, 22}, system(12), Align::Left, 0x000000).most(11),
+    button("PrintButton", {600, 191, 100, 20}, "Print  Report").hidden(),
+    button("QuitButton", {617, 43, 76, 20}, "Quit").hidden(),
+    field("EquationNumber", {189, 253, 36, 22}, helv(15, Bold), Align::Left, 0x000000).readOnly(),
+    timer("Timer1", 1000),
+    button("HelpButton", {617, 485, 76, 20}, ""),
+    label("ScoreText", {629, 117, 51, 21}, system(20, Bold), Align::Right, 0x000000, ""),
+    label("TimerText", {625, 254, 60, 16}, system(16), Align::Centre, 0x000000, "").oneLine(),
+    label("RorWStaticText", {87, 386, 565, 23}, helv(15, Bold), Align::Centre, 0x612ccc, ""),
+    label("StaticText5", {58, 421, 195, 18}, helv(14, Bold), Align::Left, 0x888888, "Answer in ordinary form.")
+        .oneLine(),
+    label("StaticText7", {474, 421, 205, 18}, helv(14, Bold), Align::Left, 0x888888, "Answer in Standard Form.")
+        .oneLine(),
+    label("StaticText11", {189, 121, 219, 20}, helv(14), Align::Left, 0x1822cd, "Please type in your name.")
+        .oneLine(),
+    label("StaticText12", {189, 174, 59, 20}, helv(14), Align::Left, 0xaaaaaa, "Date").oneLine(),
+    label("StaticText13", {33, 252, 146, 22}, helv(14), Align::Right, 0x1822cd, "Question Number:").oneLine()
+        .hidden(),
+    label("StaticText14", {193, 326, 340, 22}, system(14), Align::Left, 0x777777, "").oneLine(),
+    label("StaticText15", {233, 229, 300, 22}, helv(14), Align::Left, 0x1822cd, "Number").oneLine().hidden(),
+    label("StaticText16", {77, 280, 368, 24}, helv(14), Align::Right, 0x888888, "Number of Significant Figures:")
+        .oneLine()
+        .hidden(),
+    button("StartButton", {604, 192, 98, 20}, "Practise Now").isDefault().disabled(),
+    picture("ImageWell1", {211, 481, 32, 32}).index(1),
+    picture("ImageWell1", {268, 481, 32, 32}).index(2),
+    picture("ImageWell1", {324, 481, 32, 32}).index(3),
+    picture("ImageWell1", {381, 481, 32, 32}).index(4),
+    picture("ImageWell1", {437, 481, 32, 32}).index(5),
+    picture("ImageWell1", {494, 481, 32, 32}).index(6),
+    label("StaticText17", {103, 485, 92, 22}, helv(14), Align::Right, 0x5918bb, "Awards:").oneLine(),
+    label("StaticText18", {609, 87, 92, 22}, helv(14, Bold), Align::Centre, 0x5918bb, "Scoreboard").oneLine(),
+    label("StaticText19", {608, 224, 92, 22}, helv(14), Align::Centre, 0x8154d1, "Timer").oneLine().hidden(),
+    canvas("Canvas1", {474, 439, 193, 22}),
+    label("StaticText9", {60, 350, 121, 21}, helv(14, Bold), Align::Right, 0x1821cc, "Your Answer:").oneLine()
+        .hidden(),
+    label("StaticText8", {290, 174, 121, 20}, helv(14), Align::Left, 0x1822cd, "Class (Optional)").oneLine(),
+    label("StaticText10", {20, 203, 143, 13}, helv(12), Align::Left, 0x000000, "Enter your answers in"),
+    popup("AnswerForm", {19, 220, 128, 15}, system(9), "Ordinary or Std Form\nOrdinary Form Only\nStandard Form Only"),
+    button("ContinueButton", {617, 350, 76, 20}, "Continue").hidden(),
+    popup("PopupMenu2", {17, 73, 132, 20}, system(10), "Significant Figures\nStandard Form"),
+    // One ampersand each: Qt shows combo rows as typed, with no mnemonic doubling.
+    popup("PopupMenu3", {17, 199, 148, 20}, system(9),
+          "SELECT TYPE OF SUM\nConvert To Standard Form\nConvert To Ordinary Form\nAddition & Subtraction\n"
+          "Multiplication & Division\nMiscellaneous")
+        .hidden(),
+    rect("Rectangle1", {233, 252, 298, 24}, 0xffffff, 0x000000).hidden(),
+    canvas("Canvas2", {238, 252, 295, 30}).hidden(),
+    popup("PopupMenu5", {62, 225, 73, 20}, system(10), "Average\nEasy").hidden(),
+    label("StaticText20", {2, 224, 54, 21}, system(10), Align::Right, 0x000000, "Level: ").oneLine().hidden(),
+    label("StaticText6", {58, 441, 331, 23}, helv(16, Bold), Align::Left, 0x000000, "Answer:").oneLine(),
+};
 
-PushButton *button(QWidget *parent, const char *name, QRect box, const QString &caption,
-                   bool isDefault = false, bool hidden = false, bool enabled = true)
+template <class T>
+void bind(const QWidget *root, T *&control, const char *name)
 {
-    auto *b = new PushButton(parent, QString::fromLatin1(name));
-    b->setGeometry(box);
-    b->setText(caption);
-    b->setDefault(isDefault);
-    b->setHidden(hidden);
-    b->setEnabled(enabled);
-    return b;
-}
-
-PopupMenu *popup(QWidget *parent, const char *name, QRect box, int textSize,
-                 const QStringList &rows, bool hidden = false, bool enabled = true)
-{
-    auto *m = new PopupMenu(parent, QString::fromLatin1(name));
-    m->setGeometry(box);
-    m->setFont(designFont(QStringLiteral("System"), textSize));
-    m->setRows(rows);
-    if (!rows.isEmpty()) {
-        const QSignalBlocker block(m);
-        m->setCurrentIndex(0);
-    }
-    m->setHidden(hidden);
-    m->setEnabled(enabled);
-    return m;
+    control = Form::find<T>(root, name);
+    Q_ASSERT_X(control, name, "not in the form");
 }
 
 }  // namespace
@@ -118,34 +138,81 @@ void Window1::Layout()
 
 void Window1::CreateControls()
 {
-    _CreateControls0();
-    _CreateControls1();
+    Form::build(content, kForm);
+    bindControls();
+    attachHandlers();
+    Timer1->start();
 }
 
-void Window1::_CreateControls0()
+#define BIND(control) bind(content, control, #control)
+
+void Window1::bindControls()
 {
-    QWidget *w = content;
+    BIND(Rectangle2);
+    BIND(AnswerField);
+    BIND(Canvas3);
+    BIND(NumberField);
+    BIND(PopupMenu1);
+    BIND(OKButton);
+    BIND(PushButton2);
+    BIND(StaticText1);
+    BIND(StaticText2);
+    BIND(RadioButton1);
+    BIND(RadioButton2);
+    BIND(StaticText3);
+    BIND(StaticText4);
+    BIND(NameField);
+    BIND(ClassField);
+    BIND(DateField);
+    BIND(PrintButton);
+    BIND(QuitButton);
+    BIND(EquationNumber);
+    BIND(Timer1);
+    BIND(HelpButton);
+    BIND(ScoreText);
+    BIND(TimerText);
+    BIND(RorWStaticText);
+    BIND(StaticText5);
+    BIND(StaticText7);
+    BIND(StaticText11);
+    BIND(StaticText12);
+    BIND(StaticText13);
+    BIND(StaticText14);
+    BIND(StaticText15);
+    BIND(StaticText16);
+    BIND(StartButton);
+    BIND(StaticText17);
+    BIND(StaticText18);
+    BIND(StaticText19);
+    BIND(Canvas1);
+    BIND(StaticText9);
+    BIND(StaticText8);
+    BIND(StaticText10);
+    BIND(AnswerForm);
+    BIND(ContinueButton);
+    BIND(PopupMenu2);
+    BIND(PopupMenu3);
+    BIND(Rectangle1);
+    BIND(Canvas2);
+    BIND(PopupMenu5);
+    BIND(StaticText20);
+    BIND(StaticText6);
+    for (ImageWell *well : content->findChildren<ImageWell *>(QStringLiteral("ImageWell1")))
+        ImageWell1[well->index()] = well;
+}
 
-    Rectangle2 = new RectangleControl(w, QStringLiteral("Rectangle2"));
-    Rectangle2->setGeometry(190, 346, 344, 26);
+#undef BIND
 
-    // The answer field lies inside its white frame.
-    AnswerField = field(Rectangle2, "AnswerField", QRect(192 - 190, 349 - 346, 340, 22),
-                        "Helvetica", 15, true, 0x6c18b0, 42);
-    AnswerField->setEnabled(false);
+void Window1::attachHandlers()
+{
     AnswerField->onMouseExit = [this] { AnswerField_MouseExit(); };
     AnswerField->onMouseMove = [this](int x, int y) { AnswerField_MouseMove(x, y); };
     AnswerField->onSelChange = [this] { AnswerField_SelChange(); };
     AnswerField->onTextChange = [this] { AnswerField_TextChange(); };
     AnswerField->onGotFocus = [this] { AnswerField_GotFocus(); };
     AnswerField->setKeyDown([this](const QString &k) { return AnswerField_KeyDown(k); });
-
-    Canvas3 = new Canvas(w, QStringLiteral("Canvas3"));
-    Canvas3->setGeometry(196, 347, 338, 30);
-    Canvas3->hide();
     Canvas3->onPaint = [this](QPainter &g) { Canvas3_Paint(g); };
 
-    NumberField = field(w, "NumberField", QRect(233, 253, 295, 22), "Helvetica", 15, true, 0x000000, 39);
     // Thirty digits however they are grouped (39 characters with nine separators): a
     // character limit would refuse digits once separators fill it.
     NumberField->mostCharacters = NumberEntry::kMostDigits;
@@ -160,167 +227,42 @@ void Window1::_CreateControls0()
     NumberField->onTextChange = [this] { NumberField_TextChange(); };
     NumberField->setKeyDown([this](const QString &k) { return NumberField_KeyDown(k); });
 
-    PopupMenu1 = popup(w, "PopupMenu1", QRect(455, 282, 71, 20), 12, {}, true, false);
     PopupMenu1->onMouseMove = [this](int x, int y) { PopupMenu1_MouseMove(x, y); };
     PopupMenu1->onMouseExit = [this] { PopupMenu1_MouseExit(); };
     PopupMenu1->onChange = [this] { PopupMenu1_Change(); };
     PopupMenu1->onMouseUp = [this](int x, int y) { return PopupMenu1_MouseUp(x, y); };
 
-    OKButton = button(w, "OKButton", QRect(617, 349, 76, 20), QStringLiteral("OK"), true, true);
     OKButton->onMouseMove = [this](int x, int y) { OKButton_MouseMove(x, y); };
     OKButton->onAction = [this] { OKButton_Action(); };
-
-    PushButton2 = button(w, "PushButton2", QRect(17, 43, 76, 20), QStringLiteral("Info"));
     PushButton2->onAction = [this] { PushButton2_Action(); };
 
-    StaticText1 = label(w, "StaticText1", QRect(26, 100, 100, 20), QStringLiteral("SELECT MODE"),
-                        "System", 12, false, 0x000000, L);
-    StaticText2 = label(w, "StaticText2", QRect(26, 118, 119, 20), QStringLiteral("Sums Provided By"),
-                        "System", 12, false, 0x5918bb, L);
-
-    auto *sources = new QButtonGroup(this);
-    RadioButton1 = new RadioButton(w, QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(122, 138, 18, 18);
-    RadioButton1->setChecked(true);
-    sources->addButton(RadioButton1);
     RadioButton1->onMouseMove = [this](int x, int y) { RadioButton1_MouseMove(x, y); };
     RadioButton1->onMouseExit = [this] { RadioButton1_MouseExit(); };
     RadioButton1->onMouseEnter = [this] { RadioButton1_MouseEnter(); };
     RadioButton1->onAction = [this] { RadioButton1_Action(); };
-
-    RadioButton2 = new RadioButton(w, QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(122, 163, 18, 18);
-    sources->addButton(RadioButton2);
     RadioButton2->onMouseMove = [this](int x, int y) { RadioButton2_MouseMove(x, y); };
     RadioButton2->onMouseExit = [this] { RadioButton2_MouseExit(); };
     RadioButton2->onMouseEnter = [this] { RadioButton2_MouseEnter(); };
     RadioButton2->onAction = [this] { RadioButton2_Action(); };
 
-    StaticText3 = label(w, "StaticText3", QRect(17, 137, 95, 20), QStringLiteral("Tallimo"),
-                        "System", 12, false, 0x5918bb, R);
-    StaticText4 = label(w, "StaticText4", QRect(15, 161, 98, 19), QStringLiteral("You, the User"),
-                        "System", 12, false, 0xaaaaaa, R);
-
-    NameField = field(w, "NameField", QRect(189, 142, 380, 22), "System", 12, false, 0x000000, 40);
     NameField->onTextChange = [this] { NameField_TextChange(); };
-    ClassField = field(w, "ClassField", QRect(287, 193, 120, 22), "System", 12, false, 0x000000, 12);
     ClassField->onTextChange = [this] { ClassField_TextChange(); };
-    DateField = field(w, "DateField", QRect(189, 193, 82, 22), "System", 12, false, 0x000000, 11);
-
-    PrintButton = button(w, "PrintButton", QRect(600, 191, 100, 20), QStringLiteral("Print  Report"),
-                         false, true);
     PrintButton->onMouseExit = [this] { PrintButton_MouseExit(); };
     PrintButton->onMouseEnter = [this] { PrintButton_MouseEnter(); };
     PrintButton->onAction = [this] { PrintButton_Action(); };
-
-    QuitButton = button(w, "QuitButton", QRect(617, 43, 76, 20), QStringLiteral("Quit"), false, true);
     QuitButton->onAction = [this] { QuitButton_Action(); };
-
-    EquationNumber = field(w, "EquationNumber", QRect(189, 253, 36, 22), "Helvetica", 15, true, 0x000000, 0);
-    EquationNumber->setReadOnly(true);
     EquationNumber->onGotFocus = [this] { EquationNumber_GotFocus(); };
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); }, Qt::DirectConnection);
-    Timer1->start();
-
-    HelpButton = button(w, "HelpButton", QRect(617, 485, 76, 20), QString());
     HelpButton->onAction = [this] { HelpButton_Action(); };
-
-    ScoreText = label(w, "ScoreText", QRect(629, 117, 51, 21), QString(), "System", 20, true, 0x000000, R, true);
-    TimerText = label(w, "TimerText", QRect(625, 254, 60, 16), QString(), "System", 16, false, 0x000000, Ctr);
-    RorWStaticText = label(w, "RorWStaticText", QRect(87, 386, 565, 23), QString(), "Helvetica", 15, true,
-                           0x612ccc, Ctr, true);
-    StaticText5 = label(w, "StaticText5", QRect(58, 421, 195, 18), QStringLiteral("Answer in ordinary form."),
-                        "Helvetica", 14, true, 0x888888, L);
-    StaticText7 = label(w, "StaticText7", QRect(474, 421, 205, 18), QStringLiteral("Answer in Standard Form."),
-                        "Helvetica", 14, true, 0x888888, L);
-    StaticText11 = label(w, "StaticText11", QRect(189, 121, 219, 20), QStringLiteral("Please type in your name."),
-                         "Helvetica", 14, false, 0x1822cd, L);
-    StaticText12 = label(w, "StaticText12", QRect(189, 174, 59, 20), QStringLiteral("Date"),
-                         "Helvetica", 14, false, 0xaaaaaa, L);
-    StaticText13 = label(w, "StaticText13", QRect(33, 252, 146, 22), QStringLiteral("Question Number:"),
-                         "Helvetica", 14, false, 0x1822cd, R, false, true);
-    StaticText14 = label(w, "StaticText14", QRect(193, 326, 340, 22), QString(), "System", 14, false, 0x777777, L);
-    StaticText15 = label(w, "StaticText15", QRect(233, 229, 300, 22), QStringLiteral("Number"),
-                         "Helvetica", 14, false, 0x1822cd, L, false, true);
-    StaticText16 = label(w, "StaticText16", QRect(77, 280, 368, 24),
-                         QStringLiteral("Number of Significant Figures:"), "Helvetica", 14, false, 0x888888, R,
-                         false, true);
-
-    StartButton = button(w, "StartButton", QRect(604, 192, 98, 20), QStringLiteral("Practise Now"), true, false,
-                         false);
     StartButton->onAction = [this] { StartButton_Action(); };
-
-    const int wellLeft[] = {0, 211, 268, 324, 381, 437, 494};
     const QPixmap first[] = {QPixmap(), Incol1(), Incol2(), Incol3(), Incol4(), Incol5(), Incol6()};
-    for (int i = 1; i <= 6; ++i) {
-        ImageWell1[i] = new ImageWell(w, QStringLiteral("ImageWell1"), i);
+    for (int i = 1; i <= 6; ++i)
         ImageWell1[i]->setImage(first[i]);
-        ImageWell1[i]->setGeometry(wellLeft[i], 481, 32, 32);
-    }
-
-    StaticText17 = label(w, "StaticText17", QRect(103, 485, 92, 22), QStringLiteral("Awards:"),
-                         "Helvetica", 14, false, 0x5918bb, R);
-    StaticText18 = label(w, "StaticText18", QRect(609, 87, 92, 22), QStringLiteral("Scoreboard"),
-                         "Helvetica", 14, true, 0x5918bb, Ctr);
-    StaticText19 = label(w, "StaticText19", QRect(608, 224, 92, 22), QStringLiteral("Timer"),
-                         "Helvetica", 14, false, 0x8154d1, Ctr, false, true);
-
-    Canvas1 = new Canvas(w, QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(474, 439, 193, 22);
     Canvas1->onPaint = [this](QPainter &g) { Canvas1_Paint(g); };
-
-    StaticText9 = label(w, "StaticText9", QRect(60, 350, 121, 21), QStringLiteral("Your Answer:"),
-                        "Helvetica", 14, true, 0x1821cc, R, false, true);
-    StaticText8 = label(w, "StaticText8", QRect(290, 174, 121, 20), QStringLiteral("Class (Optional)"),
-                        "Helvetica", 14, false, 0x1822cd, L);
-    StaticText10 = label(w, "StaticText10", QRect(20, 203, 143, 13), QStringLiteral("Enter your answers in"),
-                         "Helvetica", 12, false, 0x000000, L, true);
-
-    AnswerForm = popup(w, "AnswerForm", QRect(19, 220, 128, 15), 9,
-                       {QStringLiteral("Ordinary or Std Form"), QStringLiteral("Ordinary Form Only"),
-                        QStringLiteral("Standard Form Only")});
-
-    ContinueButton = button(w, "ContinueButton", QRect(617, 350, 76, 20), QStringLiteral("Continue"), false,
-                            true);
     ContinueButton->onAction = [this] { ContinueButton_Action(); };
-}
-
-void Window1::_CreateControls1()
-{
-    QWidget *w = content;
-
-    PopupMenu2 = popup(w, "PopupMenu2", QRect(17, 73, 132, 20), 10,
-                       {QStringLiteral("Significant Figures"), QStringLiteral("Standard Form")});
     PopupMenu2->onChange = [this] { PopupMenu2_Change(); };
-
-    // One ampersand each: Qt shows combo rows as typed, with no mnemonic doubling.
-    PopupMenu3 = popup(w, "PopupMenu3", QRect(17, 199, 148, 20), 9,
-                       {QStringLiteral("SELECT TYPE OF SUM"), QStringLiteral("Convert To Standard Form"),
-                        QStringLiteral("Convert To Ordinary Form"), QStringLiteral("Addition & Subtraction"),
-                        QStringLiteral("Multiplication & Division"), QStringLiteral("Miscellaneous")},
-                       true);
     PopupMenu3->onChange = [this] { PopupMenu3_Change(); };
-
-    Rectangle1 = new RectangleControl(w, QStringLiteral("Rectangle1"));
-    Rectangle1->setGeometry(233, 252, 298, 24);
-    Rectangle1->hide();
-
-    Canvas2 = new Canvas(w, QStringLiteral("Canvas2"));
-    Canvas2->setGeometry(238, 252, 295, 30);
-    Canvas2->hide();
     Canvas2->onPaint = [this](QPainter &g) { Canvas2_Paint(g); };
-
-    PopupMenu5 = popup(w, "PopupMenu5", QRect(62, 225, 73, 20), 10,
-                       {QStringLiteral("Average"), QStringLiteral("Easy")}, true);
-
-    StaticText20 = label(w, "StaticText20", QRect(2, 224, 54, 21), QStringLiteral("Level: "),
-                         "System", 10, false, 0x000000, R, false, true);
-    StaticText6 = label(w, "StaticText6", QRect(58, 441, 331, 23), QStringLiteral("Answer:"),
-                        "Helvetica", 16, true, 0x000000, L);
 }
 
 void Window1::openEvents()
