@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "CutOffInk.h"
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/QuitDialogBox.h"

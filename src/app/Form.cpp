@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 
 namespace Form {
@@ -135,6 +136,21 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
             m->setCurrentIndex(0);
         }
         w = m;
+        break;
+    }
+    case Kind::Combo: {
+        auto *c = new QComboBox(parent);
+        c->setObjectName(name);
+        c->setGeometry(placeIn(parent, root, box));
+        c->setFont(fontOf(row.font));
+        c->setEditable(true);
+        // Typed text stays as typed: no rows added on Return, no completion to a row.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        const QSignalBlocker block(c);
+        c->addItems(text(row.text).split(QLatin1Char('\n')));
+        c->setCurrentIndex(0);
+        w = c;
         break;
     }
     case Kind::Timer:

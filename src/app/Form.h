@@ -37,6 +37,7 @@ enum class Kind : quint8 {
     Canvas,     // Canvas
     Radio,      // RadioButton
     Popup,      // PopupMenu; text holds its rows, "\n" between them
+    Combo,      // an editable QComboBox; text holds its rows; typed text stays as typed
 };
 
 enum class Face : quint8 { System, Helvetica, Courier, Times };
@@ -270,6 +271,13 @@ constexpr Row popup(const char *name, Box b, Font f, const char *rows)
     return r;
 }
 
+constexpr Row combo(const char *name, Box b, Font f, const char *rows)
+{
+    Row r = popup(name, b, f, rows);
+    r.kind = Kind::Combo;
+    return r;
+}
+
 // A table: a pointer to the rows and their number.
 struct Table {
     const Row *rows = nullptr;
@@ -305,6 +313,14 @@ template <class T>
 T *find(const QObject *root, const char *name)
 {
     return qobject_cast<T *>(findControl(root, name));
+}
+
+// Points a window's member at its control of that name.
+template <class T>
+void bind(const QObject *root, T *&control, const char *name)
+{
+    control = find<T>(root, name);
+    Q_ASSERT_X(control, name, "not in the form");
 }
 
 }  // namespace Form

@@ -1,7 +1,8 @@
 #include "app/Window2.h"
 
 #include "app/Controls.h"
-#include "app/PrefFile.h"
+#include "app/Form.h"
+#include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "numbers/Module1.h"
 
@@ -27,45 +28,31 @@ const QString kCharacterMessage = QStringLiteral("The thousands separator cannot
 const QStringList kRowSeparators = {QStringLiteral("."), QStringLiteral(","), QStringLiteral(" "),
                                     QStringLiteral("'"), QString()};
 
-QFont systemFont(bool bold = false)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(12);
-    f.setBold(bold);
-    return f;
-}
+QFont systemFont() { return Form::fontOf(Form::system(12)); }
 
-StaticText *makeLabel(QWidget *parent, const QString &name, const QRect &box, const QString &text,
-                      Qt::Alignment align = Qt::AlignLeft, bool bold = false)
-{
-    auto *label = new StaticText(parent, name);
-    label->setAlignment(align | Qt::AlignTop);
-    label->setFont(systemFont(bold));
-    label->setGeometry(box);
-    label->setText(text);
-    return label;
-}
+using namespace Form;
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &box, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(systemFont());
-    button->setGeometry(box);
-    // Neither button is the default: Return presses nothing.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-QRadioButton *makeRadio(QWidget *parent, const QString &name, const QRect &box, const QString &caption)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(name);
-    radio->setFont(systemFont());
-    radio->setGeometry(box);
-    return radio;
-}
+// Creation order is the tab order. Neither button is the default: Return presses nothing.
+constexpr Row kForm[] = {
+    button("PushButton1", {255, 298, 69, 20}, "Cancel"),
+    button("PushButton2", {361, 298, 69, 20}, "OK"),
+    label("StaticText1", {34, 50, 121, 20}, system(12), Align::Right, 0x000000, "Decimal Separator:").oneLine(),
+    label("StaticText2", {17, 81, 138, 20}, system(12), Align::Right, 0x000000, "Thousands Separator:").oneLine(),
+    label("StaticText3", {28, 147, 138, 20}, system(12, Bold), Align::Left, 0x000000, "Formatting").oneLine(),
+    label("StaticText4", {28, 18, 100, 20}, system(12, Bold), Align::Left, 0x000000, "Separators").oneLine(),
+    rule("Separator1", {28, 131, 400, 4}),
+    radio("RadioButton1", {28, 179, 400, 20}, "Thousands separator for whole numbers and decimals.").checked(),
+    radio("RadioButton2", {28, 208, 400, 20}, "Thousands separator for whole numbers only."),
+    label("StaticText5", {128, 245, 165, 20}, system(12), Align::Left, 0x000000, "Label:").oneLine(),
+    label("StaticText6", {53, 245, 67, 20}, system(12), Align::Right, 0x000000, "Example:").oneLine(),
+    combo("ComboBox2", {164, 80, 80, 22}, system(12), ".\n,\n(Space)\n'\n(None)"),
+    label("StaticText7", {259, 48, 171, 68}, system(12), Align::Left, 0xff0000,
+          "The two separators cannot be the same.")
+        .hidden(),
+    field("EditField1", {164, 49, 80, 22}, system(12), Align::Left, Form::kNoColour, Form::kNoColour)
+        .readOnly()
+        .tooltip("To change the decimal separator, change the number format (region) setting of your desktop."),
+};
 
 int characterCount(const QString &s)
 {
@@ -108,60 +95,21 @@ void Window2::Layout()
 
 void Window2::CreateControls()
 {
-    PushButton1 = makeButton(this, QStringLiteral("PushButton1"), {255, 298, 69, 20}, QStringLiteral("Cancel"));
-    PushButton2 = makeButton(this, QStringLiteral("PushButton2"), {361, 298, 69, 20}, QStringLiteral("OK"));
-    StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), {34, 50, 121, 20},
-                            QStringLiteral("Decimal Separator:"), Qt::AlignRight);
-    StaticText2 = makeLabel(this, QStringLiteral("StaticText2"), {17, 81, 138, 20},
-                            QStringLiteral("Thousands Separator:"), Qt::AlignRight);
-    StaticText3 = makeLabel(this, QStringLiteral("StaticText3"), {28, 147, 138, 20},
-                            QStringLiteral("Formatting"), Qt::AlignLeft, true);
-    StaticText4 = makeLabel(this, QStringLiteral("StaticText4"), {28, 18, 100, 20},
-                            QStringLiteral("Separators"), Qt::AlignLeft, true);
-
-    Separator1 = new QFrame(this);
-    Separator1->setObjectName(QStringLiteral("Separator1"));
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setGeometry(28, 131, 400, 4);
-
-    RadioButton1 = makeRadio(this, QStringLiteral("RadioButton1"), {28, 179, 400, 20},
-                             QStringLiteral("Thousands separator for whole numbers and decimals."));
-    RadioButton2 = makeRadio(this, QStringLiteral("RadioButton2"), {28, 208, 400, 20},
-                             QStringLiteral("Thousands separator for whole numbers only."));
-    RadioButton1->setChecked(true);
-
-    StaticText5 = makeLabel(this, QStringLiteral("StaticText5"), {128, 245, 165, 20}, QStringLiteral("Label:"));
-    StaticText6 = makeLabel(this, QStringLiteral("StaticText6"), {53, 245, 67, 20},
-                            QStringLiteral("Example:"), Qt::AlignRight);
-
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setFont(systemFont());
-    ComboBox2->setGeometry(164, 80, 80, 22);
-    ComboBox2->setEditable(true);
-    // Typed text must stay as typed: no rows added on Return, no completion to a row.
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->setCompleter(nullptr);
-    ComboBox2->addItems({QStringLiteral("."), QStringLiteral(","), kSpaceRow, QStringLiteral("'"), kNoneRow});
-    ComboBox2->setCurrentIndex(0);
-
-    StaticText7 = makeLabel(this, QStringLiteral("StaticText7"), {259, 48, 171, 68}, kSameMessage);
-    StaticText7->setWordWrap(true);
-    StaticText7->fitInk();
-    QPalette red = StaticText7->palette();
-    red.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0x00));
-    StaticText7->setPalette(red);
-    StaticText7->hide();
-
-    EditField1 = new QLineEdit(this);
-    EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setFont(systemFont());
-    EditField1->setGeometry(164, 49, 80, 22);
-    EditField1->setReadOnly(true);
-    EditField1->setFrame(true);
-    EditField1->setToolTip(QStringLiteral(
-        "To change the decimal separator, change the number format (region) setting of your desktop."));
+    Form::build(this, kForm);
+    Form::bind(this, PushButton1, "PushButton1");
+    Form::bind(this, PushButton2, "PushButton2");
+    Form::bind(this, StaticText1, "StaticText1");
+    Form::bind(this, StaticText2, "StaticText2");
+    Form::bind(this, StaticText3, "StaticText3");
+    Form::bind(this, StaticText4, "StaticText4");
+    Form::bind(this, Separator1, "Separator1");
+    Form::bind(this, RadioButton1, "RadioButton1");
+    Form::bind(this, RadioButton2, "RadioButton2");
+    Form::bind(this, StaticText5, "StaticText5");
+    Form::bind(this, StaticText6, "StaticText6");
+    Form::bind(this, ComboBox2, "ComboBox2");
+    Form::bind(this, StaticText7, "StaticText7");
+    Form::bind(this, EditField1, "EditField1");
 
     // The separator is what the student works on; the buttons are not where typing goes.
     ComboBox2->setFocus();

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "app/App.h"
 #include "app/Controls.h"
+#include "exercise/Shell.h"
 #include "exercise/Window1.h"
 #include "numbers/Module1.h"
 
@@ -71,7 +71,7 @@ void QuitDialogBase::Quit1_Action()
 {
     Module1.switch_ = 1;
     quitting = true;
-    App::Quit();
+    Shell::current().quit();
 }
 
 void QuitDialogBase::reject() { DonQuitButton->click(); }
@@ -97,12 +97,8 @@ void QuitDialogBox::DonQuitButton_Action()
 // may start.
 void QuitDialogBox::afterDontQuit()
 {
-    Window1 *w = Window1::existing();
-    if (!w)
-        return;
-    w->PrintButton->setVisible(true);
-    w->QuitButton->setVisible(true);
-    w->ContinueButton->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
+    if (Window1 *w = Window1::existing())
+        w->resumeAfterMarking();
 }
 
 QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2"), 4) {}

@@ -12,6 +12,17 @@
 
 class QPainter;
 
+// What the menu rules read of the exercise window.
+struct MenuState {
+    bool canPrint = false;        // a sum has been posed and is not waiting for its answer
+    bool canCopy = false;         // the student is keying in a number, with a selection
+    bool canPaste = false;        // ... and the clipboard holds text
+    bool canUndo = false;         // ... and the number differs from the one to go back to
+    bool canHelp = false;         // "Help Me" can be pressed
+    bool canContinue = false;     // the Continue button shows
+    bool canPreferences = false;  // no sum has been posed yet
+};
+
 class Window1 : public QMainWindow, public WindowInstance<Window1> {
     Q_OBJECT
 public:
@@ -145,6 +156,11 @@ public:
 
     // Redraws the whole window at once, canvases included.
     void RefreshNow();
+
+    MenuState menuState() const;
+    // Back to where the marking of the last sum left the window: Print and Quit, and
+    // Continue while another sum may start.
+    void resumeAfterMarking();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -65,6 +65,28 @@ void Window1::HelpButton_Action()
         Module1.HelpUse = 1;
 }
 
+MenuState Window1::menuState() const
+{
+    MenuState m;
+    m.canPrint = Module1.N != 0 && OKButton->isHidden();
+    const bool entering = !DateField->isEnabled() && !NumberField->isReadOnly();
+    const bool answerClosed = StaticText9->isHidden();
+    m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
+    m.canCopy = entering && Module1.ql != 0 && answerClosed;
+    m.canUndo = entering && NumberField->text() != Module1.Ud && answerClosed;
+    m.canHelp = HelpButton->text() == QLatin1String("Help Me") && HelpButton->isEnabled();
+    m.canContinue = !ContinueButton->isHidden();
+    m.canPreferences = Module1.N == 0;
+    return m;
+}
+
+void Window1::resumeAfterMarking()
+{
+    PrintButton->setVisible(true);
+    QuitButton->setVisible(true);
+    ContinueButton->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
+}
+
 void Window1::QuitButton_Action()
 {
     Services::beep();

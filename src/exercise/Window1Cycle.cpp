@@ -1,7 +1,7 @@
 // The sum cycle: starting a sum, continuing to the next one, and the sum clock.
 
-#include "app/App.h"
 #include "app/Services.h"
+#include "exercise/Shell.h"
 #include "exercise/Window1.h"
 #include "numbers/Platform.h"
 #include "numbers/SumGenerators.h"
@@ -64,7 +64,7 @@ void Window1::StartButton_Action()
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
                                                   "need to restart Tallimo to avoid errors."));
         Module1.switch_ = 1;
-        App::Quit();
+        Shell::current().quit();
     }
 
     bool openAnswer = true;
@@ -146,7 +146,7 @@ void Window1::ContinueButton_Action()
     StaticText14->setText(QString());
     StartButton->click();
     Module1.HelpUse = 0;
-    EnableMenuItems();
+    Shell::current().refreshMenus();
 }
 
 void Window1::Timer1_Action()

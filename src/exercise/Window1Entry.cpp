@@ -2,8 +2,8 @@
 // and the answer field. The rules live in NumberEntry; these handlers feed them the
 // fields' state and write the results back.
 
-#include "app/App.h"
 #include "app/Services.h"
+#include "exercise/Shell.h"
 #include "exercise/Window1.h"
 #include "numbers/NumberEntry.h"
 #include "numbers/Platform.h"
@@ -75,8 +75,8 @@ void Window1::PopupMenu1_Change()
     }
 }
 
-void Window1::PopupMenu1_MouseMove(int, int) { EnableMenuItems(); }
-void Window1::PopupMenu1_MouseExit() { EnableMenuItems(); }
+void Window1::PopupMenu1_MouseMove(int, int) { Shell::current().refreshMenus(); }
+void Window1::PopupMenu1_MouseExit() { Shell::current().refreshMenus(); }
 
 bool Window1::PopupMenu1_MouseUp(int, int)
 {
@@ -156,7 +156,7 @@ void Window1::NumberField_TextChange()
     bs = 0;
     bs2 = 0;
     dcp = 0;
-    EnableMenuItems();
+    Shell::current().refreshMenus();
 }
 
 bool Window1::NumberField_KeyDown(const QString &key)
@@ -213,15 +213,15 @@ void Window1::NumberField_GotFocus()
     }
 }
 
-void Window1::NumberField_MouseMove(int, int) { EnableMenuItems(); }
-void Window1::NumberField_MouseExit() { EnableMenuItems(); }
+void Window1::NumberField_MouseMove(int, int) { Shell::current().refreshMenus(); }
+void Window1::NumberField_MouseExit() { Shell::current().refreshMenus(); }
 
 // ---- The answer field ----------------------------------------------------------------
 
-void Window1::AnswerField_MouseExit() { EnableMenuItems(); }
-void Window1::AnswerField_MouseMove(int, int) { EnableMenuItems(); }
+void Window1::AnswerField_MouseExit() { Shell::current().refreshMenus(); }
+void Window1::AnswerField_MouseMove(int, int) { Shell::current().refreshMenus(); }
 void Window1::AnswerField_SelChange() { qq2 = AnswerField->selStart(); }
-void Window1::AnswerField_TextChange() { EnableMenuItems(); }
+void Window1::AnswerField_TextChange() { Shell::current().refreshMenus(); }
 
 bool Window1::AnswerField_KeyDown(const QString &key)
 {

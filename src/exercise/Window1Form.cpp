@@ -106,13 +106,6 @@ constexpr Row kForm[] = {
     label("StaticText6", {58, 441, 331, 23}, helv(16, Bold), Align::Left, 0x000000, "Answer:").oneLine(),
 };
 
-template <class T>
-void bind(const QWidget *root, T *&control, const char *name)
-{
-    control = Form::find<T>(root, name);
-    Q_ASSERT_X(control, name, "not in the form");
-}
-
 }  // namespace
 
 Window1::Window1()
@@ -144,7 +137,7 @@ void Window1::CreateControls()
     Timer1->start();
 }
 
-#define BIND(control) bind(content, control, #control)
+#define BIND(control) Form::bind(content, control, #control)
 
 void Window1::bindControls()
 {

@@ -5,9 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "app/App.h"
 #include "app/Pictures.h"
 #include "app/Services.h"
+#include "exercise/Shell.h"
 #include "exercise/Window1.h"
 #include "numbers/Marking.h"
 
@@ -156,7 +156,7 @@ void Window1::OKButton_Action()
     }
     }
 
-    EnableMenuItems();
+    Shell::current().refreshMenus();
     RefreshNow();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"
 #include "exercise/Window1.h"

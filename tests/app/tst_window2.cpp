@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "PrefsHome.h"
+#include "prefs/PrefsHome.h"
 #include "app/Controls.h"
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"
 #include "numbers/Module1.h"

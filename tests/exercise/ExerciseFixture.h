@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "app/App.h"
+#include "App.h"
 #include "app/Services.h"
 #include "exercise/Window1.h"
 #include "numbers/Platform.h"

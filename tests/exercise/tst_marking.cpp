@@ -8,7 +8,7 @@
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 #include "app/Pictures.h"
 
 namespace {

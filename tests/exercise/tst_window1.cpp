@@ -6,7 +6,7 @@
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 #include "app/Window2.h"
 #include "exercise/QuitDialogBox.h"
 

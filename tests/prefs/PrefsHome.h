@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 
 struct PrefsHome {
     QTemporaryDir home;

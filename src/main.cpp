@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/App.h"
+#include "App.h"
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,5 @@
 // Reading and writing the separator preferences file.
-#include "app/PrefFile.h"
+#include "prefs/PrefFile.h"
 
 #include "numbers/Module1.h"
 #include "numbers/Platform.h"

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "App.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -29,6 +29,7 @@ App::App()
 void App::_Startup()
 {
     App *app = instance();
+    Shell::install(app);
     Menu::instance();
     app->_ApplicationAddMenuHandlers();
     Window1::instance();
@@ -89,31 +90,26 @@ void App::EnableMenuItems()
     Event_EnableMenuItems();
 }
 
-void EnableMenuItems() { App::instance()->EnableMenuItems(); }
-
 void App::Event_EnableMenuItems()
 {
     AppleAboutTallimo()->setEnabled(true);
     FilePageSetup()->setEnabled(true);
     FileQuit()->setEnabled(true);
 
-    Window1 *w = Window1::existing();
+    const Window1 *w = Window1::existing();
     if (!w)
         return;
-    if (Module1.N != 0 && w->OKButton->isHidden())
+    const MenuState m = w->menuState();
+    if (m.canPrint)
         FilePrint()->setEnabled(true);
-
-    const bool entering = !w->DateField->isEnabled() && !w->NumberField->isReadOnly();
-    const bool answerClosed = w->StaticText9->isHidden();
-    EditPaste()->setEnabled(entering && !Services::clipboardText().isEmpty() && answerClosed);
-    EditCopy()->setEnabled(entering && Module1.ql != 0 && answerClosed);
-    EditUndo()->setEnabled(entering && w->NumberField->text() != Module1.Ud && answerClosed);
-
-    if (w->HelpButton->text() == QLatin1String("Help Me") && w->HelpButton->isEnabled())
+    EditPaste()->setEnabled(m.canPaste);
+    EditCopy()->setEnabled(m.canCopy);
+    EditUndo()->setEnabled(m.canUndo);
+    if (m.canHelp)
         Help()->setEnabled(true);
-    if (!w->ContinueButton->isHidden())
+    if (m.canContinue)
         Cont()->setEnabled(true);
-    if (Module1.N > 0)
+    if (!m.canPreferences)
         Preferences()->setEnabled(false);
 }
 

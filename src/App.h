@@ -1,9 +1,13 @@
 #pragma once
-// The application object: menu enabling and the menu commands.
+// The application object: start-up, menu enabling and the menu commands. It sits on top
+// of everything else: it opens the exercise window and the pages, and the exercise window
+// reaches it only through the Shell interface.
 
 #include <QObject>
 
-class App : public QObject {
+#include "exercise/Shell.h"
+
+class App : public QObject, public Shell {
     Q_OBJECT
 public:
     static App *instance();
@@ -33,6 +37,10 @@ public:
     // itself be closed.
     static void Quit();
 
+    // Shell: what the exercise window asks for.
+    void refreshMenus() override { EnableMenuItems(); }
+    void quit() override { Quit(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -40,6 +48,3 @@ private:
     App();
     void _ApplicationAddMenuHandlers();
 };
-
-// Asks for a menu refresh, as the exercise window does after each change.
-void EnableMenuItems();

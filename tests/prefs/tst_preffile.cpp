@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "PrefsHome.h"
-#include "app/PrefFile.h"
+#include "prefs/PrefsHome.h"
+#include "prefs/PrefFile.h"
 #include "numbers/Module1.h"
 #include "numbers/Platform.h"
 
