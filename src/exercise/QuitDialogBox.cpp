@@ -5,15 +5,40 @@
 #include <QStyle>
 
 #include "app/Controls.h"
+#include "app/Form.h"
 #include "exercise/Shell.h"
 #include "exercise/Window1.h"
 #include "numbers/Module1.h"
 
-QuitDialogBase::QuitDialogBase(const QString &name, int textTop)
+namespace {
+
+using namespace Form;
+
+// The two dialogs differ only in where their question starts.
+constexpr Row kQuitForm[] = {
+    button("Quit1", {200, 54, 78, 20}, "Quit"),
+    button("DonQuitButton", {41, 54, 88, 20}, "Don't Quit"),
+    label("QuitDialogText", {46, 5, 209, 37}, system(12), Align::Left, 0x000000, "Are you sure you want to Quit?\n")
+        .oneLine(),
+    label("StaticText1", {46, 32, 255, 24}, system(10), Align::Left, 0x000000,
+          "Don't quit if you want your results printed.\n"),
+};
+
+constexpr Row kQuitForm2[] = {
+    kQuitForm[0],
+    kQuitForm[1],
+    label("QuitDialogText", {46, 4, 209, 37}, system(12), Align::Left, 0x000000, "Are you sure you want to Quit?\n")
+        .oneLine(),
+    kQuitForm[3],
+};
+
+}  // namespace
+
+QuitDialogBase::QuitDialogBase(const QString &name, bool second)
 {
     setObjectName(name);
     Layout();
-    CreateControls(textTop);
+    CreateControls(second);
 }
 
 void QuitDialogBase::Layout()
@@ -25,32 +50,18 @@ void QuitDialogBase::Layout()
     setFixedSize(300, 84);
 }
 
-void QuitDialogBase::CreateControls(int textTop) { _CreateControls0(textTop); }
-
-void QuitDialogBase::_CreateControls0(int textTop)
+void QuitDialogBase::CreateControls(bool second)
 {
-    Quit1 = new PushButton(this, QStringLiteral("Quit1"));
-    Quit1->setGeometry(200, 54, 78, 20);
-    Quit1->setText(QStringLiteral("Quit"));
+    if (second)
+        Form::build(this, kQuitForm2);
+    else
+        Form::build(this, kQuitForm);
+    Form::bind(this, Quit1, "Quit1");
+    Form::bind(this, DonQuitButton, "DonQuitButton");
+    Form::bind(this, QuitDialogText, "QuitDialogText");
+    Form::bind(this, StaticText1, "StaticText1");
     Quit1->onAction = [this] { Quit1_Action(); };
-
-    DonQuitButton = new PushButton(this, QStringLiteral("DonQuitButton"));
-    DonQuitButton->setGeometry(41, 54, 88, 20);
-    DonQuitButton->setText(QStringLiteral("Don't Quit"));
     DonQuitButton->onAction = [this] { DonQuitButton_Action(); };
-
-    QuitDialogText = new StaticText(this, QStringLiteral("QuitDialogText"));
-    QuitDialogText->setGeometry(46, textTop, 209, 37);
-    QuitDialogText->setFont(Controls::designFont(QStringLiteral("System"), 12));
-    Controls::setTextColor(QuitDialogText, Qt::black);
-    QuitDialogText->setText(QStringLiteral("Are you sure you want to Quit?\n"));
-
-    StaticText1 = new StaticText(this, QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(46, 32, 255, 24);
-    StaticText1->setFont(Controls::designFont(QStringLiteral("System"), 10));
-    Controls::setTextColor(StaticText1, Qt::black);
-    StaticText1->setWordWrap(true);
-    StaticText1->setText(QStringLiteral("Don't quit if you want your results printed.\n"));
 }
 
 void QuitDialogBase::Event_Paint(QPainter &g)
@@ -85,7 +96,7 @@ void QuitDialogBase::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-QuitDialogBox::QuitDialogBox() : QuitDialogBase(QStringLiteral("QuitDialogBox"), 5) {}
+QuitDialogBox::QuitDialogBox() : QuitDialogBase(QStringLiteral("QuitDialogBox"), false) {}
 
 void QuitDialogBox::DonQuitButton_Action()
 {
@@ -101,7 +112,7 @@ void QuitDialogBox::afterDontQuit()
         w->resumeAfterMarking();
 }
 
-QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2"), 4) {}
+QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2"), true) {}
 
 // The hint only while there are results that have not been printed.
 void QuitDialogBox2::Event_Open()

@@ -25,7 +25,8 @@ public:
     void Event_Paint(QPainter &g);
 
 protected:
-    QuitDialogBase(const QString &name, int textTop);
+    // The second dialog sets its question one pixel higher.
+    QuitDialogBase(const QString &name, bool second);
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     // Escape pushes the cancel button.
@@ -36,8 +37,7 @@ protected:
 
 private:
     void Layout();
-    void CreateControls(int textTop);
-    void _CreateControls0(int textTop);
+    void CreateControls(bool second);
     bool quitting = false;
 };
 
