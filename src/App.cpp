@@ -169,13 +169,7 @@ bool App::_EditPaste_Action()
 
 bool App::_EditUndo_Action()
 {
-    // Only a write that changes the text runs the text change, which clears udi again;
-    // udi must not wait for some later edit.
-    TextField *field = Window1::instance()->NumberField;
-    if (field->text() == Module1.Ud)
-        return false;
-    Module1.udi = 1;
-    field->setText(Module1.Ud);
+    Window1::instance()->undoNumber();
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "app/Controls.h"
 #include "app/WindowInstance.h"
 #include "numbers/Module1.h"
+#include "numbers/NumberEntry.h"
 
 class QPainter;
 
@@ -82,18 +83,10 @@ public:
     StaticText *StaticText6;  // the correct answer in ordinary form, once marked
 
     // Instance properties.
-    qint32 qq2 = 0;
-    QString Tu1;
-    QString Tu2;
+    qint32 qq2 = 0;  // the answer field's selection start at its last selection change
     std::array<QString, kSumSlots> AnsIndex{};
-    qint32 Sb1 = 0;
-    qint32 Sb2 = 0;
-    qint32 lt1 = 0;
-    qint32 lt2 = 0;
-    qint32 bs = 0;
-    qint32 bs2 = 0;
-    qint32 dcp = 0;
-    qint32 qq = 0;
+    // The number field's editing state, from one of its events to the next.
+    NumberEntry::EntryState entry;
 
     // Answer field.
     void AnswerField_MouseExit();
@@ -158,6 +151,8 @@ public:
     void RefreshNow();
 
     MenuState menuState() const;
+    // Edit > Undo on the number field: back to the text of the last click.
+    void undoNumber();
     // Back to where the marking of the last sum left the window: Print and Quit, and
     // Continue while another sum may start.
     void resumeAfterMarking();

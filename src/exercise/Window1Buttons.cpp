@@ -72,8 +72,8 @@ MenuState Window1::menuState() const
     const bool entering = !DateField->isEnabled() && !NumberField->isReadOnly();
     const bool answerClosed = StaticText9->isHidden();
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
-    m.canCopy = entering && Module1.ql != 0 && answerClosed;
-    m.canUndo = entering && NumberField->text() != Module1.Ud && answerClosed;
+    m.canCopy = entering && entry.ql != 0 && answerClosed;
+    m.canUndo = entering && NumberField->text() != entry.Ud && answerClosed;
     m.canHelp = HelpButton->text() == QLatin1String("Help Me") && HelpButton->isEnabled();
     m.canContinue = !ContinueButton->isHidden();
     m.canPreferences = Module1.N == 0;

@@ -58,7 +58,7 @@ void Window1::StartButton_Action()
     Module1.QNr[Module1.N] = Module1.N;
 
     NumberField->setText(QString());
-    Module1.Ud = QString();
+    entry.Ud = QString();
 
     if (Platform::systemSeparators().decimal != Module1.DecPt) {
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "

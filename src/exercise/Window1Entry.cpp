@@ -15,9 +15,6 @@ const QColor kPrompt(23, 33, 204);
 const QColor kLabelOn(0, 0, 0);
 const QColor kLabelOff(145, 145, 145);
 
-// The text change writes into its own field; those writes must not run it again.
-bool rewritingNumber = false;
-
 NumberEntry::Separators separators()
 {
     return {Module1.DecPt, Module1.TSep, Module1.TSepDec};
@@ -89,37 +86,30 @@ bool Window1::PopupMenu1_MouseUp(int, int)
 
 void Window1::NumberField_TextChange()
 {
-    if (rewritingNumber)
+    // The text change writes into its own field; those writes must not run it again.
+    if (entry.rewriting)
         return;
 
-    PopupMenu1->setListIndex(-1);
     RorWStaticText->setText(QString());
     StaticText14->setText(QString());
     AnswerField->setEnabled(false);
     if (!NumberField->isHidden())
         OKButton->hide();
-    if (Module1.Level != ModeOwnNumbers)
+    if (Module1.Level != ModeOwnNumbers) {
+        PopupMenu1->setListIndex(-1);
         return;
+    }
 
     HelpButton->setEnabled(false);
     const NumberEntry::Separators seps = separators();
 
     // Qt reports the change before the caret move: during a key or a paste the field
     // itself holds the caret after the edit and the text before it.
-    NumberEntry::EditFacts facts;
-    const TextField::Edit *edit = NumberField->editUnderWay();
-    facts.caretAfter = edit ? edit->caretAfter : qq;
-    facts.before = edit ? edit->textBefore : Tu2;
-    facts.pc = Module1.pc;
-    facts.pc2 = Module1.pc2;
-    facts.lt1 = lt1;
-    facts.udi = Module1.udi == 1;
-    facts.bs = bs == 1;
-    facts.bs2 = bs2 == 1;
-    facts.dcp = dcp == 1;
-    const NumberEntry::TextChange change = NumberEntry::numberTextChanged(NumberField->text(), facts, seps);
+    const TextField::Edit *typed = NumberField->editUnderWay();
+    const NumberEntry::Edit edit{typed ? typed->textBefore : QString(), typed ? typed->caretAfter : 0};
+    const NumberEntry::TextChange change =
+        NumberEntry::textChanged(entry, NumberField->text(), typed ? &edit : nullptr, seps);
 
-    Sb1 += change.sb1;
     PopupMenu1->setEnabled(change.valid);
     StaticText9->hide();
     Controls::setTextColor(StaticText16, change.valid ? kLabelOn : kLabelOff);
@@ -127,17 +117,16 @@ void Window1::NumberField_TextChange()
     if (Module1.N >= 0 && Module1.N < kSumSlots)
         Module1.Question[Module1.N] = change.text;
     if (NumberField->text() != change.text) {
-        rewritingNumber = true;
+        entry.rewriting = true;
         NumberField->setText(change.text);
-        rewritingNumber = false;
+        entry.rewriting = false;
     }
-    Sb2 += change.sb2;
-    lt2 = change.lt2;
     NumberField->setSelStart(change.caret.caret);
 
-    // The chooser's rows: "Select" and one row per digit, at most 12. The digits are
-    // counted on the text as it now stands: a repair can put back the text from before
-    // a paste, with other digits than the pasted text the chooser last saw.
+    // The chooser's rows: "Select" and one row per digit, at most 12; choosing its row
+    // runs the chooser's change once, for the text as it now stands. The digits are
+    // counted on that text: a repair can put back the text from before a paste, with
+    // other digits than the pasted text had.
     if (!NumberEntry::isValidNumber(NumberField->text(), seps)) {
         PopupMenu1->setListIndex(-1);
     } else {
@@ -150,56 +139,35 @@ void Window1::NumberField_TextChange()
         PopupMenu1->setRows(rows);
         PopupMenu1->setListIndex(0);
     }
-    Module1.udi = 0;
-    Sb1 = 0;
-    Sb2 = 0;
-    bs = 0;
-    bs2 = 0;
-    dcp = 0;
     Shell::current().refreshMenus();
 }
 
 bool Window1::NumberField_KeyDown(const QString &key)
 {
-    const QString text = NumberField->text();
-    const int start = NumberField->selStart();
-    Module1.pc = start;
-    if (Module1.mdi == 1) {
-        Module1.pc2 = start + Module1.ql;
-        Module1.mdi = 0;
-    }
-    lt1 = Len(text);
-
-    const NumberEntry::KeyVerdict v = NumberEntry::filterNumberKey(text, qq, Module1.ql, key, Module1.DecPt);
-    if (v.refused)
-        return true;
-    // A flag is consumed by the text change that its key brings; a key that changes no
-    // text must not leave one behind for the next edit.
     const int selected = int(NumberField->selectedText().size());
-    if ((v.bs || v.bs2) && NumberEntry::keyChangesText(text, start, selected, key)) {
-        if (v.bs)
-            bs = 1;
-        if (v.bs2)
-            bs2 = 1;
-    }
-    if (v.dcp && NumberField->admitsTyped(key))
-        dcp = 1;
-    return false;
+    return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key, Module1.DecPt,
+                                NumberField->admitsTyped(key))
+        .refused;
 }
 
 bool Window1::NumberField_MouseDown(int, int)
 {
-    Module1.Ud = NumberField->text();
-    Module1.mdi = 1;
+    NumberEntry::mouseDown(entry, NumberField->text());
     return false;
 }
 
 void Window1::NumberField_SelChange()
 {
-    qq = NumberField->selStart();
-    Module1.ql = int(NumberField->selectedText().size());
-    Tu2 = Tu1;
-    Tu1 = NumberField->text();
+    NumberEntry::selectionChanged(entry, NumberField->selStart(), int(NumberField->selectedText().size()),
+                                  NumberField->text());
+}
+
+void Window1::undoNumber()
+{
+    // Only a write that changes the text runs the text change, which clears the Undo's
+    // flag again: the flag must not wait for some later edit.
+    if (NumberEntry::startUndo(entry, NumberField->text()))
+        NumberField->setText(entry.Ud);
 }
 
 void Window1::NumberField_GotFocus()

@@ -124,14 +124,6 @@ struct Module1State {
     QString Cros;
     QString Fon;
 
-    // Editing of the student's own number.
-    QString Ud;
-    qint32 udi = 0;
-    qint32 ql = 0;
-    qint32 pc = 0;
-    qint32 pc2 = 0;
-    qint32 mdi = 0;
-
     // Printing and flags.
     QString PageSetup;
     qint32 Count = 0;

@@ -427,6 +427,70 @@ bool answerKeyPasses(const QString &text, int qq2, const QString &key, const Sep
     return false;
 }
 
+KeyVerdict keyDown(EntryState &st, const QString &text, int selStart, int selection, const QString &key,
+                   const QString &dec, bool admitsTyped)
+{
+    st.pc = selStart;
+    if (st.mdi) {
+        st.pc2 = selStart + st.ql;
+        st.mdi = false;
+    }
+    st.lt1 = text.size();
+    const KeyVerdict v = filterNumberKey(text, st.qq, st.ql, key, dec);
+    if (v.refused)
+        return v;
+    // A flag is consumed by the text change that its key brings; a key that changes no
+    // text must not leave one behind for the next edit.
+    if ((v.bs || v.bs2) && keyChangesText(text, selStart, selection, key)) {
+        st.bs = st.bs || v.bs;
+        st.bs2 = st.bs2 || v.bs2;
+    }
+    if (v.dcp && admitsTyped)
+        st.dcp = true;
+    return v;
+}
+
+void selectionChanged(EntryState &st, int selStart, int selection, const QString &text)
+{
+    st.qq = selStart;
+    st.ql = selection;
+    st.Tu2 = st.Tu1;
+    st.Tu1 = text;
+}
+
+void mouseDown(EntryState &st, const QString &text)
+{
+    st.Ud = text;
+    st.mdi = true;
+}
+
+TextChange textChanged(EntryState &st, const QString &edited, const Edit *edit, const Separators &s)
+{
+    EditFacts e;
+    e.caretAfter = edit ? edit->caretAfter : st.qq;
+    e.before = edit ? edit->textBefore : st.Tu2;
+    e.pc = st.pc;
+    e.pc2 = st.pc2;
+    e.lt1 = st.lt1;
+    e.udi = st.udi;
+    e.bs = st.bs;
+    e.bs2 = st.bs2;
+    e.dcp = st.dcp;
+    const TextChange change = numberTextChanged(edited, e, s);
+    st.lt2 = change.lt2;
+    st.udi = st.bs = st.bs2 = st.dcp = false;
+    st.Sb1 = st.Sb2 = 0;
+    return change;
+}
+
+bool startUndo(EntryState &st, const QString &text)
+{
+    if (text == st.Ud)
+        return false;
+    st.udi = true;
+    return true;
+}
+
 Keystroke typeKey(const Field &field, const QString &key, const Separators &s)
 {
     Keystroke k;
@@ -434,7 +498,13 @@ Keystroke typeKey(const Field &field, const QString &key, const Separators &s)
     const QString &t = field.text;
     const int c = field.caret;
     const int sel = field.selection;
-    k.verdict = filterNumberKey(t, c, sel, key, s.dec);
+    EntryState st;
+    st.qq = c;
+    st.ql = sel;
+    st.Tu1 = t;
+    const QString kept = t.left(c) + t.mid(c + sel);
+    const bool admitted = !pastable(key, kept, s).isEmpty();
+    k.verdict = keyDown(st, t, c, sel, key, s.dec, admitted);
     if (k.verdict.refused)
         return k;
 
@@ -452,30 +522,19 @@ Keystroke typeKey(const Field &field, const QString &key, const Separators &s)
             edited = t.left(c - 1) + t.mid(c);
             caretAfter = c - 1;
         }
-    } else if (key != returnKey()) {
-        const QString kept = t.left(c) + t.mid(c + sel);
-        if (!pastable(key, kept, s).isEmpty()) {
-            edited = t.left(c) + key + t.mid(c + sel);
-            caretAfter = c + 1;
-            // A digit typed over the same digit changes no text but moves the caret.
-            moved = Field{edited, caretAfter, 0};
-        }
+    } else if (key != returnKey() && admitted) {
+        edited = t.left(c) + key + t.mid(c + sel);
+        caretAfter = c + 1;
+        // A digit typed over the same digit changes no text but moves the caret.
+        moved = Field{edited, caretAfter, 0};
     }
-    const bool changes = edited != t;
-    if (!changes) {
+    if (edited == t) {
         k.after = moved;
         return k;
     }
-    EditFacts e;
-    e.pc = c;
-    e.lt1 = t.size();
-    e.caretAfter = caretAfter;
-    e.before = t;
-    e.bs = k.verdict.bs;
-    e.bs2 = k.verdict.bs2;
-    e.dcp = k.verdict.dcp;
+    const Edit edit{t, caretAfter};
     k.textChanged = true;
-    k.change = numberTextChanged(edited, e, s);
+    k.change = textChanged(st, edited, &edit, s);
     k.after = Field{k.change.text, k.change.caret.caret, 0};
     return k;
 }

@@ -136,6 +136,57 @@ struct TextChange {
 // edit left it up to the caret repair.
 TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Separators &s);
 
+// ---- The number field's editing state ------------------------------------------------
+
+// What the number field carries from one of its events to the next: one value, which
+// the window owns and only the functions below change.
+struct EntryState {
+    int qq = 0;           // selection start at the last selection change
+    int ql = 0;           // selected length then
+    QString Tu1;          // the text at the last selection change
+    QString Tu2;          // ... and at the one before
+    int pc = 0;           // caret at the last key-down
+    int pc2 = 0;          // caret that Undo restores: at the first key after a click
+    int lt1 = 0;          // length at the last key-down
+    int lt2 = 0;          // length after the last regrouping
+    int Sb1 = 0;          // separators before pc during a text change: as the edit left
+    int Sb2 = 0;          //   the text, and regrouped (0 between changes)
+    bool bs = false;      // the edit under way is a backspace without a selection
+    bool bs2 = false;     // ... a backspace over a selection
+    bool dcp = false;     // ... a decimal separator the general rule let in
+    bool udi = false;     // ... an Undo
+    bool mdi = false;     // the field was clicked since the last key
+    QString Ud;           // the text Undo goes back to: the text at the last click
+    bool rewriting = false;  // the text change is writing its own result back
+};
+
+// A key reaches the field: records the caret and length, filters the key against the
+// selection the last selection change stored, and flags the edit it brings. selection
+// is the field's selected length now; admitsTyped whether the field's limit lets the
+// key's text in. A refused verdict swallows the key.
+KeyVerdict keyDown(EntryState &st, const QString &text, int selStart, int selection, const QString &key,
+                   const QString &dec, bool admitsTyped);
+
+void selectionChanged(EntryState &st, int selStart, int selection, const QString &text);
+
+// A click in the field: Undo will go back to this text, with the caret of the next key.
+void mouseDown(EntryState &st, const QString &text);
+
+// An edit under way: the field's text before it and the caret just after the typed or
+// pasted text. Without one (text set by code) the last selection change stands in.
+struct Edit {
+    QString textBefore;
+    int caretAfter = 0;
+};
+
+// The text change for the student's own number: what the edit comes to, from the state
+// the key left. Clears the edit's flags.
+TextChange textChanged(EntryState &st, const QString &edited, const Edit *edit, const Separators &s);
+
+// Undo: whether there is anything to go back to (the field's text differs from Ud); if
+// so the next text change is the Undo's.
+bool startUndo(EntryState &st, const QString &text);
+
 // ---- The current number -------------------------------------------------------------
 
 // The number text without group separators and sign, "0" put before a leading decimal
@@ -175,7 +226,8 @@ struct Keystroke {
 
 // Filters the key, applies it as a line edit does (replacing the selection; a digit
 // beyond kMostDigits is dropped; an arrow over a selection goes to its edge), and runs
-// the text change when the text changed. pc2 and udi are taken as 0.
+// the text change when the text changed: the window's own key-down and text change, on
+// a fresh editing state (pc2 and udi 0).
 Keystroke typeKey(const Field &field, const QString &key, const Separators &s);
 
 }  // namespace NumberEntry

@@ -48,8 +48,8 @@ class TestNumberField : public QObject {
             field->setSelection(caret, selection);
         else
             field->setCursorPosition(caret);
-        QCOMPARE(w->qq, caret);
-        QCOMPARE(Module1.ql, selection);
+        QCOMPARE(w->entry.qq, caret);
+        QCOMPARE(w->entry.ql, selection);
     }
 
     void press(const QString &k)
@@ -66,12 +66,12 @@ class TestNumberField : public QObject {
 
     void flagsAreClear()
     {
-        QCOMPARE(w->bs, 0);
-        QCOMPARE(w->bs2, 0);
-        QCOMPARE(w->dcp, 0);
-        QCOMPARE(w->Sb1, 0);
-        QCOMPARE(w->Sb2, 0);
-        QCOMPARE(Module1.udi, 0);
+        QVERIFY(!w->entry.bs);
+        QVERIFY(!w->entry.bs2);
+        QVERIFY(!w->entry.dcp);
+        QCOMPARE(w->entry.Sb1, 0);
+        QCOMPARE(w->entry.Sb2, 0);
+        QVERIFY(!w->entry.udi);
     }
 
     QStringList rows()
@@ -274,9 +274,35 @@ private slots:
         QCOMPARE(field->cursorPosition(), caretAfter);
         QVERIFY(!field->hasSelectedText());
         // The selection change after the edit leaves the filter's view of the caret right.
-        QCOMPARE(w->qq, caretAfter);
-        QCOMPARE(w->Tu1, after);
+        QCOMPARE(w->entry.qq, caretAfter);
+        QCOMPARE(w->entry.Tu1, after);
         flagsAreClear();
+    }
+
+    // Each keystroke that changes the number runs the chooser's change once, on the
+    // number as it then stands.
+    void chooserChangesOncePerKeystroke()
+    {
+        start(QStringLiteral(","));
+        int runs = 0;
+        QStringList seen;
+        const auto original = w->PopupMenu1->onChange;
+        w->PopupMenu1->onChange = [&] {
+            ++runs;
+            seen << field->text();
+            original();
+        };
+        for (const char *typed : {"1", "2", "3", "4"}) {
+            runs = 0;
+            QTest::keyClicks(field, QString::fromLatin1(typed));
+            QCOMPARE(runs, 1);
+        }
+        QCOMPARE(seen.last(), QStringLiteral("1,234"));
+        runs = 0;
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(runs, 1);
+        QCOMPARE(Module1.N0, QStringLiteral("123"));
+        w->PopupMenu1->onChange = original;
     }
 
     // The key-down records the caret and length for every key, and the first key after a
@@ -286,20 +312,20 @@ private slots:
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("1234"));
         QTest::keyClick(field, Qt::Key_Left);
-        QCOMPARE(Module1.pc, 5);
-        QCOMPARE(w->lt1, 5);
+        QCOMPARE(w->entry.pc, 5);
+        QCOMPARE(w->entry.lt1, 5);
         QCOMPARE(field->cursorPosition(), 4);
         QTest::keyClick(field, Qt::Key_Up);  // refused, recorded all the same
-        QCOMPARE(Module1.pc, 4);
+        QCOMPARE(w->entry.pc, 4);
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QCOMPARE(Module1.mdi, 1);
-        QCOMPARE(Module1.Ud, QStringLiteral("1,234"));
+        QVERIFY(w->entry.mdi);
+        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
         field->setCursorPosition(2);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(Module1.pc2, 2);
-        QCOMPARE(Module1.mdi, 0);
+        QCOMPARE(w->entry.pc2, 2);
+        QVERIFY(!w->entry.mdi);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(Module1.pc2, 2);
+        QCOMPARE(w->entry.pc2, 2);
         flagsAreClear();
     }
 
@@ -540,15 +566,15 @@ private slots:
         App::instance()->EnableMenuItems();
         QVERIFY(EditUndo()->isEnabled());
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QCOMPARE(Module1.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("123,456"));
-        QCOMPARE(Module1.pc2, 5);
+        QCOMPARE(w->entry.pc2, 5);
         triggerMenu(EditUndo());
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
-        QCOMPARE(Module1.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
         App::instance()->EnableMenuItems();
         QVERIFY(!EditUndo()->isEnabled());
         flagsAreClear();
@@ -560,7 +586,7 @@ private slots:
         field->setCursorPosition(1);
         QTest::keyClick(field, '0');
         QCOMPARE(field->text(), QStringLiteral("4 056"));
-        QCOMPARE(Module1.pc2, 1);
+        QCOMPARE(w->entry.pc2, 1);
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // through the menu command
         QCOMPARE(field->text(), QStringLiteral("456"));
         QCOMPARE(field->cursorPosition(), 1);
@@ -575,7 +601,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("123456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTest::keyClick(field, '7');
-        QCOMPARE(Module1.pc2, 7);
+        QCOMPARE(w->entry.pc2, 7);
         w->ContinueButton_Action();
         QCOMPARE(Module1.N, 2);
         QVERIFY(field->text().isEmpty());
@@ -585,10 +611,10 @@ private slots:
         triggerMenu(EditUndo());
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->cursorPosition(), 0);
-        QCOMPARE(Module1.udi, 0);
+        QVERIFY(!w->entry.udi);
         // Undo with nothing to undo leaves no flag for the next edit.
         App::instance()->_EditUndo_Action();
-        QCOMPARE(Module1.udi, 0);
+        QVERIFY(!w->entry.udi);
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(field->text(), QStringLiteral("12"));
         QCOMPARE(field->cursorPosition(), 2);
