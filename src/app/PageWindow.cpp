@@ -1,5 +1,7 @@
 #include "app/PageWindow.h"
 
+#include "numbers/Module1.h"
+
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -26,7 +28,7 @@ PageWindow::PageWindow(const PageSpec &s) : spec(s)
 
 void PageWindow::runOpenEvents()
 {
-    Form::open(this, spec.form, SeparatorText::current());
+    Form::open(this, spec.form, Module1.separators());
     if (spec.openEvent)
         spec.openEvent(*this);
 }

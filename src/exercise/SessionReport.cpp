@@ -273,8 +273,8 @@ void SessionReport::drawSummary()
     g.setTextSize(12);
     keyLine(key);
     g.setBold(true);
-    g.drawString(Report::resultLine(Module1.N, Module1.Score, Module1.Score1), 32, result, wrap);
-    g.drawString(Report::timeLine(times), 32, time, wrap);
+    g.drawString(Report::resultLine(Module1.N, Module1.Score, Module1.Score1, Module1.DecPt), 32, result, wrap);
+    g.drawString(Report::timeLine(times, Module1.DecPt), 32, time, wrap);
     g.setBold(false);
     if (Module1.HelpMarks > 0) {
         g.setItalic(true);

@@ -72,9 +72,9 @@ void Window1::StartButton_Action()
         Module1.NQ = 20;
         Controls::setTextColor(StaticText14, Qt::black);
         NumberField->setReadOnly(true);
-        const ProgramNumber drawn = DrawProgramNumber();
+        const ProgramNumber drawn = DrawProgramNumber(Module1);
         NumberField->setText(drawn.shown);  // re-derives the number through the chooser
-        RecordProgramNumber(drawn, NumberField->text());
+        RecordProgramNumber(Module1, drawn, NumberField->text());
         StaticText14->setText(drawn.instruction);
     } else if (Module1.Level == ModeOwnNumbers) {
         Module1.NQ = 15;
@@ -123,7 +123,7 @@ void Window1::StartButton_Action()
     Module1.s = qint32(Ticks() / 60);
 }
 
-void Window1::GetSums914() { ::GetSums914(); }
+void Window1::GetSums914() { ::GetSums914(Module1); }
 
 void Window1::ContinueButton_Action()
 {
@@ -157,7 +157,7 @@ void Window1::Timer1_Action()
     Module1.s1 = qint32(t - Module1.s);
     Module1.m = Module1.s1 / 60;
     const int sec = Module1.s1 - 60 * Module1.m;
-    TimerText->setText(CStr(qint64(Module1.m)) + QLatin1Char(':') + Format(sec, QStringLiteral("00")));
+    TimerText->setText(CStr(qint64(Module1.m)) + QLatin1Char(':') + Format(sec, QStringLiteral("00"), Module1.DecPt));
 }
 
 void Window1::EquationNumber_GotFocus()

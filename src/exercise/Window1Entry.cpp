@@ -35,7 +35,7 @@ void Window1::PopupMenu1_Change()
     const NumberEntry::Separators seps = separators();
     Module1.N01 = NumberField->text();
     const QString unseparated = NumberEntry::withoutSeparators(Module1.N01, seps);
-    Module1.Nv = CDbl(unseparated);
+    Module1.Nv = CDbl(unseparated, Module1.DecPt);
     Module1.Nn = qAbs(Module1.Nv);
     Module1.N0 = NumberEntry::plainNumber(Module1.N01, seps);
     // Below 1, whole, zero and the digit count come from the digits, never a double:
@@ -45,7 +45,7 @@ void Window1::PopupMenu1_Change()
     Module1.Na = NumberEntry::significantDigits(Module1.N0, Module1.DecPt);
     Module1.Nb = Len(Module1.Na);
     const int row = PopupMenu1->listIndex();
-    Module1.Nsig = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row))) : 0;
+    Module1.Nsig = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row), Module1.DecPt)) : 0;
     AnswerField->setText(QString());
 
     if (!PopupMenu1->isHidden() && row >= 1) {

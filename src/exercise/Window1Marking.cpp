@@ -23,7 +23,6 @@ const QColor kScoreFine(0, 0, 255);
 
 const QString kTimesTen = QStringLiteral(" x 10");
 
-bool sumInRange() { return Module1.N >= 0 && Module1.N < kSumSlots; }
 
 QFont fontOf(const char *family, int pixelSize, bool bold)
 {
@@ -76,7 +75,7 @@ void caretToEnd(TextField *f) { f->setCursorPosition(int(f->text().size())); }
 void Window1::OKButton_Action()
 {
     const int n = Module1.N;
-    if (sumInRange()) {
+    if (Module1.sumInRange()) {
         Module1.z3[n] = 0;
         Module1.z4[n] = 0;
     }
@@ -129,7 +128,7 @@ void Window1::OKButton_Action()
 
         // The student's answer and the correct one.
         const Marking::AnswerDisplay shown = Marking::displayForm(Module1, Module1.Y1, check.z3, check.z4);
-        if (shown.hasSigns && sumInRange())
+        if (shown.hasSigns && Module1.sumInRange())
             Module1.dp2[n] = widthIn(fontOf("Times", 12, false), shown.y1a);
         AnswerField->setText(shown.fieldText);
         if (!setting.standardFormTopic) {
@@ -139,7 +138,7 @@ void Window1::OKButton_Action()
                 Controls::setTextColor(StaticText6, kGreyed);
             StaticText6->setText(Module1.N3);
         }
-        if (sumInRange()) {
+        if (Module1.sumInRange()) {
             AnsIndex[n] = Module1.N5;
             Module1.dp1[n] = widthIn(fontOf("Times", 12, false), Module1.N4 + kTimesTen);
             Module1.dist[n] = widthIn(fontOf("Helvetica", 16, true), Module1.N4 + kTimesTen) + 1;
@@ -165,7 +164,7 @@ void Window1::OKButton_MouseMove(int, int) { AnswerField->SetFocus(); }
 // The correct answer in standard form, once the sum is marked.
 void Window1::Canvas1_Paint(QPainter &g)
 {
-    if (!sumInRange())
+    if (!Module1.sumInRange())
         return;
     const int n = Module1.N;
     if (!Module1.N4.isEmpty() && !StaticText6->text().isEmpty()) {
@@ -188,7 +187,7 @@ void Window1::Canvas1_Paint(QPainter &g)
 // The question of a standard-form sum, each exponent raised after its " x 10".
 void Window1::Canvas2_Paint(QPainter &g)
 {
-    if (Module1.Level < ModeToStandardForm || Module1.Level > ModeMiscAverage || !sumInRange())
+    if (Module1.Level < ModeToStandardForm || Module1.Level > ModeMiscAverage || !Module1.sumInRange())
         return;
     const int n = Module1.N;
     g.setPen(Qt::black);
@@ -212,7 +211,7 @@ void Window1::Canvas2_Paint(QPainter &g)
 // The student's marked answer over the answer field.
 void Window1::Canvas3_Paint(QPainter &g)
 {
-    if (!sumInRange())
+    if (!Module1.sumInRange())
         return;
     const int n = Module1.N;
     g.setPen(Qt::black);

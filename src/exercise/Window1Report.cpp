@@ -68,7 +68,7 @@ void Window1::PrintButton_Action()
         ContinueButton->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
     }
     QuitButton->setVisible(true);
-    RorWStaticText->setText(Report::scoreLine(Module1.Score1));
+    RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));
     // A cancel is the student's own choice and stays silent.
     if (accepted && !printed)
         Services::messageBox(this, QStringLiteral("The report could not be printed."));
@@ -83,5 +83,5 @@ void Window1::PrintButton_MouseEnter()
 void Window1::PrintButton_MouseExit()
 {
     if (!PrintButton->isEnabled())
-        RorWStaticText->setText(Report::scoreLine(Module1.Score1));
+        RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));
 }

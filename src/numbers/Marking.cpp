@@ -1,6 +1,7 @@
 #include "numbers/Marking.h"
 
 #include "numbers/DecimalText.h"
+#include "numbers/Grouping.h"
 #include "numbers/Platform.h"
 #include "numbers/TextHelpers.h"
 
@@ -9,13 +10,6 @@
 namespace Marking {
 
 namespace {
-
-QString decimalSeparator(const Module1State &m)
-{
-    return m.DecPt.isEmpty() ? QStringLiteral(".") : m.DecPt;
-}
-
-bool sumInRange(const Module1State &m) { return m.N >= 0 && m.N < kSumSlots; }
 
 // Removes a separator; an empty one removes nothing.
 QString without(const QString &s, const QString &sep) { return sep.isEmpty() ? s : ReplaceAll(s, sep, QString()); }
@@ -208,7 +202,7 @@ int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const A
 ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool negative, int figures)
 {
     ExpectedAnswer e;
-    const QString dp = decimalSeparator(m);
+    const QString dp = numberDecimal(m.DecPt);
     DecimalText::Decimal number = DecimalText::parse(digits, dp);
     number.negative = false;
     if (number.isZero()) {
@@ -232,7 +226,7 @@ ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool
 void workOutExpectedAnswer(Module1State &m)
 {
     const ExpectedAnswer e = expectedAnswer(m, m.N0, m.Nv < 0, m.Nsig);
-    const QString dp = decimalSeparator(m);
+    const QString dp = numberDecimal(m.DecPt);
     const DecimalText::Decimal rounded =
         DecimalText::roundSignificant(DecimalText::parse(m.N0, dp), std::max(m.Nsig, 1));
     m.N1 = DecimalText::mantissa(rounded, dp) + QStringLiteral("e")
@@ -251,7 +245,7 @@ void workOutExpectedAnswer(Module1State &m)
 AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const AnswerSetting &setting)
 {
     AnswerCheck c;
-    const QString dp = decimalSeparator(m);
+    const QString dp = numberDecimal(m.DecPt);
 
     // Normalising. Only the first rewrite goes back into the field.
     QString y1 = ReplaceAll(typed, QStringLiteral("*"), QStringLiteral("x"));
@@ -302,7 +296,7 @@ void recordExamination(Module1State &m, const AnswerCheck &c)
 {
     m.Y1 = c.y1;
     m.Y2 = c.y2;
-    if (sumInRange(m)) {
+    if (m.sumInRange()) {
         m.z3[m.N] = c.z3;
         m.z4[m.N] = c.z4;
     }
@@ -413,7 +407,7 @@ void helpMark(Module1State &m)
 {
     if (m.HelpUse != 1)
         return;
-    if (sumInRange(m))
+    if (m.sumInRange())
         m.Indicator[m.N] = QStringLiteral("H");
     m.HelpMarks += 2;
 }
@@ -463,9 +457,9 @@ Verdict markAnswer(Module1State &m, const AnswerSetting &setting)
 {
     Verdict v;
     m.L = modeLabel(m.Level);
-    m.Y2 = completedAnswer(m.Y2, decimalSeparator(m), setting);
+    m.Y2 = completedAnswer(m.Y2, numberDecimal(m.DecPt), setting);
     v.right = answerIsRight(m.Y2, m.An1, m.Ans2, setting.answerForm);
-    const bool inRange = sumInRange(m);
+    const bool inRange = m.sumInRange();
     if (v.right) {
         helpMark(m);
         m.RorW = QStringLiteral("correct.");
@@ -489,7 +483,7 @@ Verdict markAnswer(Module1State &m, const AnswerSetting &setting)
 AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int z4)
 {
     AnswerDisplay d;
-    const QString dp = decimalSeparator(m);
+    const QString dp = numberDecimal(m.DecPt);
     const QString x = QStringLiteral("x");
     const QString spacedX = QStringLiteral(" x ");
     if (z4 == 1) {
@@ -525,7 +519,7 @@ qint32 secondsOnSum(const Module1State &m)
 
 void recordMarkedSum(Module1State &m, const AnswerDisplay &shown)
 {
-    if (sumInRange(m)) {
+    if (m.sumInRange()) {
         m.Y1A[m.N] = shown.y1a;
         if (shown.hasSigns)
             m.Y1P[m.N] = shown.y1p;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "numbers/SeparatorSet.h"
+
 // Per-sum arrays are indexed by the sum number 1..300; entry 0 is never used.
 constexpr int kSumSlots = 301;
 using IntPerSum = std::array<qint32, kSumSlots>;
@@ -135,8 +137,12 @@ struct Module1State {
     double Nn1 = 0;
 
     // Groups the digits of a plain number text in threes: TSep before the decimal
-    // separator, TSepDec after it.
+    // separator, TSepDec after it (groupDigits).
     QString GapsBetweenDigits(const QString &text) const;
+    // DecPt, TSep and TSepDec.
+    NumberEntry::Separators separators() const;
+    // Whether the sum number N indexes the per-sum arrays.
+    bool sumInRange() const { return N >= 0 && N < kSumSlots; }
 
     // Rounds a positive number text half up to Sig significant figures and writes it in
     // ordinary form, grouped.

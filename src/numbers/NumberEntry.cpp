@@ -1,7 +1,7 @@
 #include "numbers/NumberEntry.h"
 
 #include "numbers/DecimalText.h"
-#include "numbers/Module1.h"
+#include "numbers/Grouping.h"
 
 namespace NumberEntry {
 
@@ -254,13 +254,7 @@ bool isValidNumber(const QString &text, const Separators &s)
 
 QString regroup(const QString &text, const Separators &s)
 {
-    // The grouping belongs to Module1 and reads its separators; a private state lends
-    // the very same grouping to any separators.
-    static Module1State *grouping = new Module1State;
-    grouping->DecPt = s.dec;
-    grouping->TSep = s.group;
-    grouping->TSepDec = s.groupDec;
-    return grouping->GapsBetweenDigits(withoutSeparators(text, s));
+    return groupDigits(withoutSeparators(text, s), s);
 }
 
 CaretRepair repairCaret(const CaretFacts &f, const Separators &s)

@@ -8,13 +8,9 @@
 
 #include <QString>
 
-namespace NumberEntry {
+#include "numbers/SeparatorSet.h"
 
-struct Separators {
-    QString dec;       // Module1.DecPt
-    QString group;     // Module1.TSep; empty: whole parts are not grouped
-    QString groupDec;  // Module1.TSepDec; empty: decimals are not grouped
-};
+namespace NumberEntry {
 
 // A student's number has at most this many digits, however it is grouped.
 constexpr int kMostDigits = 30;
@@ -80,7 +76,7 @@ QString withoutSeparators(const QString &text, const Separators &s);
 // A lone "0" is valid; "00", "0.", "-0" are not.
 bool isValidNumber(const QString &text, const Separators &s);
 
-// The text with its separators taken out and put back in threes (Module1's grouping).
+// The text with its separators taken out and put back in threes (groupDigits).
 QString regroup(const QString &text, const Separators &s);
 
 // The facts the caret repair reads.

@@ -25,9 +25,9 @@ QString totalTimeText(double totalSec)
     return CStr(h) + QLatin1Char(':') + CStr(m) + QLatin1Char(':') + CStr(s) + QStringLiteral(". ");
 }
 
-QString scoreLine(double score1)
+QString scoreLine(double score1, const QString &dec)
 {
-    return QStringLiteral("Your Score: ") + CStr(score1) + QStringLiteral("/100 Marks.");
+    return QStringLiteral("Your Score: ") + CStr(score1, dec) + QStringLiteral("/100 Marks.");
 }
 
 QString nameLine(const QString &name) { return QStringLiteral("Name: ") + name; }
@@ -50,18 +50,18 @@ QString topicLine(int sumType)
     }
 }
 
-QString resultLine(qint32 sums, qint32 score, double score1)
+QString resultLine(qint32 sums, qint32 score, double score1, const QString &dec)
 {
     return QStringLiteral("RESULT: Sums done: ") + CStr(sums) + QStringLiteral("; Sums correct: ") + CStr(score)
-        + QStringLiteral("; Score: ") + CStr(score1) + QStringLiteral("/100 Marks.");
+        + QStringLiteral("; Score: ") + CStr(score1, dec) + QStringLiteral("/100 Marks.");
 }
 
-QString timeLine(const Times &t)
+QString timeLine(const Times &t, const QString &dec)
 {
     QString line = QStringLiteral("Total time: ") + t.total + QStringLiteral("Average time per sum: ");
     if (t.aveMin != 0)
         line += CStr(t.aveMin) + QStringLiteral(" min. ");
-    return line + CStr(t.aveSec) + QStringLiteral(" s.");
+    return line + CStr(t.aveSec, dec) + QStringLiteral(" s.");
 }
 
 QString helpNote()

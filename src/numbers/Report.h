@@ -16,8 +16,8 @@ struct Times {
 Times times(double totalSec, qint32 sums);
 QString totalTimeText(double totalSec);
 
-// "Your Score: 71.7/100 Marks."
-QString scoreLine(double score1);
+// "Your Score: 71.7/100 Marks." Decimals are written with dec (Module1.DecPt).
+QString scoreLine(double score1, const QString &dec);
 
 // Header lines. The first page's mode line carries the class when there is one; the
 // continuation pages' never does.
@@ -26,8 +26,8 @@ QString modeLine(const QString &label, const QString &date, const QString &class
 QString topicLine(int sumType);
 
 // Summary lines.
-QString resultLine(qint32 sums, qint32 score, double score1);
-QString timeLine(const Times &t);
+QString resultLine(qint32 sums, qint32 score, double score1, const QString &dec);
+QString timeLine(const Times &t, const QString &dec);
 QString helpNote();
 
 // Rows of significant-figure sums. The answer form chosen in the set-up panel picks which

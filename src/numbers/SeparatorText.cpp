@@ -1,7 +1,5 @@
 #include "numbers/SeparatorText.h"
 
-#include "numbers/Module1.h"
-
 #include <cstring>
 
 namespace SeparatorText {
@@ -62,7 +60,5 @@ int markerCount(const char *pattern)
     }
     return count;
 }
-
-Separators current() { return {Module1.DecPt, Module1.TSep, Module1.TSepDec}; }
 
 }  // namespace SeparatorText

@@ -5,7 +5,7 @@
 // groups of decimals. A separator goes in exactly as stored, a blank included; an empty
 // one joins its neighbours.
 
-#include "numbers/NumberEntry.h"
+#include "numbers/SeparatorSet.h"
 
 #include <QString>
 
@@ -18,8 +18,5 @@ QString join(const char *pattern, const Separators &s);
 
 // How many markers the pattern holds.
 int markerCount(const char *pattern);
-
-// The separators of the session: Module1.DecPt, Module1.TSep and Module1.TSepDec.
-Separators current();
 
 }  // namespace SeparatorText

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool sumNumberInRange() { return Module1.N >= 1 && Module1.N < kSumSlots; }
+bool sumNumberInRange(const Module1State &st) { return st.N >= 1 && st.N < kSumSlots; }
 
 // ---------------------------------------------------------------------------------------
 // Exact decimals. Mantissas are compared and summed on their exact values: worked out by
@@ -113,14 +113,14 @@ DecimalText::Decimal toDecimal(const Exact &v)
 // The nearest double, so that CStr and Format write the decimal back without residue.
 double toDouble(const Exact &v) { return DecimalText::toDouble(toDecimal(v)); }
 
-QString mantissaText(const Exact &m) { return CStr(toDouble(m)); }
+QString mantissaText(const Module1State &st, const Exact &m) { return CStr(toDouble(m), st.DecPt); }
 
 // An exponent entry (QPow1, QPow2, APow1): empty for 1.
 QString exponentEntry(int e) { return e == 1 ? QString() : CStr(qint64(e)); }
 
-QString cutTrailingDecimalSeparator(const QString &s)
+QString cutTrailingDecimalSeparator(const Module1State &st, const QString &s)
 {
-    return Right(s, 1) == Module1.DecPt ? Left(s, Len(s) - 1) : s;
+    return Right(s, 1) == st.DecPt ? Left(s, Len(s) - 1) : s;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -138,35 +138,35 @@ int signedExponent(int top)
 // ---------------------------------------------------------------------------------------
 // Texts of sum N.
 
-void writeQuestion(const QString &first, int e1, const QString &op, const QString &second, int e2)
+void writeQuestion(Module1State &st, const QString &first, int e1, const QString &op, const QString &second, int e2)
 {
-    const int n = Module1.N;
-    Module1.Q[n] = first + QStringLiteral(" x 10");
-    Module1.QPow1[n] = exponentEntry(e1);
-    Module1.Q1[n] = op + second + QStringLiteral(" x 10");
-    Module1.QPow2[n] = exponentEntry(e2);
+    const int n = st.N;
+    st.Q[n] = first + QStringLiteral(" x 10");
+    st.QPow1[n] = exponentEntry(e1);
+    st.Q1[n] = op + second + QStringLiteral(" x 10");
+    st.QPow2[n] = exponentEntry(e2);
 }
 
 // Writes Ans1(N), APow1(N) and the mantissa part of An1 for the result x, and returns the
 // answer's power of ten; the caller appends "x10^" and it to An1 after setting w.
 // The result is rounded half up to six figures on its exact value before Format writes it,
 // so a seventh figure of 5 always rounds up.
-int writeAnswer(const DecimalText::Decimal &x)
+int writeAnswer(Module1State &st, const DecimalText::Decimal &x)
 {
-    const int n = Module1.N;
+    const int n = st.N;
     const double rounded = DecimalText::toDouble(DecimalText::roundSignificant(x, 6));
-    const QString f = Format(rounded, QStringLiteral("#.#####e"));
-    const QString mantissa = cutTrailingDecimalSeparator(NthField(f, QStringLiteral("e"), 1));
-    Module1.An1 = mantissa;
-    Module1.Ans1[n] = mantissa + QStringLiteral(" x 10");
-    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2)));
-    Module1.APow1[n] = exponentEntry(p);
+    const QString f = Format(rounded, QStringLiteral("#.#####e"), st.DecPt);
+    const QString mantissa = cutTrailingDecimalSeparator(st, NthField(f, QStringLiteral("e"), 1));
+    st.An1 = mantissa;
+    st.Ans1[n] = mantissa + QStringLiteral(" x 10");
+    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2), st.DecPt));
+    st.APow1[n] = exponentEntry(p);
     return p;
 }
 
-int writeAnswer(const Exact &x) { return writeAnswer(toDecimal(x)); }
+int writeAnswer(Module1State &st, const Exact &x) { return writeAnswer(st, toDecimal(x)); }
 
-void appendAnswerExponent(int p) { Module1.An1 += QStringLiteral("x10^") + CStr(qint64(p)); }
+void appendAnswerExponent(Module1State &st, int p) { st.An1 += QStringLiteral("x10^") + CStr(qint64(p)); }
 
 const QString kPlus = QStringLiteral(" + ");
 const QString kMinus = QStringLiteral(" \u2013 ");
@@ -180,7 +180,7 @@ struct Conversion {
     QString ordinary;  // ungrouped
 };
 
-Conversion drawConversion()
+Conversion drawConversion(const Module1State &st)
 {
     Conversion c;
     const int n = toss() == 1 ? Random::InRange(10, 999) : Random::InRange(1000, 99999);
@@ -189,8 +189,8 @@ Conversion drawConversion()
     double v = toDouble(timesTenTo(c.m, c.e));
     if (c.e >= 4)
         v = Round(v);
-    c.ordinary = cutTrailingDecimalSeparator(
-        Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###")));
+    c.ordinary = cutTrailingDecimalSeparator(st, 
+        Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###"), st.DecPt));
     return c;
 }
 
@@ -206,12 +206,12 @@ DecimalText::Decimal quotient(const Exact &p, int e1, const Exact &q, int e2)
 
 // ---------------------------------------------------------------------------------------
 
-ProgramNumber DrawProgramNumber()
+ProgramNumber DrawProgramNumber(Module1State &st)
 {
     ProgramNumber drawn;
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return drawn;
-    const int n = Module1.N;
+    const int n = st.N;
 
     int p = 0;
     for (int attempt = 1;; ++attempt) {
@@ -226,151 +226,151 @@ ProgramNumber DrawProgramNumber()
         const qint32 m = qint32(Round(x));
 
         if (Rnd() < 0.2) {
-            Module1.Qo1 = m;
+            st.Qo1 = m;
         } else {
             const int e = int(Round(Rnd() * 11 + 2));
-            Module1.Qo1 = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')));
+            st.Qo1 = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), st.DecPt);
         }
 
         const QString mantissa =
-            NthField(Format(Module1.Qo1, QStringLiteral("#.############e+")), QStringLiteral("e"), 1);
+            NthField(Format(st.Qo1, QStringLiteral("#.############e+"), st.DecPt), QStringLiteral("e"), 1);
         const int d = Len(mantissa) - 1;
 
         p = int(Round(Rnd() * 4 + 1));
         if (p > d)
             p = d >= 2 ? d - 1 : 1;
 
-        if (Module1.Qo1 < 1) {
-            Module1.Q[n] = Format(Module1.Qo1, QStringLiteral("#.##############"));
-            Module1.w = 3;
-        } else if (Round(Module1.Qo1) == Module1.Qo1) {
-            Module1.Q[n] = Format(Module1.Qo1, QStringLiteral("###############"));
-            Module1.w = 1;
+        if (st.Qo1 < 1) {
+            st.Q[n] = Format(st.Qo1, QStringLiteral("#.##############"), st.DecPt);
+            st.w = 3;
+        } else if (Round(st.Qo1) == st.Qo1) {
+            st.Q[n] = Format(st.Qo1, QStringLiteral("###############"), st.DecPt);
+            st.w = 1;
         } else {
-            Module1.Q[n] = Format(Module1.Qo1, QStringLiteral("#########.######"));
-            Module1.w = 2;
+            st.Q[n] = Format(st.Qo1, QStringLiteral("#########.######"), st.DecPt);
+            st.w = 2;
         }
 
-        const bool repeated = std::any_of(Module1.Q.begin() + 1, Module1.Q.begin() + n,
-                                          [&](const QString &earlier) { return earlier == Module1.Q[n]; });
+        const bool repeated = std::any_of(st.Q.begin() + 1, st.Q.begin() + n,
+                                          [&](const QString &earlier) { return earlier == st.Q[n]; });
         if (!repeated || attempt >= kMaxRedraws)
             break;
     }
 
-    drawn.shown = Module1.GapsBetweenDigits(Module1.Q[n]);
+    drawn.shown = st.GapsBetweenDigits(st.Q[n]);
     drawn.figures = p;
     drawn.instruction = QStringLiteral("The number correct to ") + CStr(qint64(p))
                         + (p == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
     return drawn;
 }
 
-void RecordProgramNumber(const ProgramNumber &drawn, const QString &numberFieldText)
+void RecordProgramNumber(Module1State &st, const ProgramNumber &drawn, const QString &numberFieldText)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
-    Module1.Question[Module1.N] = numberFieldText;
-    Module1.Nsig = drawn.figures;
+    st.Question[st.N] = numberFieldText;
+    st.Nsig = drawn.figures;
 }
 
 // ---------------------------------------------------------------------------------------
 
-void GetSums914()
+void GetSums914(Module1State &st)
 {
-    Module1.Flag3 = 0;
-    if (!sumNumberInRange() || Module1.Level < ModeToStandardForm || Module1.Level > ModeMiscAverage)
+    st.Flag3 = 0;
+    if (!sumNumberInRange(st) || st.Level < ModeToStandardForm || st.Level > ModeMiscAverage)
         return;
-    const int n = Module1.N;
+    const int n = st.N;
 
     for (int attempt = 1;; ++attempt) {
-        switch (Module1.Level) {
+        switch (st.Level) {
         case ModeToStandardForm:
-            L914OrdinaryToStdForm();
+            L914OrdinaryToStdForm(st);
             break;
         case ModeToOrdinaryForm:
-            L914SFormToOrdinary();
+            L914SFormToOrdinary(st);
             break;
         case ModeAddSubtractEasy:
-            L914SFormAddSubtrEz();
+            L914SFormAddSubtrEz(st);
             break;
         case ModeAddSubtractAverage:
             if (n < 4)
-                L914SFormAddSubtrEz();
+                L914SFormAddSubtrEz(st);
             else
-                L914SFormAddSubtr();
+                L914SFormAddSubtr(st);
             break;
         case ModeMultiplyDivideEasy:
-            L914SFormMultiDivideEz();
+            L914SFormMultiDivideEz(st);
             break;
         case ModeMultiplyDivideAverage:
             if (n < 4)
-                L914SFormMultiDivideEz();
+                L914SFormMultiDivideEz(st);
             else
-                L914SFormMultiDivide();
+                L914SFormMultiDivide(st);
             break;
         case ModeMiscEasy:
             if (toss() == 1)
-                L914SFormAddSubtrEz();
+                L914SFormAddSubtrEz(st);
             else
-                L914SFormMultiDivideEz();
+                L914SFormMultiDivideEz(st);
             break;
         case ModeMiscAverage:
             if (toss() == 1)
-                L914SFormAddSubtr();
+                L914SFormAddSubtr(st);
             else
-                L914SFormMultiDivide();
+                L914SFormMultiDivide(st);
             break;
         }
 
         // Exponents are not compared: a sum differing only in its powers of ten repeats.
-        Module1.Flag3 = 0;
+        st.Flag3 = 0;
         for (int i = 1; i < n; ++i) {
-            if (Module1.Q[i] == Module1.Q[n] && Module1.Q1[i] == Module1.Q1[n]) {
-                Module1.Flag3 = 1;
+            if (st.Q[i] == st.Q[n] && st.Q1[i] == st.Q1[n]) {
+                st.Flag3 = 1;
                 break;
             }
         }
-        if (Module1.Flag3 == 0)
+        if (st.Flag3 == 0)
             break;
         if (attempt >= kMaxRedraws) {
-            Module1.Flag3 = 0;  // keep the last draw rather than hang
+            st.Flag3 = 0;  // keep the last draw rather than hang
             break;
         }
-        Module1.Q1[n].clear();
-        Module1.QPow1[n].clear();
-        Module1.QPow2[n].clear();
-        Module1.APow1[n].clear();
+        st.Q1[n].clear();
+        st.QPow1[n].clear();
+        st.QPow2[n].clear();
+        st.APow1[n].clear();
     }
 }
 
-void L914OrdinaryToStdForm()
+void L914OrdinaryToStdForm(Module1State &st)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
-    const int n = Module1.N;
-    const Conversion c = drawConversion();
-    Module1.Ans1[n] = mantissaText(c.m) + QStringLiteral(" x 10");
-    Module1.Q[n] = Module1.GapsBetweenDigits(c.ordinary);
-    Module1.APow1[n] = exponentEntry(c.e);
-    Module1.An1 = mantissaText(c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
-    Module1.w = 101;
+    const int n = st.N;
+    const Conversion c = drawConversion(st);
+    st.Ans1[n] = mantissaText(st, c.m) + QStringLiteral(" x 10");
+    st.Q[n] = st.GapsBetweenDigits(c.ordinary);
+    st.APow1[n] = exponentEntry(c.e);
+    st.An1 = mantissaText(st, c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
+    st.w = 101;
 }
 
-void L914SFormToOrdinary()
+void L914SFormToOrdinary(Module1State &st)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
-    const int n = Module1.N;
-    const Conversion c = drawConversion();
-    Module1.Q[n] = mantissaText(c.m) + QStringLiteral(" x 10");
-    Module1.QPow1[n] = exponentEntry(c.e);
-    Module1.An1 = c.ordinary;
-    Module1.Ans1[n] = Module1.GapsBetweenDigits(c.ordinary);
-    Module1.w = 102;
+    const int n = st.N;
+    const Conversion c = drawConversion(st);
+    st.Q[n] = mantissaText(st, c.m) + QStringLiteral(" x 10");
+    st.QPow1[n] = exponentEntry(c.e);
+    st.An1 = c.ordinary;
+    st.Ans1[n] = st.GapsBetweenDigits(c.ordinary);
+    st.w = 102;
 }
 
-void L914SFormAddSubtrEz()
+void L914SFormAddSubtrEz(Module1State &st)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
     int p = 0;
     if (toss() == 1) {
@@ -383,9 +383,9 @@ void L914SFormAddSubtrEz()
                 break;
         }
         const int e = signedExponent(9);
-        writeQuestion(mantissaText(a), e, kPlus, mantissaText(b), e);
-        p = writeAnswer(timesTenTo(plus(a, b), e));
-        Module1.w = e > 0 ? 103 : 104;
+        writeQuestion(st, mantissaText(st, a), e, kPlus, mantissaText(st, b), e);
+        p = writeAnswer(st, timesTenTo(plus(a, b), e));
+        st.w = e > 0 ? 103 : 104;
     } else {
         Exact a, b;
         for (int attempt = 1;; ++attempt) {
@@ -398,16 +398,16 @@ void L914SFormAddSubtrEz()
                 break;
         }
         const int e = signedExponent(9);
-        writeQuestion(mantissaText(a), e, kMinus, mantissaText(b), e);
-        p = writeAnswer(timesTenTo(minus(a, b), e));
-        Module1.w = e > 0 ? 105 : 106;
+        writeQuestion(st, mantissaText(st, a), e, kMinus, mantissaText(st, b), e);
+        p = writeAnswer(st, timesTenTo(minus(a, b), e));
+        st.w = e > 0 ? 105 : 106;
     }
-    appendAnswerExponent(p);
+    appendAnswerExponent(st, p);
 }
 
-void L914SFormAddSubtr()
+void L914SFormAddSubtr(Module1State &st)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
     int p = 0;
     if (toss() == 1) {
@@ -422,9 +422,9 @@ void L914SFormAddSubtr()
                     break;
             }
         }
-        writeQuestion(mantissaText(a), e1, kPlus, mantissaText(b), e2);
-        p = writeAnswer(plus(timesTenTo(a, e1), timesTenTo(b, e2)));
-        Module1.w = e1 >= 1 && e2 >= 1 ? 103 : 104;
+        writeQuestion(st, mantissaText(st, a), e1, kPlus, mantissaText(st, b), e2);
+        p = writeAnswer(st, plus(timesTenTo(a, e1), timesTenTo(b, e2)));
+        st.w = e1 >= 1 && e2 >= 1 ? 103 : 104;
     } else {
         Exact a, b;
         for (int attempt = 1;; ++attempt) {
@@ -461,16 +461,16 @@ void L914SFormAddSubtr()
                 std::swap(a, b);
             e1 = e2 = signedExponent(9);
         }
-        writeQuestion(mantissaText(a), e1, kMinus, mantissaText(b), e2);
-        p = writeAnswer(minus(timesTenTo(a, e1), timesTenTo(b, e2)));
-        Module1.w = e1 >= 1 && e2 >= 1 ? 105 : 106;
+        writeQuestion(st, mantissaText(st, a), e1, kMinus, mantissaText(st, b), e2);
+        p = writeAnswer(st, minus(timesTenTo(a, e1), timesTenTo(b, e2)));
+        st.w = e1 >= 1 && e2 >= 1 ? 105 : 106;
     }
-    appendAnswerExponent(p);
+    appendAnswerExponent(st, p);
 }
 
-void L914SFormMultiDivideEz()
+void L914SFormMultiDivideEz(Module1State &st)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
     int p = 0;
     if (toss() == 1) {
@@ -489,9 +489,9 @@ void L914SFormMultiDivideEz()
         const bool aFirst = toss() == 1;
         const Exact first = aFirst ? a : whole(k);
         const Exact second = aFirst ? whole(k) : a;
-        writeQuestion(mantissaText(first), e1, kTimes, mantissaText(second), e2);
-        p = writeAnswer(timesTenTo(times(first, second), e1 + e2));
-        Module1.w = 107;
+        writeQuestion(st, mantissaText(st, first), e1, kTimes, mantissaText(st, second), e2);
+        p = writeAnswer(st, timesTenTo(times(first, second), e1 + e2));
+        st.w = 107;
     } else {
         Exact dividend;
         qint64 k = 0;
@@ -506,16 +506,16 @@ void L914SFormMultiDivideEz()
         }
         const int e1 = signedExponent(9);
         const int e2 = signedExponent(9);
-        writeQuestion(QStringLiteral("(") + mantissaText(dividend), e1, kDivide, mantissaText(whole(k)), e2);
-        p = writeAnswer(quotient(dividend, e1, whole(k), e2));
-        Module1.w = 108;
+        writeQuestion(st, QStringLiteral("(") + mantissaText(st, dividend), e1, kDivide, mantissaText(st, whole(k)), e2);
+        p = writeAnswer(st, quotient(dividend, e1, whole(k), e2));
+        st.w = 108;
     }
-    appendAnswerExponent(p);
+    appendAnswerExponent(st, p);
 }
 
-void L914SFormMultiDivide()
+void L914SFormMultiDivide(Module1State &st)
 {
-    if (!sumNumberInRange())
+    if (!sumNumberInRange(st))
         return;
     int p = 0;
     if (toss() == 1) {
@@ -527,18 +527,18 @@ void L914SFormMultiDivide()
         const bool aFirst = toss() == 1;
         const Exact first = aFirst ? a : b;
         const Exact second = aFirst ? b : a;
-        writeQuestion(mantissaText(first), e1, kTimes, mantissaText(second), e2);
-        p = writeAnswer(timesTenTo(times(first, second), e1 + e2));
-        Module1.w = lessThan(times(a, b), kTen) ? 107 : 109;
+        writeQuestion(st, mantissaText(st, first), e1, kTimes, mantissaText(st, second), e2);
+        p = writeAnswer(st, timesTenTo(times(first, second), e1 + e2));
+        st.w = lessThan(times(a, b), kTen) ? 107 : 109;
     } else {
         const int n = Random::InRange(10, 99);
         const Exact q = mantissaOf(whole(Random::InRange(2, 12)));
         const Exact dividend = mantissaOf(times(whole(n), q));
         const int e1 = signedExponent(9);
         const int e2 = signedExponent(9);
-        writeQuestion(QStringLiteral("(") + mantissaText(dividend), e1, kDivide, mantissaText(q), e2);
-        p = writeAnswer(quotient(dividend, e1, q, e2));
-        Module1.w = lessThan(dividend, q) ? 110 : 108;
+        writeQuestion(st, QStringLiteral("(") + mantissaText(st, dividend), e1, kDivide, mantissaText(st, q), e2);
+        p = writeAnswer(st, quotient(dividend, e1, q, e2));
+        st.w = lessThan(dividend, q) ? 110 : 108;
     }
-    appendAnswerExponent(p);
+    appendAnswerExponent(st, p);
 }

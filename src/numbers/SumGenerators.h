@@ -1,14 +1,17 @@
 #pragma once
 // The generators that pose each sum: the significant-figure numbers of the program's own
-// sums and the six kinds of standard-form sum. They write sum Module1.N into Module1 and
-// touch no widget; what the exercise window must show comes back as plain texts.
+// sums and the six kinds of standard-form sum. They write sum st.N into the session
+// state st (the window passes Module1) and touch no widget; what the exercise window
+// must show comes back as plain texts.
 //
 // Every random draw goes through Rnd() and Random::InRange() (numbers/Platform.h), in the
 // order listed for each generator, so tests can fix the draws. Every loop that draws again
 // gives up after kMaxRedraws attempts and keeps its last draw, so a broken random source
-// cannot hang the window. Nothing is written when Module1.N lies outside 1..300.
+// cannot hang the window. Nothing is written when st.N lies outside 1..300.
 
 #include <QString>
+
+struct Module1State;
 
 constexpr int kMaxRedraws = 10000;
 
@@ -33,10 +36,10 @@ struct ProgramNumber {
 //      Module1.Nsig to 0 and empties StaticText14, so steps 4 and 5 must come after it.
 //   4. RecordProgramNumber(drawn, NumberField text read back).
 //   5. StaticText14 text = drawn.instruction.
-ProgramNumber DrawProgramNumber();
+ProgramNumber DrawProgramNumber(Module1State &st);
 
 // Module1.Question(N) = the number field's text as shown; Module1.Nsig = drawn.figures.
-void RecordProgramNumber(const ProgramNumber &drawn, const QString &numberFieldText);
+void RecordProgramNumber(Module1State &st, const ProgramNumber &drawn, const QString &numberFieldText);
 
 // ---------------------------------------------------------------------------------------
 // Standard form (Module1.Level 3 to 10). Each generator writes, for sum N, Q, QPow1, Q1,
@@ -49,17 +52,17 @@ void RecordProgramNumber(const ProgramNumber &drawn, const QString &numberFieldT
 // Levels 9 and 10 toss InRange(1, 2) before every attempt) and draws again while the new
 // sum's Q and Q1 equal those of an earlier sum. Leaves Module1.Flag3 at 0. Does nothing
 // for a Level outside 3..10.
-void GetSums914();
+void GetSums914(Module1State &st);
 
 // Ordinary number to standard form. Draws: toss, n, exponent 1..8, sign toss.
-void L914OrdinaryToStdForm();
+void L914OrdinaryToStdForm(Module1State &st);
 // Standard form to ordinary number. The same draws.
-void L914SFormToOrdinary();
+void L914SFormToOrdinary(Module1State &st);
 // Addition or subtraction, Easy: the two terms share their power of ten.
-void L914SFormAddSubtrEz();
+void L914SFormAddSubtrEz(Module1State &st);
 // Addition or subtraction, Average: the powers of ten may differ by up to two.
-void L914SFormAddSubtr();
+void L914SFormAddSubtr(Module1State &st);
 // Multiplication or division, Easy: the answer needs no adjusting.
-void L914SFormMultiDivideEz();
+void L914SFormMultiDivideEz(Module1State &st);
 // Multiplication or division, Average.
-void L914SFormMultiDivide();
+void L914SFormMultiDivide(Module1State &st);

@@ -1,7 +1,9 @@
 #include "numbers/TextHelpers.h"
 
 #include "numbers/DecimalText.h"
-#include "numbers/Module1.h"
+#include "numbers/Grouping.h"
+
+#include <QStringList>
 #include "numbers/Platform.h"
 
 #include <cmath>
@@ -13,18 +15,11 @@ namespace {
 
 constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
 
-// The separator CDbl reads.
-QString inputDecimalSeparator()
+// The separator CStr and Format write: the one given, or while none is set the system's.
+QString outputDecimalSeparator(const QString &dec)
 {
-    return Module1.DecPt.isEmpty() ? QStringLiteral(".") : Module1.DecPt;
-}
-
-// The separator CStr and Format write. Before start-up has set Module1.DecPt it is the
-// system's, which is how start-up learns the system's separator from Format.
-QString outputDecimalSeparator()
-{
-    if (!Module1.DecPt.isEmpty())
-        return Module1.DecPt;
+    if (!dec.isEmpty())
+        return dec;
     const QString system = Platform::systemSeparators().decimal;
     return system.isEmpty() ? QStringLiteral(".") : system;
 }
@@ -37,18 +32,6 @@ QString trimDecimals(QString decimals, qsizetype keep)
     while (decimals.size() > keep && decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
     return decimals;
-}
-
-QString groupThousands(const QString &digits, const QString &sep)
-{
-    if (sep.isEmpty() || digits.size() <= 3)
-        return digits;
-    QString out;
-    const qsizetype head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    out = digits.left(head);
-    for (qsizetype i = head; i < digits.size(); i += 3)
-        out += sep + digits.mid(i, 3);
-    return out;
 }
 
 // A Format mask taken apart.
@@ -200,31 +183,31 @@ QString ReplaceAll(const QString &s, const QString &find, const QString &with)
     return out;
 }
 
-double CDbl(const QString &s)
+double CDbl(const QString &s, const QString &dec)
 {
-    return DecimalText::toDouble(DecimalText::parse(s, inputDecimalSeparator()));
+    return DecimalText::toDouble(DecimalText::parse(s, numberDecimal(dec)));
 }
 
 QString CStr(qint64 v) { return QString::number(v); }
 
-QString CStr(double v)
+QString CStr(double v, const QString &dec)
 {
     if (!std::isfinite(v))
         return QString::number(v);
     const DecimalText::Decimal r =
         DecimalText::trimmed(DecimalText::roundSignificant(DecimalText::fromDouble(v), 15));
-    const QString text = DecimalText::ordinaryForm(r, outputDecimalSeparator());
+    const QString text = DecimalText::ordinaryForm(r, outputDecimalSeparator(dec));
     return r.negative && !r.isZero() ? QLatin1Char('-') + text : text;
 }
 
 double Round(double v) { return std::round(v); }
 
-QString Format(double v, const QString &mask)
+QString Format(double v, const QString &mask, const QString &dec)
 {
     if (!std::isfinite(v))
         return QString::number(v);
     const Mask m = parseMask(mask);
-    const QString dp = outputDecimalSeparator();
+    const QString dp = outputDecimalSeparator(dec);
     const DecimalText::Decimal exact = DecimalText::fromDouble(v);
 
     DecimalText::Decimal r;
@@ -252,7 +235,7 @@ QString Format(double v, const QString &mask)
         if (whole.isEmpty())
             whole = QStringLiteral("0");  // a value below 1 is written "0" + separator + decimals
         if (m.grouped)
-            whole = groupThousands(whole, Platform::systemSeparators().group);
+            whole = groupDigits(whole, {dp, Platform::systemSeparators().group, QString()});
         number = whole;
         if (m.point) {
             QString decimals;

@@ -15,16 +15,20 @@ QString NthField(const QString &s, const QString &sep, int n);
 int CountFields(const QString &s, const QString &sep);
 QString ReplaceAll(const QString &s, const QString &find, const QString &with);
 
+// The decimal separator dec is the session's (Module1.DecPt). Reading, an empty one is
+// "."; writing, it is the system's.
+
 // Reads a number (sign, decimal separator, exponent part) from the start of a text;
-// 0 when none. The decimal separator is Module1.DecPt, falling back to ".".
-double CDbl(const QString &s);
+// 0 when none.
+double CDbl(const QString &s, const QString &dec);
 // A whole number as decimal text.
 QString CStr(qint64 v);
 inline QString CStr(int v) { return CStr(qint64(v)); }
 // A real rounded to 15 significant digits, plain decimal, no trailing zeros or bare
-// decimal separator, with Module1.DecPt.
-QString CStr(double v);
+// decimal separator.
+QString CStr(double v, const QString &dec);
 // Rounds half away from zero.
 double Round(double v);
-// Writes v by a mask of "#", "0", ".", "," and an exponent part "e" / "e+".
-QString Format(double v, const QString &mask);
+// Writes v by a mask of "#", "0", ".", "," and an exponent part "e" / "e+"; the mask's
+// "." stands for dec, its "," for the system's grouping separator.
+QString Format(double v, const QString &mask, const QString &dec);

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(t.aveMin, aveMin);
         QCOMPARE(t.aveSec, aveSec);
         QVERIFY(t.total.endsWith(QStringLiteral(". ")));
-        QCOMPARE(Report::timeLine(t), line);
+        QCOMPARE(Report::timeLine(t, Module1.DecPt), line);
     }
 
     void numberLines_data()
@@ -89,8 +89,8 @@ private slots:
         QFETCH(QString, scoreLine);
         QFETCH(QString, resultLine);
         Module1.DecPt = decPt;
-        QCOMPARE(Report::scoreLine(score1), scoreLine);
-        QCOMPARE(Report::resultLine(12, 9, score1), resultLine);
+        QCOMPARE(Report::scoreLine(score1, Module1.DecPt), scoreLine);
+        QCOMPARE(Report::resultLine(12, 9, score1, Module1.DecPt), resultLine);
     }
 
     void headerLines()

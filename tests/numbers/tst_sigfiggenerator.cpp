@@ -91,7 +91,7 @@ private slots:
 
         RndQueue queue(rnd);
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber());
+        DRAW(drawn = DrawProgramNumber(Module1));
         QCOMPARE(queue.left(), 0);
 
         QCOMPARE(Module1.Qo1, qo1);
@@ -110,9 +110,9 @@ private slots:
     {
         RndQueue queue({6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber());
+        DRAW(drawn = DrawProgramNumber(Module1));
         Module1.Nsig = 0;
-        RecordProgramNumber(drawn, drawn.shown);
+        RecordProgramNumber(Module1, drawn, drawn.shown);
         QCOMPARE(Module1.Question[1], QStringLiteral("12.345"));
         QCOMPARE(Module1.Nsig, 5);
     }
@@ -144,7 +144,7 @@ private slots:
         Module1.N = int(earlier.size()) + 1;
 
         RndQueue queue(rnd);
-        DRAW(DrawProgramNumber());
+        DRAW(DrawProgramNumber(Module1));
         QCOMPARE(queue.left(), 0);
         QCOMPARE(Module1.Q[Module1.N], q);
         for (int i = 0; i < earlier.size(); ++i)
@@ -159,7 +159,7 @@ private slots:
         const QList<double> d1200{0.99, 0.001199, 0.1, 0.75};
         int calls = 0;
         Platform::setRndSource([&] { return d1200.at(calls++ % d1200.size()); });
-        const ProgramNumber drawn = DrawProgramNumber();
+        const ProgramNumber drawn = DrawProgramNumber(Module1);
         Platform::setRndSource({});
         QCOMPARE(calls, kMaxRedraws * 4);
         QCOMPARE(Module1.Q[2], QStringLiteral("1200"));
@@ -179,8 +179,8 @@ private slots:
         Module1.N = n;
         RndQueue queue({});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber());
-        RecordProgramNumber(drawn, QStringLiteral("5"));
+        DRAW(drawn = DrawProgramNumber(Module1));
+        RecordProgramNumber(Module1, drawn, QStringLiteral("5"));
         QVERIFY(drawn.shown.isEmpty());
         QCOMPARE(Module1.Nsig, 0);
         QVERIFY(Module1.Q[0].isEmpty());

@@ -33,7 +33,7 @@ class TestStdFormSums : public QObject {
         QTest::addColumn<int>("w");
     }
 
-    static void check(void (*generator)())
+    static void check(void (*generator)(Module1State &))
     {
         QFETCH(QString, decPt);
         QFETCH(QList<int>, draws);
@@ -41,7 +41,7 @@ class TestStdFormSums : public QObject {
         Separators::useGrouped(decPt);
 
         RangeQueue queue(draws);
-        DRAW(generator());
+        DRAW(generator(Module1));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
 
@@ -299,7 +299,7 @@ private slots:
         Module1.Flag3 = 1;
 
         RangeQueue queue(draws);
-        DRAW(GetSums914());
+        DRAW(GetSums914(Module1));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
         QCOMPARE(Module1.w, w);
@@ -362,7 +362,7 @@ private slots:
         Module1.N = n;
 
         RangeQueue queue(draws);
-        DRAW(GetSums914());
+        DRAW(GetSums914(Module1));
         QCOMPARE(queue.left(), 0);
         QTEST(Module1.Q[n], "q");
         QTEST(Module1.Q1[n], "q1");
@@ -384,7 +384,7 @@ private slots:
         const QList<int> cycle{2, 4520, 3, 1};
         int calls = 0;
         Platform::setRangeSource([&](int, int) { return cycle.at(calls++ % cycle.size()); });
-        GetSums914();
+        GetSums914(Module1);
         Platform::setRangeSource({});
         QCOMPARE(calls, kMaxRedraws * 4);
         QCOMPARE(Module1.Q[2], QStringLiteral("4.52 x 10"));
@@ -411,9 +411,9 @@ private slots:
         Module1.Level = level;
         Module1.N = n;
         RangeQueue queue({});
-        DRAW(GetSums914());
+        DRAW(GetSums914(Module1));
         if (n < 1 || n > 300)
-            DRAW(L914SFormMultiDivide());
+            DRAW(L914SFormMultiDivide(Module1));
         QVERIFY(queue.bounds().isEmpty());
         QVERIFY(Module1.An1.isEmpty());
         QCOMPARE(Module1.w, 0);
