@@ -94,12 +94,14 @@ struct Row {
     const char *tip = nullptr;      // tool tip
     int value = 0;                  // a timer's period, a field's most characters, an index
 
-    constexpr Row with(quint16 f) const
+    template <class T>
+    constexpr Row set(T Row::*field, T value) const
     {
         Row r = *this;
-        r.flags = quint16(r.flags | f);
+        r.*field = value;
         return r;
     }
+    constexpr Row with(quint16 f) const { return set(&Row::flags, quint16(flags | f)); }
     constexpr Row hidden() const { return with(Hidden); }
     constexpr Row disabled() const { return with(Disabled); }
     constexpr Row isDefault() const { return with(Default); }
@@ -108,174 +110,66 @@ struct Row {
     constexpr Row readOnly() const { return with(ReadOnly); }
     constexpr Row noFocus() const { return with(NoFocus); }
     // A SeparatorLabel: its Open event sets the text from this pattern.
-    constexpr Row opens(const char *p) const
-    {
-        Row r = *this;
-        r.pattern = p;
-        return r;
-    }
+    constexpr Row opens(const char *p) const { return set(&Row::pattern, p); }
     // A SeparatorLabel with two texts, chosen by whether the separator is empty.
     constexpr Row opens(const char *p, Sep ifEmpty, const char *whenEmpty) const
     {
-        Row r = opens(p);
-        r.when = ifEmpty;
-        r.alt = whenEmpty;
-        return r;
+        return opens(p).set(&Row::when, ifEmpty).set(&Row::alt, whenEmpty);
     }
-    constexpr Row in(const char *parentRow) const
-    {
-        Row r = *this;
-        r.parent = parentRow;
-        return r;
-    }
-    constexpr Row tooltip(const char *t) const
-    {
-        Row r = *this;
-        r.tip = t;
-        return r;
-    }
-    constexpr Row most(int characters) const
-    {
-        Row r = *this;
-        r.value = characters;
-        return r;
-    }
-    constexpr Row index(int i) const
-    {
-        Row r = *this;
-        r.value = i;
-        return r;
-    }
-    constexpr Row withFont(Font f) const
-    {
-        Row r = *this;
-        r.font = f;
-        return r;
-    }
-    constexpr Row colored(int c) const
-    {
-        Row r = *this;
-        r.colour = c;
-        return r;
-    }
+    constexpr Row in(const char *parentRow) const { return set(&Row::parent, parentRow); }
+    constexpr Row tooltip(const char *t) const { return set(&Row::tip, t); }
+    constexpr Row most(int characters) const { return set(&Row::value, characters); }
+    constexpr Row index(int i) const { return set(&Row::value, i); }
+    constexpr Row withFont(Font f) const { return set(&Row::font, f); }
+    constexpr Row colored(int c) const { return set(&Row::colour, c); }
     constexpr bool has(Flag f) const { return (flags & f) != 0; }
 };
 
 constexpr Row label(const char *name, Box b, Font f, Align a, int colour, const char *text)
 {
-    Row r;
-    r.name = name;
-    r.kind = Kind::Label;
-    r.box = b;
-    r.font = f;
-    r.align = a;
-    r.colour = colour;
-    r.text = text;
-    return r;
+    return {name, Kind::Label, b, f, a, colour, kNoColour, 0, text};
 }
 
 constexpr Row hover(const char *name, Box b, Font f, int colour, const char *text)
 {
-    Row r = label(name, b, f, Align::Left, colour, text);
-    r.kind = Kind::Hover;
-    return r;
+    return {name, Kind::Hover, b, f, Align::Left, colour, kNoColour, 0, text};
 }
 
 constexpr Row button(const char *name, Box b, const char *caption, Font f = system(12))
 {
-    Row r;
-    r.name = name;
-    r.kind = Kind::Button;
-    r.box = b;
-    r.font = f;
-    r.text = caption;
-    return r;
+    return {name, Kind::Button, b, f, Align::Left, kNoColour, kNoColour, 0, caption};
 }
 
 constexpr Row field(const char *name, Box b, Font f, Align a, int colour, int background = 0xffffff)
 {
-    Row r = label(name, b, f, a, colour, "");
-    r.kind = Kind::Field;
-    r.fill = background;
-    return r;
+    return {name, Kind::Field, b, f, a, colour, background};
 }
 
-constexpr Row rect(const char *name, Box b, int fill, int border)
-{
-    Row r;
-    r.name = name;
-    r.kind = Kind::Rectangle;
-    r.box = b;
-    r.fill = fill;
-    r.colour = border;
-    return r;
-}
+constexpr Row rect(const char *name, Box b, int fill, int border) { return {name, Kind::Rectangle, b, {}, Align::Left, border, fill}; }
 
 constexpr Row line(const char *name, int x1, int y1, int x2, int y2, int colour = 0x000000)
 {
-    Row r;
-    r.name = name;
-    r.kind = Kind::Line;
-    r.box = {x1, y1, x2, y2};
-    r.colour = colour;
-    return r;
+    return {name, Kind::Line, {x1, y1, x2, y2}, {}, Align::Left, colour};
 }
 
-constexpr Row rule(const char *name, Box b)
-{
-    Row r;
-    r.name = name;
-    r.kind = Kind::Rule;
-    r.box = b;
-    return r;
-}
-
-constexpr Row picture(const char *name, Box b)
-{
-    Row r;
-    r.name = name;
-    r.kind = Kind::Picture;
-    r.box = b;
-    return r;
-}
-
-constexpr Row timer(const char *name, int periodMs)
-{
-    Row r;
-    r.name = name;
-    r.kind = Kind::Timer;
-    r.value = periodMs;
-    return r;
-}
-
-constexpr Row canvas(const char *name, Box b)
-{
-    Row r;
-    r.name = name;
-    r.kind = Kind::Canvas;
-    r.box = b;
-    return r;
-}
+constexpr Row rule(const char *name, Box b) { return {name, Kind::Rule, b}; }
+constexpr Row picture(const char *name, Box b) { return {name, Kind::Picture, b}; }
+constexpr Row canvas(const char *name, Box b) { return {name, Kind::Canvas, b}; }
+constexpr Row timer(const char *name, int periodMs) { return Row{name, Kind::Timer}.set(&Row::value, periodMs); }
 
 constexpr Row radio(const char *name, Box b, const char *caption, Font f = system(12))
 {
-    Row r = button(name, b, caption, f);
-    r.kind = Kind::Radio;
-    return r;
+    return {name, Kind::Radio, b, f, Align::Left, kNoColour, kNoColour, 0, caption};
 }
 
 constexpr Row popup(const char *name, Box b, Font f, const char *rows)
 {
-    Row r = button(name, b, rows, f);
-    r.kind = Kind::Popup;
-    return r;
+    return {name, Kind::Popup, b, f, Align::Left, kNoColour, kNoColour, 0, rows};
 }
 
 constexpr Row combo(const char *name, Box b, Font f, const char *rows)
 {
-    Row r = popup(name, b, f, rows);
-    r.kind = Kind::Combo;
-    return r;
+    return {name, Kind::Combo, b, f, Align::Left, kNoColour, kNoColour, 0, rows};
 }
 
 // A table: a pointer to the rows and their number.

@@ -336,18 +336,7 @@ TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Se
     out.sb2 = separatorsBefore(out.text, e.pc, s);
     out.lt2 = out.text.size();
 
-    CaretFacts f;
-    f.text = out.text;
-    f.pc = e.pc;
-    f.pc2 = e.pc2;
-    f.lt1 = e.lt1;
-    f.lt2 = out.lt2;
-    f.sb1 = out.sb1;
-    f.sb2 = out.sb2;
-    f.udi = e.udi;
-    f.bs = e.bs;
-    f.bs2 = e.bs2;
-    f.dcp = e.dcp;
+    const CaretFacts f{out.text, e.pc, e.pc2, e.lt1, out.lt2, out.sb1, out.sb2, e.udi, e.bs, e.bs2, e.dcp};
     out.caret = repairCaret(f, s);
     out.caret.caret = clampCaret(out.caret.caret, out.lt2);
     return out;
@@ -460,16 +449,8 @@ void mouseDown(EntryState &st, const QString &text)
 
 TextChange textChanged(EntryState &st, const QString &edited, const Edit *edit, const Separators &s)
 {
-    EditFacts e;
-    e.caretAfter = edit ? edit->caretAfter : st.qq;
-    e.before = edit ? edit->textBefore : st.Tu2;
-    e.pc = st.pc;
-    e.pc2 = st.pc2;
-    e.lt1 = st.lt1;
-    e.udi = st.udi;
-    e.bs = st.bs;
-    e.bs2 = st.bs2;
-    e.dcp = st.dcp;
+    const EditFacts e{st.pc,  st.pc2, st.lt1, edit ? edit->caretAfter : st.qq, edit ? edit->textBefore : st.Tu2,
+                      st.udi, st.bs,  st.bs2, st.dcp};
     const TextChange change = numberTextChanged(edited, e, s);
     st.lt2 = change.lt2;
     st.udi = st.bs = st.bs2 = st.dcp = false;
