@@ -262,7 +262,7 @@ void Window2::PushButton2_Action()
     Module1.TSep = PreTSep;
     Module1.TSepDec = PreTSepDec;
     // The choice holds for this run even when it cannot be kept for the next.
-    if (WriteSeparatorPrefs() == PrefsWrite::Failed)
+    if (WriteSeparatorPrefs(Module1) == PrefsWrite::Failed)
         Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
     if (onSeparatorsChanged)
         onSeparatorsChanged();

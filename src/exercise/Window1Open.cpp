@@ -11,7 +11,7 @@
 void Window1::Event_Open()
 {
     Module1.DecPt = Platform::systemSeparators().decimal;
-    ReadSeparatorPrefs();
+    ReadSeparatorPrefs(Module1);
 
     Services::setClipboardText(QString());
 

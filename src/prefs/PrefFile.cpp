@@ -116,12 +116,12 @@ bool IsAllowedGroupSeparator(const QString &sep)
     return !c.isLetter() && !c.isDigit() && !QStringLiteral("-+*^").contains(c);
 }
 
-bool ReadSeparatorPrefs()
+bool ReadSeparatorPrefs(Module1State &st)
 {
     const QString folder = PreferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists()) {
-        Module1.TSep = systemThousandsSeparator();
-        Module1.TSepDec = Module1.TSep;
+        st.TSep = systemThousandsSeparator();
+        st.TSepDec = st.TSep;
         return false;
     }
     QFile file;
@@ -133,14 +133,14 @@ bool ReadSeparatorPrefs()
     file.close();
 
     const auto texts = readTexts(data);  // texts[0], the stored decimal separator, is unused
-    Module1.TSep = IsAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
+    st.TSep = IsAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
     // A decimal-group separator equal to the decimal separator would swallow the decimal
     // point of every number the student types.
-    Module1.TSepDec = IsAllowedGroupSeparator(texts[2]) && texts[2] != Module1.DecPt ? texts[2] : QString();
+    st.TSepDec = IsAllowedGroupSeparator(texts[2]) && texts[2] != st.DecPt ? texts[2] : QString();
     return true;
 }
 
-PrefsWrite WriteSeparatorPrefs()
+PrefsWrite WriteSeparatorPrefs(const Module1State &st)
 {
     const QString folder = PreferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -149,8 +149,7 @@ PrefsWrite WriteSeparatorPrefs()
     const QFileInfo existing(SeparatorPrefsPath());
     if (existing.exists() && !existing.isFile())
         return PrefsWrite::Failed;
-    const QByteArray data = lengthPrefixed(Module1.DecPt) + lengthPrefixed(Module1.TSep)
-                            + lengthPrefixed(Module1.TSepDec);
+    const QByteArray data = lengthPrefixed(st.DecPt) + lengthPrefixed(st.TSep) + lengthPrefixed(st.TSepDec);
     QSaveFile file(SeparatorPrefsPath());
     if (!file.open(QIODevice::WriteOnly))
         return PrefsWrite::Failed;

@@ -111,7 +111,7 @@ private slots:
         Module1.DecPt = QStringLiteral(".");
         Module1.TSep = QStringLiteral(",");
         Module1.TSepDec = QString();
-        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Written);
+        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Written);
         Platform::setRndSource([this] { return draws.isEmpty() ? 0.5 : draws.takeFirst(); });
         Platform::setRangeSource([](int lo, int hi) { return (lo + hi) / 2; });
         w = f.startApp();

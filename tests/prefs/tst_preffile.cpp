@@ -100,7 +100,7 @@ private slots:
         Module1.TSep = "#";  // shows that reading sets both, empty included
         Module1.TSepDec = "#";
 
-        QVERIFY(ReadSeparatorPrefs());
+        QVERIFY(ReadSeparatorPrefs(Module1));
         QCOMPARE(Module1.TSep, tsep);
         QCOMPARE(Module1.TSepDec, tsepdec);
         QCOMPARE(Module1.DecPt, QStringLiteral("."));  // the stored one never replaces it
@@ -139,7 +139,7 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!ReadSeparatorPrefs());
+        QVERIFY(!ReadSeparatorPrefs(Module1));
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(Module1.TSep, QString());
         QCOMPARE(Module1.TSepDec, QString());
@@ -166,7 +166,7 @@ private slots:
         Platform::setLocaleSource([systemGroup] { return Platform::LocaleSeparators{",", systemGroup}; });
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
 
-        QVERIFY(!ReadSeparatorPrefs());
+        QVERIFY(!ReadSeparatorPrefs(Module1));
         QCOMPARE(Module1.TSep, tsep);
         QCOMPARE(Module1.TSepDec, tsep);
         QVERIFY(!QDir(PreferencesFolder()).exists());
@@ -221,14 +221,14 @@ private slots:
         Module1.TSep = tsep;
         Module1.TSepDec = tsepdec;
 
-        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Written);
+        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Written);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
         QCOMPARE(Module1.TSep, tsep);
 
         if (readsBack) {
             Module1 = Module1State{};
-            QVERIFY(ReadSeparatorPrefs());
+            QVERIFY(ReadSeparatorPrefs(Module1));
             QCOMPARE(Module1.TSep, tsep);
             QCOMPARE(Module1.TSepDec, tsepdec);
         }
@@ -241,7 +241,7 @@ private slots:
         Module1.TSep = ",";
         Module1.TSepDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::NoFolder);
+        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::NoFolder);
         QVERIFY(!QDir(PreferencesFolder()).exists());
         QCOMPARE(Module1.TSep, QStringLiteral(","));
     }
@@ -273,7 +273,7 @@ private slots:
         Module1.TSep = ",";
         Module1.TSepDec = ",";
 
-        const PrefsWrite result = WriteSeparatorPrefs();
+        const PrefsWrite result = WriteSeparatorPrefs(Module1);
         setPrefsWriter({});
         QCOMPARE(calls, 1);
         QCOMPARE(result, PrefsWrite::Failed);
@@ -305,7 +305,7 @@ private slots:
         Module1.TSep = ",";
         Module1.TSepDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Failed);
+        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Failed);
         const QFileInfo info(SeparatorPrefsPath());
         QCOMPARE(info.isDir(), inPlace == "folder");
         QCOMPARE(info.isSymLink(), inPlace == "device");
@@ -340,7 +340,7 @@ private slots:
         Module1.TSep = ",";
         Module1.TSepDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(), PrefsWrite::Failed);
+        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Failed);
         QCOMPARE(PrefsHome::fileBytes(), old);
         QStringList entries = folderEntries();
         entries.removeAll(QStringLiteral("filler"));
