@@ -5,6 +5,7 @@
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/QuitDialogBox.h"
+#include "tutorial/DrillPages.h"
 
 // No window cuts off the text of a label, in the states a student sees it in.
 class TestNoCutOff : public QObject {
@@ -98,7 +99,47 @@ private slots:
     void tutorialRoundingPages() {}
 
     // The drills of tutorial pages 2 to 5 with a question posed and after marking.
-    void tutorialDrills() {}
+    void tutorialDrills()
+    {
+        Module1.DecPt = QStringLiteral(".");
+        Module1.TSep = QStringLiteral(" ");
+        Module1.TSepDec = QStringLiteral(" ");
+        for (int n = 2; n <= 5; ++n) {
+            PageWindow *page = DrillPages::open(n);
+            QVERIFY(page);
+            const QString name = page->objectName();
+            DrillPages::reveal(page);
+            expectWhole(page, name + ", a question posed");
+            DrillPages::answer(page, n, QStringLiteral("0"));
+            expectWhole(page, name + ", a wrong try");
+            auto *field = page->control<TextField>(DrillPages::answerField(n));
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Return);
+            expectWhole(page, name + ", the expected answer shown");
+
+            // A right answer: the figures to count, or the number rounded.
+            QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
+            const Drill::PracticeDrill::State &s = Drill::drillOf(*page)->state();
+            Module1.Sig = s.figures;
+            DrillPages::answer(page, n,
+                               n == 2 ? QString::number(s.figures) : Module1.FindAnswer(s.texts[s.asked]));
+            QCOMPARE(s.right, 1);
+            expectWhole(page, name + ", praised");
+
+            while (s.asked <= 100) {
+                QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
+                if (s.asked <= 100)
+                    DrillPages::answer(page, n, QStringLiteral("0000"));
+                while (field->isEnabled())
+                    QTest::keyClick(field, Qt::Key_Return);
+            }
+            expectWhole(page, name + ", after question 100");
+            page->closePage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
 
     // The three help pages on rounding off.
     void roundingHelpPages() {}

@@ -1,12 +1,183 @@
 #include "tutorial/Drill.h"
 
 #include "app/PageWindow.h"
+#include "app/Services.h"
+#include "numbers/Module1.h"
+#include "numbers/SeparatorText.h"
+#include "numbers/TextHelpers.h"
+
+#include <QStringList>
 
 namespace Drill {
 
-// The drills are not built yet: their Start and OK buttons do nothing.
-void attachCounting(PageWindow &) {}
+namespace {
 
-void attachRounding(PageWindow &, int) {}
+using Drills::Kind;
+
+constexpr Variant kCounting{Kind::Counting, "EditField1", "StaticText12", "StaticText21", nullptr, true};
+constexpr Variant kWhole{Kind::Whole, "AField", nullptr, nullptr, "StaticText31", false};
+constexpr Variant kDecimals{Kind::Decimals, "AField", nullptr, nullptr, "StaticText31", false};
+constexpr Variant kBelowOne{Kind::BelowOne, "AField", nullptr, nullptr, "StaticText31", false};
+
+void setColour(QWidget *w, int rgb) { Controls::setTextColor(w, QColor::fromRgb(QRgb(rgb))); }
+
+}  // namespace
+
+PracticeDrill::PracticeDrill(PageWindow &p, const Variant &variant) : QObject(&p), page(p), v(variant)
+{
+    setObjectName(QStringLiteral("PracticeDrill"));
+    start = page.button("PushButton1");
+    ok = page.button("PushButton2");
+    field = page.control<TextField>(v.answerField);
+    number = page.label("NField");
+    questionNo = page.label("NumberText");
+    message = page.label("Rtext");
+    count = page.label("StaticText30");
+    countCaption = page.label("StaticText32");
+    if (v.task)
+        task = page.label(v.task);
+    if (v.caption)
+        caption = page.label(v.caption);
+    if (v.prompt)
+        prompt = page.label(v.prompt);
+}
+
+bool PracticeDrill::bound() const
+{
+    return start && ok && field && number && questionNo && message && count && countCaption && (!v.task || task)
+           && (!v.caption || caption) && (!v.prompt || prompt);
+}
+
+PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
+{
+    auto *drill = new PracticeDrill(page, variant);
+    if (!drill->bound()) {
+        qWarning("%s: the practice controls are incomplete; no drill", qPrintable(page.objectName()));
+        delete drill;
+        return nullptr;
+    }
+    page.onAction("PushButton1", [drill] { drill->PushButton1_Action(); });
+    page.onAction("PushButton2", [drill] { drill->PushButton2_Action(); });
+    drill->field->setKeyDown([drill](const QString &key) { return drill->AnswerField_KeyDown(key); });
+    drill->field->onTextChange = [drill] { drill->AnswerField_TextChange(); };
+    return drill;
+}
+
+void PracticeDrill::PushButton1_Action()
+{
+    const bool counting = v.kind == Kind::Counting;
+    ++s.asked;
+    if (task)
+        task->show();
+    if (s.asked > Drills::kQuestions) {
+        // The drill is over; the last settled question stays on show.
+        s.asked = Drills::kQuestions + 1;
+        Services::beep();
+        message->setText(Drills::enough());
+        start->hide();
+        return;
+    }
+
+    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked);
+    s.texts[s.asked] = q.text;
+    s.figures = q.figures;
+    s.value = q.value;
+    number->setText(Module1.GapsBetweenDigits(q.text));
+    if (!counting) {
+        Module1.Sig = q.figures;
+        prompt->setText(Drills::figuresPrompt(q.figures));
+    }
+
+    field->setEnabled(true);
+    if (counting)
+        field->setReadOnly(false);
+    field->SetFocus();
+    if (v.okDefaultOnChange)
+        ok->setDefault(false);
+    ok->show();
+    // Emptying the field runs its text change at once; on Revision2 that makes OK the
+    // default again when the field held the last answer.
+    if (counting)
+        field->setText(QString());
+    message->setText(Drills::pleaseAnswer());
+    if (counting)
+        number->setEnabled(true);
+    questionNo->setText(CStr(s.asked));
+    start->hide();
+    if (!counting)
+        field->setText(QString());
+    if (caption)
+        caption->show();
+    s.tries = 0;
+}
+
+void PracticeDrill::PushButton2_Action()
+{
+    if (s.asked < 1 || s.asked > Drills::kQuestions)
+        return;  // nothing posed
+    const Drills::Marking m =
+        v.kind == Kind::Counting
+            ? Drills::markCounting(field->text(), s.figures, s.tries)
+            : Drills::markRounding(v.kind, field->text(), s.texts[s.asked], s.figures, s.tries, Module1);
+
+    setColour(message, m.colour);
+    message->setText(m.message);
+    s.tries = m.tries;
+    if (m.verdict == Drills::Verdict::Right)
+        ++s.right;
+    if (!m.settles()) {
+        field->SetFocus();
+        if (m.selectAnswer)
+            field->setSelection(0, int(field->text().size()));
+        return;
+    }
+
+    // Settled: the field keeps the answer (regrouped on the rounding pages), whole
+    // however long; only typing is limited.
+    if (v.kind != Kind::Counting)
+        field->setText(m.fieldText);
+    start->setText(Drills::nextSum());
+    start->show();
+    ok->hide();
+    field->setEnabled(false);
+    setColour(count, Drills::countColour(s.right, s.asked));
+    count->setText(Drills::countText(s.right));
+    countCaption->show();
+}
+
+bool PracticeDrill::AnswerField_KeyDown(const QString &key)
+{
+    return !Drills::keyPasses(v.kind, key, SeparatorText::current());
+}
+
+void PracticeDrill::AnswerField_TextChange()
+{
+    if (v.okDefaultOnChange) {
+        ok->setDefault(true);
+        return;
+    }
+    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), SeparatorText::current());
+    if (e.caret < 0)
+        return;
+    field->setText(e.text);
+    field->setSelStart(e.caret);
+}
+
+void attachCounting(PageWindow &page) { PracticeDrill::attach(page, kCounting); }
+
+void attachRounding(PageWindow &page, int pageNumber)
+{
+    switch (pageNumber) {
+    case 3: PracticeDrill::attach(page, kWhole); break;
+    case 4: PracticeDrill::attach(page, kDecimals); break;
+    case 5: PracticeDrill::attach(page, kBelowOne); break;
+    default: qWarning("No rounding drill for page %d", pageNumber); break;
+    }
+}
+
+PracticeDrill *drillOf(const PageWindow &page)
+{
+    return page.findChild<PracticeDrill *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace Drill
