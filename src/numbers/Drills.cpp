@@ -14,16 +14,16 @@ namespace {
 QString zeros(int count) { return QString(count, QLatin1Char('0')); }
 
 // "1" followed by k zeros, read back as a number.
-double tenTo(int k) { return CDbl(QStringLiteral("1") + zeros(k)); }
+double tenTo(int k) { return CDbl(QStringLiteral("1") + zeros(k), QString()); }
 
 // The significant digits of a value by an exponent mask: the text before "e" holds the
 // first digit, the decimal separator and the further digits without trailing zeros.
-int digitsBeforeExponent(double value, const QString &mask)
+int digitsBeforeExponent(double value, const QString &mask, const QString &dec)
 {
-    return Len(NthField(Format(value, mask), QStringLiteral("e"), 1)) - 1;
+    return Len(NthField(Format(value, mask, dec), QStringLiteral("e"), 1)) - 1;
 }
 
-Question drawCounting()
+Question drawCounting(const QString &dec)
 {
     Question q;
     const int w = int(Round(Rnd() * 9 + 1));
@@ -35,26 +35,26 @@ Question drawCounting()
         x = y / tenTo(k);
     }
     if (x < 1)
-        q.text = Format(x, QStringLiteral("#.##############"));
+        q.text = Format(x, QStringLiteral("#.##############"), dec);
     else if (Round(x) == x)
-        q.text = Format(x, QStringLiteral("###############"));
+        q.text = Format(x, QStringLiteral("###############"), dec);
     else
-        q.text = Format(x, QStringLiteral("#########.######"));
-    q.figures = digitsBeforeExponent(CDbl(q.text), QStringLiteral("#.#############e+"));
+        q.text = Format(x, QStringLiteral("#########.######"), dec);
+    q.figures = digitsBeforeExponent(CDbl(q.text, dec), QStringLiteral("#.#############e+"), dec);
 
     const double z = Rnd();
     const int appended = z < 0.2 ? 1 : (z < 0.5 ? 2 : (z < 0.7 ? 3 : 0));
     if (appended > 0) {
         q.text += zeros(appended);
         // Zeros after decimals are significant; zeros that make a whole number larger are not.
-        const double v = CDbl(q.text);
+        const double v = CDbl(q.text, dec);
         if (Round(v) != v)
             q.figures += appended;
     }
     return q;
 }
 
-Question drawRounding(Kind kind)
+Question drawRounding(Kind kind, const QString &dec)
 {
     Question q;
     int digits = 0;
@@ -64,7 +64,7 @@ Question drawRounding(Kind kind)
         const int k = int(Round(Rnd() * 9 + 1));
         const double scale = k < 3 ? 1e8 : (k < 6 ? 1e7 : 1e6);
         q.value = Rnd() * scale + 1;
-        q.text = Format(q.value, QStringLiteral("###############"));
+        q.text = Format(q.value, QStringLiteral("###############"), dec);
         digits = Len(q.text);
         break;
     }
@@ -74,8 +74,8 @@ Question drawRounding(Kind kind)
         q.value = p / tenTo(power);
         if (q.value < 1)
             q.value *= 10;
-        digits = digitsBeforeExponent(q.value, exponentMask);
-        q.text = Format(q.value, QStringLiteral("#.##########"));
+        digits = digitsBeforeExponent(q.value, exponentMask, dec);
+        q.text = Format(q.value, QStringLiteral("#.##########"), dec);
         break;
     }
     case Kind::BelowOne: {
@@ -84,8 +84,8 @@ Question drawRounding(Kind kind)
         q.value = p / tenTo(power);
         if (q.value >= 1)
             q.value /= 1000;
-        digits = digitsBeforeExponent(q.value, exponentMask);
-        q.text = Format(q.value, QStringLiteral("#.##############"));
+        digits = digitsBeforeExponent(q.value, exponentMask, dec);
+        q.text = Format(q.value, QStringLiteral("#.##############"), dec);
         break;
     }
     case Kind::Counting: break;
@@ -125,14 +125,17 @@ Marking wrongOrRetry(Marking m, const QString &settledMessage)
 
 }  // namespace
 
-Question drawOnce(Kind kind) { return kind == Kind::Counting ? drawCounting() : drawRounding(kind); }
+Question drawOnce(Kind kind, const QString &dec)
+{
+    return kind == Kind::Counting ? drawCounting(dec) : drawRounding(kind, dec);
+}
 
-Question draw(Kind kind, const Posed &posed, int number)
+Question draw(Kind kind, const Posed &posed, int number, const QString &dec)
 {
     number = std::clamp(number, 1, kQuestions);
     Question q;
     for (int attempt = 1;; ++attempt) {
-        q = drawOnce(kind);
+        q = drawOnce(kind, dec);
         const bool repeated = std::find(posed.begin() + 1, posed.begin() + number, q.text) != posed.begin() + number;
         if (!repeated || attempt >= kMaxRedraws)
             break;

@@ -4,7 +4,7 @@
 // the count. The page's drill controller only feeds them and shows their results.
 //
 // Draws go through Rnd() (numbers/Platform.h) in the order the comments give, so tests
-// can fix them. Separators are passed in; Module1 is read only where a function says so.
+// can fix them. Separators and the session state are passed in.
 
 #include "numbers/NumberEntry.h"
 
@@ -48,17 +48,17 @@ struct Question {
     double value = 0;  // rounding: the number drawn (Qx)
 };
 
-// One draw, written with Module1.DecPt.
+// One draw, written with the decimal separator dec (Module1.DecPt).
 // Counting, five Rnd() (four when the number stays whole): range, value, kind, power of
 // ten (not for a whole number), zeros appended.
 // Rounding, three Rnd(): Revision3 range, value, figures; Revision4 and 5 numerator,
 // power of ten, figures.
-Question drawOnce(Kind kind);
+Question drawOnce(Kind kind, const QString &dec);
 
 // Question `number` (1..100): draws again while its text equals one of posed[1..number-1],
 // and keeps the last draw after kMaxRedraws attempts, so a broken random source cannot
 // hang the page.
-Question draw(Kind kind, const Posed &posed, int number);
+Question draw(Kind kind, const Posed &posed, int number, const QString &dec);
 
 // ---- Answer field ---------------------------------------------------------------------
 
@@ -104,8 +104,8 @@ QString praise(double r);
 // answer takes one Rnd() for its praise.
 Marking markCounting(const QString &answer, int figures, int triesBefore);
 
-// The separators taken out of the key and the typed answer: Module1.TSep, and on the
-// pages with decimals also Module1.TSepDec.
+// The separators taken out of the key and the typed answer: the thousands separator, and
+// on the pages with decimals also the decimal-group separator.
 NumberEntry::Separators removedSeparators(Kind kind, const NumberEntry::Separators &s);
 
 // The typed answer as it is compared: the separators taken out, "0" before a leading

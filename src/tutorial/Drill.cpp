@@ -78,7 +78,7 @@ void PracticeDrill::PushButton1_Action()
         return;
     }
 
-    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked);
+    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked, Module1.DecPt);
     s.texts[s.asked] = q.text;
     s.figures = q.figures;
     s.value = q.value;
@@ -147,7 +147,7 @@ void PracticeDrill::PushButton2_Action()
 
 bool PracticeDrill::AnswerField_KeyDown(const QString &key)
 {
-    return !Drills::keyPasses(v.kind, key, SeparatorText::current());
+    return !Drills::keyPasses(v.kind, key, Module1.separators());
 }
 
 void PracticeDrill::AnswerField_TextChange()
@@ -156,7 +156,7 @@ void PracticeDrill::AnswerField_TextChange()
         ok->setDefault(true);
         return;
     }
-    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), SeparatorText::current());
+    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), Module1.separators());
     if (e.caret < 0)
         return;
     field->setText(e.text);

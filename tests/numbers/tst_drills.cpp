@@ -118,7 +118,7 @@ private slots:
         Module1.DecPt = decPt;
         RndQueue draws(rnd);
         Drills::Question q;
-        DRAW(q = Drills::drawOnce(Kind::Counting));
+        DRAW(q = Drills::drawOnce(Kind::Counting, Module1.DecPt));
         QCOMPARE(q.text, text);
         QCOMPARE(q.figures, figures);
         QCOMPARE(draws.left(), 0);
@@ -198,7 +198,7 @@ private slots:
         Module1.DecPt = decPt;
         RndQueue draws(rnd);
         Drills::Question q;
-        DRAW(q = Drills::drawOnce(kind));
+        DRAW(q = Drills::drawOnce(kind, Module1.DecPt));
         QCOMPARE(q.text, text);
         QCOMPARE(q.figures, figures);
         QCOMPARE(draws.left(), 0);
@@ -214,14 +214,14 @@ private slots:
         posed[2] = QStringLiteral("58");
         RndQueue draws({0.9, 357e-6, 0.5, 0.9, 57e-6, 0.5, 0.9, 6e-6, 0.3});
         Drills::Question q;
-        DRAW(q = Drills::draw(Kind::Whole, posed, 3));
+        DRAW(q = Drills::draw(Kind::Whole, posed, 3, Module1.DecPt));
         QCOMPARE(q.text, QStringLiteral("7"));
         QCOMPARE(draws.left(), 0);
 
         // Only the questions before this one count: "5.2" and "5.20" differ.
         posed[1] = QStringLiteral("5.2");
         RndQueue counting({0.9, 0.519, 0.5, 0.0, 0.1});
-        DRAW(q = Drills::draw(Kind::Counting, posed, 2));
+        DRAW(q = Drills::draw(Kind::Counting, posed, 2, Module1.DecPt));
         QCOMPARE(q.text, QStringLiteral("5.20"));
     }
 
@@ -247,9 +247,9 @@ private slots:
             return 0.5;
         });
         Drills::Posed posed{};
-        posed[1] = Drills::drawOnce(kind).text;
+        posed[1] = Drills::drawOnce(kind, Module1.DecPt).text;
         calls = 0;
-        const Drills::Question q = Drills::draw(kind, posed, 2);
+        const Drills::Question q = Drills::draw(kind, posed, 2, Module1.DecPt);
         QCOMPARE(q.text, posed[1]);
         QCOMPARE(calls, kMaxRedraws * drawsPerQuestion);
     }
@@ -280,7 +280,7 @@ private slots:
             Drills::Posed posed{};
             QSet<QString> seen;
             for (int i = 1; i <= Drills::kQuestions; ++i) {
-                const Drills::Question q = Drills::draw(kind, posed, i);
+                const Drills::Question q = Drills::draw(kind, posed, i, Module1.DecPt);
                 posed[i] = q.text;
                 seen.insert(q.text);
                 const QString where = QStringLiteral("seed %1, question %2: %3").arg(seed).arg(i).arg(q.text);
