@@ -56,7 +56,7 @@ constexpr Form::Row band(const char *name, Form::Box b) { return Form::rect(name
 // A rule across the page, 512 long at x 9.
 constexpr Form::Row rule(const char *name, int y, int height) { return Form::rule(name, {9, y, 512, height}); }
 
-// A piece of a worked-example number, Courier 12 bold, coloured by its role (Digit).
+// A cell of a worked-example number, Courier 12 bold, coloured by its role (Digit).
 constexpr Form::Row digitCell(const char *name, Form::Box b, Form::Align a, int role, const char *text)
 {
     return Form::label(name, b, Form::courier(12, Form::Bold), a, role, text);

@@ -184,7 +184,10 @@ QString readCells(const PageWindow *page, const std::vector<const char *> &cells
         if (i > 0) {
             const int gap = ink[i].x - ink[i - 1].x;
             if (gap < 5)
-                *fault += QStringLiteral("'%1' and '%2' share a column at x %3; ").arg(ink[i - 1].c).arg(ink[i].c).arg(ink[i].x);
+                *fault += QStringLiteral("'%1' and '%2' share a column at x %3; ")
+                              .arg(ink[i - 1].c)
+                              .arg(ink[i].c)
+                              .arg(ink[i].x);
             else if (gap >= 12 && gap <= 16)
                 text += QLatin1Char(' ');
             else if (gap > 9)
@@ -575,19 +578,19 @@ private slots:
         const QList<Ink> counted = inkOf(p->label("StaticText2"));
         QCOMPARE(mark.last().c, QLatin1Char('1'));
         QVERIFY2(qAbs(mark.last().x - counted.last().x) <= 1,
-                 qPrintable(QStringLiteral("+1 at %1, last counted digit at %2").arg(mark.last().x).arg(counted.last().x)));
+                 qPrintable(QStringLiteral("+1 at %1, last counted digit at %2")
+                                .arg(mark.last().x)
+                                .arg(counted.last().x)));
 
-        QStringList expectedLines;
-        switch (page) {
-        case 1:
-            expectedLines = lines({"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7"});
-            expectedLines << (group.isEmpty() ? "Line9" : "Line8");
-            break;
-        case 2: expectedLines = lines({"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8"}); break;
-        default:
-            expectedLines = group.isEmpty() ? lines({"Line1", "Line2", "Line5", "Line6", "Line7", "Line9", "Line10", "Line11"})
-                                            : lines({"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8"});
-        }
+        // The rules above and below the answers always show; so do the pointers, one of
+        // each pair.
+        QStringList expectedLines = lines({"Line1", "Line2", "Line5", "Line6", "Line7"});
+        if (page == 1)
+            expectedLines += lines({"Line3", "Line4", group.isEmpty() ? "Line9" : "Line8"});
+        else if (page == 2 || !group.isEmpty())
+            expectedLines += lines({"Line3", "Line4", "Line8"});
+        else
+            expectedLines += lines({"Line9", "Line10", "Line11"});
         expectedLines.sort();
         QCOMPARE(shownLines(p), expectedLines);
 
