@@ -142,7 +142,37 @@ private slots:
     }
 
     // The three help pages on rounding off.
-    void roundingHelpPages() {}
+    void roundingHelpPages()
+    {
+        struct Grouping {
+            const char *name, *tsep, *tsepDec;
+        };
+        const Grouping groupings[] = {{"blanks", " ", " "}, {"no grouping", "", ""}, {"commas", ",", ","}};
+        const char *numbers[] = {"42359", "32.168", "0.012679"};
+        QStringList pages;
+        for (const char *number : numbers) {
+            for (const Grouping &g : groupings) {
+                f.open();
+                Module1.TSep = QString::fromLatin1(g.tsep);
+                Module1.TSepDec = QString::fromLatin1(g.tsepDec);
+                f.click(f.w->RadioButton2);
+                f.typeName(QStringLiteral("Ann"));
+                f.click(f.w->StartButton);
+                f.w->NumberField->setFocus();
+                QTest::keyClicks(f.w->NumberField, QString::fromLatin1(number));
+                f.chooseFigures(3);
+                f.click(f.w->HelpButton);
+                QWidget *page = QApplication::activeModalWidget();
+                QVERIFY(page && page->objectName().startsWith(QStringLiteral("HelpWindow")));
+                QVERIFY(QTest::qWaitForWindowExposed(page));
+                expectWhole(page, QStringLiteral("%1 for %2 with %3").arg(page->objectName(), number, g.name));
+                pages << page->objectName();
+                page->close();
+            }
+        }
+        pages.removeDuplicates();
+        QCOMPARE(pages, (QStringList{"HelpWindow1", "HelpWindow2", "HelpWindow3"}));
+    }
 
     // The ten standard-form help pages.
     void standardFormHelpPages() {}

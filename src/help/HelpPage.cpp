@@ -1,6 +1,7 @@
 #include "help/HelpPage.h"
 
 #include "numbers/Module1.h"
+#include "numbers/SeparatorText.h"
 
 namespace Help {
 
@@ -50,6 +51,15 @@ void hoverHint(PageWindow &page, const char *hint, const char *target)
         if (QWidget *t = page.control(target))
             Controls::setTextColor(t, QColor(0, 0, 0));
     };
+}
+
+void choosePointers(PageWindow &page, Form::Sep sep, std::initializer_list<const char *> withSeparator,
+                    std::initializer_list<const char *> withoutSeparator)
+{
+    const SeparatorText::Separators s = SeparatorText::current();
+    const QString &tested = sep == Form::Sep::DecPt ? s.dec : sep == Form::Sep::TSep ? s.group : s.groupDec;
+    for (const char *name : tested.isEmpty() ? withoutSeparator : withSeparator)
+        page.setShown(name, true);
 }
 
 }  // namespace Help
