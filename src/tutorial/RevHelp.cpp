@@ -22,8 +22,11 @@ constexpr Row kForm[] = {
     label("StaticText5", {243, 5, 193, 25}, helv(16, Bold), Align::Centre, 0x5410d1, "Tallimo").oneLine(),
     label("StaticText6", {16, 64, 644, 39}, helv(16, Bold), Align::Left, 0x4618c6,
           "For Numbers Greater Than 1, with a decimal point, but the answer is a whole number."),
+    // The title is wider than its box: kept to one line, it grows to the right rather than
+    // down onto the heading.
     label("StaticText8", {16, 34, 515, 22}, helv(16, Bold), Align::Left, 0x131ba8,
-          "Rounding Off to the Specified Number of Significant Figures. (Continued)"),
+          "Rounding Off to the Specified Number of Significant Figures. (Continued)")
+        .oneLine(),
     label("StaticText1", {22, 154, 369, 24}, helv(16, Bold), Align::Left, 0x32323d, "Examples:"),
     label("StaticText13", {20, 105, 633, 37}, helv(16, Bold), Align::Left, 0xef1f1d,
           "If the answer has no decimal point, follow the rule for whole numbers when writing the answer."),

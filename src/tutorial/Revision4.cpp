@@ -17,8 +17,11 @@ constexpr Row kForm[] = {
     button("NextButton", {612, 480, 52, 18}, "Next"),
     button("BackButton", {494, 480, 52, 18}, "Back"),
     label("StaticText5", {242, 5, 193, 25}, helv(16, Bold), Align::Centre, 0x5410d1, "Tallimo").oneLine(),
+    // The title is wider than its box: kept to one line, it grows to the right rather than
+    // down onto the heading.
     label("StaticText8", {16, 32, 515, 17}, helv(16, Bold), Align::Left, 0x131ba8,
-          "Rounding Off to the Specified Number of Significant Figures. (Continued)"),
+          "Rounding Off to the Specified Number of Significant Figures. (Continued)")
+        .oneLine(),
     label("StaticText6", {16, 53, 498, 24}, helv(16, Bold), Align::Left, 0x4618c6,
           "2. For Numbers Greater Than 1, with a decimal point."),
     label("StaticText1", {17, 81, 625, 28}, helv(16, Bold), Align::Left, 0x32323d,

@@ -23,8 +23,11 @@ constexpr Row kForm[] = {
     button("CButton", {553, 480, 52, 18}, "Close"),
     button("BackButton", {494, 480, 52, 18}, "Back"),
     label("StaticText5", {241, 5, 193, 25}, helv(16, Bold), Align::Centre, 0x5410d1, "Tallimo").oneLine(),
+    // The title is wider than its box: kept to one line, it grows to the right rather than
+    // down onto the heading.
     label("StaticText8", {16, 32, 515, 18}, helv(16, Bold), Align::Left, 0x131ba8,
-          "Rounding Off to the Specified Number of Significant Figures. (Continued)"),
+          "Rounding Off to the Specified Number of Significant Figures. (Continued)")
+        .oneLine(),
     label("StaticText6", {16, 53, 480, 18}, helv(16, Bold), Align::Left, 0x1d5899, "3. For Numbers Less Than 1."),
     label("StaticText1", {33, 78, 634, 22}, helv(16, Bold), Align::Left, 0x32323d,
           "Example 1: Round off 0.012 679 correct to 3 significant figures.")

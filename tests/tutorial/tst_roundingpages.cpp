@@ -12,7 +12,8 @@ using namespace RoundingStudent;
 
 // One control as the design gives it, in creation order. A line's box holds its two end
 // points. Fonts are pixel sizes; colour -1: none. Flags: hidden, default, oneLine,
-// disabled. Texts are those shown with "." and blanks as separators.
+// disabled. Texts are those shown with "." and blanks as separators. The "(Continued)"
+// titles hold one line: wrapped in their one-line boxes, they would run onto the heading.
 struct Design {
     const char *page;
     const char *name;
@@ -106,7 +107,7 @@ constexpr Design kDesign[] = {
     {"Revision4", "NextButton", "button", {612, 480, 52, 18}, "System", 12, false, '-', -1, "Next", ""},
     {"Revision4", "BackButton", "button", {494, 480, 52, 18}, "System", 12, false, '-', -1, "Back", ""},
     {"Revision4", "StaticText5", "label", {242, 5, 193, 25}, "Helvetica", 16, true, 'C', 0x5410d1, "Tallimo", "oneLine"},
-    {"Revision4", "StaticText8", "label", {16, 32, 515, 17}, "Helvetica", 16, true, 'L', 0x131ba8, "Rounding Off to the Specified Number of Significant Figures. (Continued)", ""},
+    {"Revision4", "StaticText8", "label", {16, 32, 515, 17}, "Helvetica", 16, true, 'L', 0x131ba8, "Rounding Off to the Specified Number of Significant Figures. (Continued)", "oneLine"},
     {"Revision4", "StaticText6", "label", {16, 53, 498, 24}, "Helvetica", 16, true, 'L', 0x4618c6, "2. For Numbers Greater Than 1, with a decimal point.", ""},
     {"Revision4", "StaticText1", "label", {17, 81, 625, 28}, "Helvetica", 16, true, 'L', 0x32323d, "Example 1: Round off 32.168 correct to 3 significant figures.", "hidden"},
     {"Revision4", "StaticText2", "label", {80, 129, 27, 20}, "Courier", 18, true, 'R', 0x32323d, "3", "hidden"},
@@ -175,7 +176,7 @@ constexpr Design kDesign[] = {
     {"Revision5", "CButton", "button", {553, 480, 52, 18}, "System", 12, false, '-', -1, "Close", ""},
     {"Revision5", "BackButton", "button", {494, 480, 52, 18}, "System", 12, false, '-', -1, "Back", ""},
     {"Revision5", "StaticText5", "label", {241, 5, 193, 25}, "Helvetica", 16, true, 'C', 0x5410d1, "Tallimo", "oneLine"},
-    {"Revision5", "StaticText8", "label", {16, 32, 515, 18}, "Helvetica", 16, true, 'L', 0x131ba8, "Rounding Off to the Specified Number of Significant Figures. (Continued)", ""},
+    {"Revision5", "StaticText8", "label", {16, 32, 515, 18}, "Helvetica", 16, true, 'L', 0x131ba8, "Rounding Off to the Specified Number of Significant Figures. (Continued)", "oneLine"},
     {"Revision5", "StaticText6", "label", {16, 53, 480, 18}, "Helvetica", 16, true, 'L', 0x1d5899, "3. For Numbers Less Than 1.", ""},
     {"Revision5", "StaticText1", "label", {33, 78, 634, 22}, "Helvetica", 16, true, 'L', 0x32323d, "Example 1: Round off 0.012 679 correct to 3 significant figures.", "hidden"},
     {"Revision5", "StaticText2", "label", {128, 128, 13, 20}, "Courier", 18, true, 'R', 0x32323d, "1", "hidden"},
@@ -249,7 +250,7 @@ constexpr Design kDesign[] = {
     {"Revision5", "Line10", "line", {156, 128, 217, 111}, "", 0, false, '-', 0x000000, "", "hidden"},
     {"RevHelp", "StaticText5", "label", {243, 5, 193, 25}, "Helvetica", 16, true, 'C', 0x5410d1, "Tallimo", "oneLine"},
     {"RevHelp", "StaticText6", "label", {16, 64, 644, 39}, "Helvetica", 16, true, 'L', 0x4618c6, "For Numbers Greater Than 1, with a decimal point, but the answer is a whole number.", ""},
-    {"RevHelp", "StaticText8", "label", {16, 34, 515, 22}, "Helvetica", 16, true, 'L', 0x131ba8, "Rounding Off to the Specified Number of Significant Figures. (Continued)", ""},
+    {"RevHelp", "StaticText8", "label", {16, 34, 515, 22}, "Helvetica", 16, true, 'L', 0x131ba8, "Rounding Off to the Specified Number of Significant Figures. (Continued)", "oneLine"},
     {"RevHelp", "StaticText1", "label", {22, 154, 369, 24}, "Helvetica", 16, true, 'L', 0x32323d, "Examples:", ""},
     {"RevHelp", "StaticText13", "label", {20, 105, 633, 37}, "Helvetica", 16, true, 'L', 0xef1f1d, "If the answer has no decimal point, follow the rule for whole numbers when writing the answer.", ""},
     {"RevHelp", "StaticText2", "label", {27, 179, 532, 17}, "Courier", 16, true, 'L', 0x32323d, "1. Round off 4 284.68 correct to 4 significant figures.", ""},
@@ -737,6 +738,8 @@ private slots:
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
         QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(w->palette().color(QPalette::Window), rgb(0xffe3e3));
+        // The title, grown to show its text whole, stays clear of the heading under it.
+        QVERIFY(!w->label("StaticText8")->geometry().intersects(w->label("StaticText6")->designGeometry()));
 
         const QStringList before = shownControls(w);
         QTest::keyClick(w, Qt::Key_Escape);
