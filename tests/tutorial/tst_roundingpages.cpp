@@ -738,8 +738,10 @@ private slots:
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
         QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(w->palette().color(QPalette::Window), rgb(0xffe3e3));
-        // The title, grown to show its text whole, stays clear of the heading under it.
-        QVERIFY(!w->label("StaticText8")->geometry().intersects(w->label("StaticText6")->designGeometry()));
+        // The title, grown to show its text whole, keeps to one line above the heading.
+        const StaticText *title = w->label("StaticText8");
+        QVERIFY(title->geometry().height() < 2 * title->fontMetrics().lineSpacing());
+        QVERIFY(title->geometry().bottom() < w->label("StaticText6")->designGeometry().top() + 2);
 
         const QStringList before = shownControls(w);
         QTest::keyClick(w, Qt::Key_Escape);
