@@ -96,7 +96,72 @@ private slots:
 
     // The tutorial pages on rounding (Revision3 to Revision5) after all their reveal
     // steps, and the note RevHelp.
-    void tutorialRoundingPages() {}
+    void tutorialRoundingPages()
+    {
+        // The window of that name on screen, or nullptr.
+        const auto shown = [](const char *name) -> QWidget * {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String(name) && w->isVisible())
+                    return w;
+            }
+            return nullptr;
+        };
+        const auto push = [](QWidget *page, const char *name) {
+            auto *b = page ? page->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+            QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        const auto runningTimer = [](QWidget *page) -> QTimer * {
+            for (QTimer *t : page->findChildren<QTimer *>()) {
+                if (t->isActive())
+                    return t;
+            }
+            return nullptr;
+        };
+        // Every step of "Continue", and every tick of a count, looked at as it shows.
+        const auto workThrough = [&](const char *name, const QString &seps, int moreAfter) {
+            QWidget *page = shown(name);
+            QVERIFY2(page, name);
+            const QString state = seps + QLatin1Char(' ') + QLatin1String(name);
+            expectWhole(page, state + " opened");
+            for (int step = 1; step <= 16; ++step) {
+                push(page, "PushButton3");
+                expectWhole(page, state + QStringLiteral(" step %1").arg(step));
+                for (int ticks = 1; QTimer *t = runningTimer(page); ++ticks) {
+                    QVERIFY(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection));
+                    expectWhole(page, state + QStringLiteral(" step %1 tick %2").arg(step).arg(ticks));
+                    QVERIFY(ticks <= 5);
+                }
+                if (step == moreAfter) {
+                    push(page, "PushButton4");
+                    QWidget *note = shown("RevHelp");
+                    QVERIFY(note);
+                    expectWhole(note, seps + " RevHelp");
+                    push(note, "BackButton");
+                    QCOMPARE(shown(name), page);
+                }
+            }
+        };
+
+        const QStringList separators[] = {
+            {".", "", ""}, {".", " ", " "}, {".", ",", ","}, {",", "'", "'"}, {",", " ", ""}};
+        for (const QStringList &s : separators) {
+            f.open();
+            Module1.DecPt = s[0];
+            Module1.TSep = s[1];
+            Module1.TSepDec = s[2];
+            const QString seps = QStringLiteral("'%1' '%2' '%3'").arg(s[0], s[1], s[2]);
+            f.click(f.w->HelpButton);
+            push(shown("Revision1"), "NextButton");
+            push(shown("Revision2"), "NextButton");
+            workThrough("Revision3", seps, 0);
+            push(shown("Revision3"), "NextButton");
+            workThrough("Revision4", seps, 15);
+            push(shown("Revision4"), "NextButton");
+            workThrough("Revision5", seps, 0);
+            push(shown("Revision5"), "CButton");
+        }
+    }
 
     // The drills of tutorial pages 2 to 5 with a question posed and after marking.
     void tutorialDrills()

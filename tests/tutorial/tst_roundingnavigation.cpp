@@ -1,0 +1,280 @@
+#include <QtTest>
+
+#include <QPointer>
+
+#include "help/HelpWindows.h"
+#include "numbers/Module1.h"
+#include "tutorial/RoundingStudent.h"
+
+// The ways between the rounding pages, the note RevHelp and their neighbours: leaving a
+// page closes it and the neighbour comes fresh; "More..." keeps Revision4 hidden as it was
+// left, and the note's "OK" (or its window's close) takes the student back to it, or to a
+// fresh HelpWindow2 once a sum has been posed.
+namespace {
+
+using namespace RoundingStudent;
+
+// Which tutorial pages, 1 to 6, exist.
+QList<int> openPages()
+{
+    QList<int> pages;
+    for (int n = 1; n <= 6; ++n) {
+        if (existing(n))
+            pages << n;
+    }
+    return pages;
+}
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A page before its first step: nothing of its examples shown, "Continue" ready.
+bool atItsStart(const PageWindow *page)
+{
+    return !page->shown("StaticText1") && page->shown("PushButton3") && page->button("PushButton3")->isEnabled()
+           && page->button("PushButton3")->text() == QLatin1String("Continue") && !runningTimer(page);
+}
+
+}  // namespace
+
+class TestRoundingNavigation : public QObject {
+    Q_OBJECT
+
+    ExerciseFixture f;
+
+    PageWindow *open(int number)
+    {
+        f.open();
+        Module1.DecPt = QStringLiteral(".");
+        Module1.TSep = QStringLiteral(" ");
+        Module1.TSepDec = QStringLiteral(" ");
+        return reach(f, number);
+    }
+
+    // Revision4 with its "More..." shown (15 presses), and the note opened from it.
+    PageWindow *noteFromRevision4(PageWindow **revision4)
+    {
+        PageWindow *page = open(4);
+        if (!page)
+            return nullptr;
+        pressThrough(page, 15);
+        if (!page->shown("PushButton4"))
+            return nullptr;
+        *revision4 = page;
+        click(page->button("PushButton4"));
+        PageWindow *note = RevHelp::existing();
+        if (note && !QTest::qWaitForWindowExposed(note))
+            return nullptr;
+        return note;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.install();
+        f.startApp();
+    }
+
+    void cleanup()
+    {
+        // A page hidden by "More..." outlives the closing of the visible windows.
+        if (RevHelp::existing())
+            RevHelp::existing()->closePage();
+        if (Revision4::existing())
+            Revision4::existing()->closePage();
+        settle();
+    }
+
+    void cleanupTestCase() { f.closeAll(); }
+
+    // "Close", "Next" and "Back", half-way through a page's examples: the page goes, the
+    // neighbour (none for "Close") comes before its first step, and going back brings the
+    // left page afresh.
+    void leavingGivesFreshPages_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("neighbour");  // 0: none
+        QTest::addColumn<QString>("returnButton");
+        for (int n = 3; n <= 5; ++n) {
+            QTest::addRow("Revision%d Close", n) << n << "CButton" << 0 << "";
+            QTest::addRow("Revision%d Next", n) << n << "NextButton" << n + 1 << "BackButton";
+            QTest::addRow("Revision%d Back", n) << n << "BackButton" << n - 1 << "NextButton";
+        }
+    }
+
+    void leavingGivesFreshPages()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, button);
+        QFETCH(int, neighbour);
+        QFETCH(QString, returnButton);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        pressThrough(page, 9);
+        QVERIFY(page->shown("StaticText16"));
+        QPointer<PageWindow> old = page;
+
+        click(page->button(button.toLatin1().constData()));
+        QCOMPARE(openPages(), neighbour ? QList<int>{neighbour} : QList<int>{});
+        settle();
+        QVERIFY(old.isNull());
+        if (!neighbour)
+            return;
+        PageWindow *next = existing(neighbour);
+        QVERIFY(QTest::qWaitForWindowExposed(next));
+        if (neighbour >= 3 && neighbour <= 5)
+            QVERIFY(atItsStart(next));
+
+        click(next->button(returnButton.toLatin1().constData()));
+        QCOMPARE(openPages(), QList<int>{number});
+        PageWindow *again = existing(number);
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QVERIFY(atItsStart(again));
+        press(again);  // step 1 again
+        QVERIFY(again->shown("StaticText1"));
+    }
+
+    // "More..." shows the note, then hides Revision4 and keeps it; "OK" with no sum posed
+    // brings that same page back as it was left, and "Continue" goes on with the last step.
+    void moreThenOkResumesRevision4()
+    {
+        PageWindow *revision4 = nullptr;
+        PageWindow *note = noteFromRevision4(&revision4);
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QVERIFY(revision4->isHidden());
+        QCOMPARE(Revision4::existing(), revision4);
+        const QStringList shown = shownControls(revision4);
+        const auto colours = labelColours(revision4);
+
+        QTest::keyClick(note, Qt::Key_Escape);  // no cancel button: nothing happens
+        QCOMPARE(RevHelp::existing(), note);
+        QVERIFY(revision4->isHidden());
+
+        click(note->button("BackButton"));
+        settle();
+        QVERIFY(!RevHelp::existing());
+        QCOMPARE(Revision4::existing(), revision4);
+        QVERIFY(QTest::qWaitForWindowExposed(revision4));
+        QCOMPARE(shownControls(revision4), shown);
+        QCOMPARE(labelColours(revision4), colours);
+
+        press(revision4);  // the last step
+        QVERIFY(revision4->shown("AField"));
+        QVERIFY(revision4->button("PushButton3")->isHidden());
+    }
+
+    // The note is shown before Revision4 hides, so a modal page is on screen throughout.
+    void moreShowsTheNoteFirst()
+    {
+        PageWindow *page = open(4);
+        QVERIFY(page);
+        pressThrough(page, 15);
+        bool noteShownAtHide = false;
+        struct HideWatch : QObject {
+            bool *seen;
+            explicit HideWatch(bool *s) : seen(s) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Hide)
+                    *seen = RevHelp::existing() && RevHelp::existing()->isVisible();
+                return false;
+            }
+        } watch(&noteShownAtHide);
+        page->installEventFilter(&watch);
+        click(page->button("PushButton4"));
+        page->removeEventFilter(&watch);
+        QVERIFY(page->isHidden());
+        QVERIFY(noteShownAtHide);
+    }
+
+    // The window manager's close of the note runs its "OK": Revision4 is never left
+    // hidden behind it.
+    void closingTheNoteReturnsToRevision4()
+    {
+        PageWindow *revision4 = nullptr;
+        PageWindow *note = noteFromRevision4(&revision4);
+        QVERIFY(note);
+        QVERIFY(note->close());
+        settle();
+        QVERIFY(!RevHelp::existing());
+        QCOMPARE(Revision4::existing(), revision4);
+        QVERIFY(revision4->isVisible());
+        QVERIFY(revision4->shown("PushButton4"));
+    }
+
+    // Once a sum has been posed, "OK" opens a fresh HelpWindow2; a Revision4 hidden by
+    // "More..." keeps its state, and the next time the student comes to it through the
+    // tutorial it shows as it was left.
+    void okAfterASumOpensHelpWindow2()
+    {
+        PageWindow *revision4 = nullptr;
+        PageWindow *note = noteFromRevision4(&revision4);
+        QVERIFY(note);
+        Module1.N = 1;
+        click(note->button("BackButton"));
+        settle();
+        QVERIFY(!RevHelp::existing());
+        PageWindow *help = HelpWindow2::existing();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(Revision4::existing(), revision4);
+        QVERIFY(revision4->isHidden());
+        const QStringList shown = shownControls(revision4);
+
+        help->closePage();
+        settle();
+        click(f.w->HelpButton);  // Module1.w is still 0: the tutorial
+        PageWindow *page = Revision1::existing();
+        QVERIFY(page);
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            click(page->button("NextButton"));
+            page = existing(n + 1);
+            QVERIFY(page);
+        }
+        QCOMPARE(page, revision4);
+        QVERIFY(QTest::qWaitForWindowExposed(revision4));
+        QCOMPARE(shownControls(revision4), shown);
+    }
+
+    // The note opened from HelpWindow2's "More...": its "OK" brings a fresh HelpWindow2.
+    void noteFromHelpWindow2()
+    {
+        f.open();
+        Module1.N = 3;
+        PageWindow *help = HelpWindow2::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QPointer<PageWindow> first = help;
+        click(help->button("PushButton4"));
+        settle();
+        QVERIFY(first.isNull());
+        PageWindow *note = RevHelp::existing();
+        QVERIFY(note);
+        QVERIFY(QTest::qWaitForWindowExposed(note));
+        QTest::keyClick(note, Qt::Key_Return);  // "OK" is the default button
+        settle();
+        QVERIFY(!RevHelp::existing());
+        QVERIFY(HelpWindow2::existing());
+        QVERIFY(QTest::qWaitForWindowExposed(HelpWindow2::existing()));
+        QVERIFY(!Revision4::existing());
+        HelpWindow2::existing()->closePage();
+    }
+
+    // "OK" with no sum posed and no Revision4 kept: a fresh Revision4 before its first step.
+    void okWithoutAKeptRevision4BuildsIt()
+    {
+        f.open();
+        PageWindow *note = RevHelp::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(note));
+        click(note->button("BackButton"));
+        settle();
+        PageWindow *page = Revision4::existing();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(atItsStart(page));
+    }
+};
+
+QTEST_MAIN(TestRoundingNavigation)
+#include "tst_roundingnavigation.moc"
