@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QTimer>
+
 #include "numbers/Module1.h"
 #include "tutorial/RoundingStudent.h"
 
@@ -797,8 +799,10 @@ private slots:
         }
         PageWindow *w = designPage(page.toLatin1().constData());
         QStringList made;
+        // The controls: widgets and timers (the page also owns its drill's controller).
         for (const QObject *o : w->children()) {
-            if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+            const bool control = o->isWidgetType() || qobject_cast<const QTimer *>(o);
+            if (control && !o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
                 made << o->objectName();
         }
         QCOMPARE(made, design);
