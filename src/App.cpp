@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
+#include "tutorial/TutorialPages.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/Services.h"
@@ -30,6 +32,7 @@ void App::_Startup()
 {
     App *app = instance();
     Shell::install(app);
+    Tutorial::setNoteReturn([] { HelpWindow2::instance()->show(); });
     Menu::instance();
     app->_ApplicationAddMenuHandlers();
     Window1::instance();

@@ -3,7 +3,6 @@
 // opens from Revision4's "More..." (which hides that page) and from HelpWindow2's; its
 // "OK" goes back.
 
-#include "help/HelpWindows.h"
 #include "numbers/Module1.h"
 #include "tutorial/Lesson.h"
 #include "tutorial/TutorialPages.h"
@@ -78,14 +77,17 @@ constexpr Hint kHints[] = {
 
 constexpr Lesson kLesson{nullptr, {}, kHints, 0xff0000, {}};
 
+void (*s_noteReturn)() = nullptr;
+
 // "OK", also run by the window manager's close: Revision4 is then never left hidden.
+// Before the first sum the note was opened from Revision4, after it from the help page.
 void ok(PageWindow &page)
 {
     page.closePage();
     if (Module1.N == 0)
         Revision4::instance()->show();
-    else
-        HelpWindow2::instance()->show();
+    else if (s_noteReturn)
+        s_noteReturn();
 }
 
 void wire(PageWindow &page)
@@ -95,5 +97,7 @@ void wire(PageWindow &page)
 }
 
 }  // namespace
+
+void Tutorial::setNoteReturn(void (*open)()) { s_noteReturn = open; }
 
 const PageSpec kRevHelp{"RevHelp", Tutorial::kFrame, kForm, "BackButton", nullptr, wire};

@@ -26,4 +26,9 @@ namespace Tutorial {
 // the neighbour afresh. A null neighbour leaves that button alone.
 void wireChain(PageWindow &page, void (*next)(), void (*back)());
 
+// Where the note RevHelp's "OK" leads once a sum has been posed: back to the help page
+// that opened it. The help pages lie above the tutorial, so the program names that page
+// at start-up; without it "OK" only closes the note.
+void setNoteReturn(void (*open)());
+
 }  // namespace Tutorial
