@@ -906,7 +906,8 @@ private slots:
 
     // Each exponent stands where its "10" ends (line left + 7.2 px a character, within
     // 2 px; in a Helvetica side note, at the measured end of the "10"), 3 or 4 px above its
-    // line, over blanks of its line or past its end, whatever the decimal separator.
+    // line and above it in the stacking order, over blanks of its line or past its end,
+    // whatever the decimal separator.
     void exponents_data()
     {
         QTest::addColumn<int>("code");
@@ -931,6 +932,10 @@ private slots:
         const StaticText *e = page->label(qPrintable(exponent));
         const StaticText *l = page->label(qPrintable(line));
         QVERIFY(e && l);
+        // Created after its line, so it lies above it; page 101 creates its "-4" just
+        // before its line (labels draw no background, so neither hides the other).
+        if (!(code == 101 && exponent == QLatin1String("StaticText17")))
+            QVERIFY(page->children().indexOf(e) > page->children().indexOf(l));
         QCOMPARE(e->font(), l->font());
         QCOMPARE(Controls::textColor(e), Controls::textColor(l));
         const int raise = l->designGeometry().top() - e->designGeometry().top();
