@@ -5,6 +5,7 @@
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/QuitDialogBox.h"
+#include "help/HelpWindows.h"
 #include "tutorial/DrillPages.h"
 
 // No window cuts off the text of a label, in the states a student sees it in.
@@ -240,7 +241,30 @@ private slots:
     }
 
     // The ten standard-form help pages.
-    void standardFormHelpPages() {}
+    void standardFormHelpPages()
+    {
+        PageWindow *(*const pages[])() = {
+            [] { return static_cast<PageWindow *>(HelpWindow101::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow102::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow103::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow104::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow105::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow106::instance()); },
+            [] { return static_cast<PageWindow *>(helpWindow107::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow108::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow109::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow110::instance()); },
+        };
+        for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
+            Module1.DecPt = decPt;
+            for (auto open : pages) {
+                PageWindow *page = open();
+                expectWhole(page, page->objectName() + QStringLiteral(" with \"") + decPt + '"');
+                page->closePage();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
 
     // The information box, the program help window's six tabs and the about box.
     void informationWindows() {}

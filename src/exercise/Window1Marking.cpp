@@ -2,9 +2,9 @@
 // wrong or badly formed, and what the score does, is worked out in numbers/Marking; this
 // file only shows it.
 
-#include <QFontMetricsF>
 #include <QPainter>
 
+#include "app/Drawing.h"
 #include "app/Pictures.h"
 #include "app/Services.h"
 #include "exercise/Shell.h"
@@ -29,22 +29,14 @@ QFont fontOf(const char *family, int pixelSize, bool bold)
     return Controls::designFont(QString::fromLatin1(family), pixelSize, bold);
 }
 
-// StringWidth with the fraction dropped.
-int widthIn(const QFont &f, const QString &text) { return int(QFontMetricsF(f).horizontalAdvance(text)); }
-int widthIn(const QPainter &g, const QString &text) { return widthIn(g.font(), text); }
+using Drawing::drawString;
+using Drawing::widthIn;
 
 void setSize(QPainter &g, int pixelSize)
 {
     QFont f = g.font();
     f.setPixelSize(pixelSize);
     g.setFont(f);
-}
-
-// DrawString: one line, y the baseline; an empty text draws nothing.
-void drawString(QPainter &g, const QString &text, int x, int baseline)
-{
-    if (!text.isEmpty())
-        g.drawText(QPointF(x, baseline), text);
 }
 
 QPixmap pictureOf(Marking::Picture p)

@@ -1,0 +1,20 @@
+#pragma once
+// Drawing text on a canvas as the program's paint handlers do: widths are measured in
+// whole pixels (the fraction dropped), and a text is placed by its left end and its
+// baseline.
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+namespace Drawing {
+
+// StringWidth: the advance of the text in this font, with the fraction dropped.
+int widthIn(const QFont &f, const QString &text);
+int widthIn(const QPainter &g, const QString &text);
+
+// DrawString: one line, its left end at x and its baseline at y; an empty text draws
+// nothing.
+void drawString(QPainter &g, const QString &text, int x, int baseline);
+
+}  // namespace Drawing
