@@ -93,7 +93,41 @@ private slots:
 
     // The tutorial pages on counting (Revision1, Revision2, Revision6), each after all its
     // reveal steps.
-    void tutorialCountingPages() {}
+    void tutorialCountingPages()
+    {
+        // The page of that name on screen.
+        const auto shownPage = [](int n) -> QWidget * {
+            for (QWidget *t : QApplication::topLevelWidgets()) {
+                if (t->objectName() == QStringLiteral("Revision%1").arg(n) && !t->isHidden())
+                    return t;
+            }
+            return nullptr;
+        };
+        // Teach Me, then Next from page to page; each counting page at its start and
+        // complete, with grouping separators of each width.
+        for (const QString &sep : {QStringLiteral(" "), QStringLiteral(""), QStringLiteral("'")}) {
+            f.open();
+            Module1.TSep = sep;
+            Module1.TSepDec = sep;
+            f.click(f.w->HelpButton);
+            for (int n = 1; n <= 6; ++n) {
+                QWidget *page = shownPage(n);
+                QVERIFY2(page, qPrintable(QStringLiteral("Revision%1").arg(n)));
+                QVERIFY(QTest::qWaitForWindowExposed(page));
+                if (n == 1 || n == 2 || n == 6) {
+                    const QString state = QStringLiteral("separator \"%1\", ").arg(sep);
+                    expectWhole(page, state + "at the start");
+                    auto *cont = page->findChild<PushButton *>(n == 1 ? "PushButton1" : "PushButton3");
+                    QVERIFY(cont);
+                    for (int k = 0; k < 11 && !cont->isHidden(); ++k)
+                        f.click(cont);
+                    QVERIFY(cont->isHidden());
+                    expectWhole(page, state + "complete");
+                }
+                f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
+            }
+        }
+    }
 
     // The tutorial pages on rounding (Revision3 to Revision5) after all their reveal
     // steps, and the note RevHelp.

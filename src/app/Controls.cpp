@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace Controls {
 
@@ -137,6 +138,12 @@ void StaticText::fitInk()
     const QRect next = wanted.translated(designBox.topLeft());
     if (next != geometry())
         setGeometry(next);
+}
+
+void StaticText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), textFlags(this), palette(), isEnabled(), text(), foregroundRole());
 }
 
 QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }

@@ -51,6 +51,11 @@ public:
     QRect designGeometry() const;
     QSize designSize() const;
 
+protected:
+    // Draws as QLabel does, but unclipped: a one-line text wider than its design box
+    // shows whole in the box that fitInk grew for it.
+    void paintEvent(QPaintEvent *e) override;
+
 private:
     QRect designBox;
 };

@@ -1,0 +1,1094 @@
+// Mouse moves go to the page's own window: the offscreen platform would send them to
+// whichever window lies under the cursor, often the exercise window the page blocks.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QtTest>
+
+#include <QPainter>
+#include <QPointer>
+
+#include "exercise/ExerciseFixture.h"
+#include "tutorial/Lesson.h"
+#include "tutorial/TutorialPages.h"
+
+// The tutorial's counting pages, Revision1, Revision2 and Revision6, reached as a student
+// reaches them: Teach Me on the exercise window, then Next and Back.
+namespace {
+
+// ---- The pages' designs, one row per control in creation order ----------------------
+
+enum Kind { Label, Hint, Button, Rect, Line, Rule, Field };
+
+struct Design {
+    const char *name;
+    Kind kind;
+    QRect box;  // a line: its ends, x1, y1, x2, y2
+    const char *face = "";
+    int size = 0;
+    bool bold = false;
+    int colour = -1;  // text, border or line
+    Qt::Alignment align = Qt::AlignLeft;
+    bool wraps = true;
+    bool shown = false;
+    const char *text = "";  // SeparatorLabels: as they read with "." and blanks
+    int fill = -1;
+    bool enabled = true;
+};
+
+Design lab(const char *name, QRect box, const char *face, int size, bool bold, int colour, Qt::Alignment align,
+           const char *text, bool shown = false, bool wraps = true)
+{
+    return {name, Label, box, face, size, bold, colour, align, wraps, shown, text};
+}
+Design hint(const char *name, QRect box, bool bold = false)
+{
+    return {name, Hint, box, "Helvetica", 14, bold, 0x4618c6, Qt::AlignLeft, true, false, "?"};
+}
+Design btn(const char *name, QRect box, const char *caption, bool shown = true)
+{
+    return {name, Button, box, "System", 12, false, -1, Qt::AlignLeft, false, shown, caption};
+}
+Design rect(const char *name, QRect box, int fill, int border)
+{
+    Design d{name, Rect, box};
+    d.colour = border;
+    d.fill = fill;
+    return d;
+}
+Design line(const char *name, int x1, int y1, int x2, int y2, bool shown = false)
+{
+    Design d{name, Line, QRect(x1, y1, x2, y2)};
+    d.colour = 0x000000;
+    d.shown = shown;
+    return d;
+}
+Design rule(const char *name, QRect box) { return {name, Rule, box}; }
+
+constexpr Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;
+constexpr int kBand = 0xffedf3;
+
+const QList<Design> &revision1Design()
+{
+    static const QList<Design> d = {
+        rect("Rectangle3", {33, 422, 562, 16}, kBand, kBand),
+        lab("StaticText35", {440, 424, 16, 14}, "Helvetica", 16, false, 0, R, "1"),
+        rect("Rectangle4", {33, 316, 562, 20}, kBand, kBand),
+        lab("StaticText7", {32, 319, 595, 18}, "Helvetica", 16, false, 0, L,
+            "Number                  Accuracy                                  Number of Significant Figures"),
+        rect("Rectangle2", {33, 389, 562, 16}, kBand, kBand),
+        lab("StaticText33", {440, 391, 16, 14}, "Helvetica", 16, false, 0, R, "3"),
+        rect("Rectangle1", {33, 354, 562, 16}, kBand, kBand),
+        lab("StaticText31", {440, 356, 16, 14}, "Helvetica", 16, false, 0, R, "4"),
+        lab("StaticText19", {167, 356, 203, 16}, "Helvetica", 16, false, 0, L, "Nearest ten"),
+        lab("StaticText1", {16, 57, 648, 39}, "Helvetica", 16, false, 0, L,
+            "All the numbers from 1 to 9 are always significant.\nZero (0) is the only number that is sometimes "
+            "significant and sometimes not.",
+            true),
+        lab("StaticText5", {243, 5, 193, 25}, "Helvetica", 16, true, 0x5410d1, C, "Tallimo", true, false),
+        lab("StaticText8", {16, 32, 410, 24}, "Helvetica", 16, true, 0x32323d, L,
+            "Counting the Significant Figures in a Number.", true),
+        lab("StaticText2", {16, 102, 636, 36}, "Helvetica", 16, true, 0x184b81, L,
+            "Zero is significant when it is representing the actual value; it is not significant when it is there "
+            "to indicate place value."),
+        lab("StaticText3", {16, 141, 657, 84}, "Helvetica", 16, false, 0, L,
+            "For example:\nIf a school has exactly 1 900 students, then the zeros are significant. (No. of sig. "
+            "fig. = 4.)\nIf a newspaper reports that the school has about 2 000 students, then the 3 zeros only "
+            "indicate place values and are not significant.  (Number of significant figures = 1.)"),
+        lab("StaticText4", {16, 216, 552, 28}, "Helvetica", 16, true, 0, L, "Numbers can be classified into 3 groups:"),
+        lab("StaticText6", {16, 240, 644, 25}, "Helvetica", 16, true, 0x6c18b0, L,
+            "1. Numbers greater than 1, with no decimal point. (i.e. whole numbers.)"),
+        lab("StaticText9", {167, 339, 222, 18}, "Helvetica", 16, false, 0, L, "Nearest whole number"),
+        btn("CButton", {553, 480, 52, 18}, "Close"),
+        btn("NextButton", {612, 480, 52, 18}, "Next"),
+        hint("StaticText11", {558, 339, 16, 16}),
+        hint("StaticText12", {558, 356, 16, 16}),
+        hint("StaticText13", {558, 373, 16, 16}),
+        hint("StaticText14", {558, 391, 16, 16}),
+        hint("StaticText15", {558, 407, 16, 16}),
+        hint("StaticText16", {558, 424, 16, 16}),
+        lab("StaticText17", {32, 483, 507, 17}, "Helvetica", 12, true, 0x1822cd, L,
+            "Place mouse pointer over blue '?' to see the significant figures in red."),
+        lab("StaticText10", {31, 262, 629, 39}, "Helvetica", 16, true, 0x184b81, L,
+            "Generally, for a whole number, the trailing zeros (zeros on the right) are not significant, unless the "
+            "accuracy is specified."),
+        btn("PushButton1", {594, 447, 69, 20}, "Continue"),
+        line("Line7", 33, 440, 595, 440),
+        lab("StaticText18", {42, 356, 50, 18}, "Courier", 16, true, 0, R, "12 30"),
+        lab("StaticText20", {167, 373, 152, 14}, "Helvetica", 16, false, 0, L, "Nearest hundred"),
+        lab("StaticText21", {167, 391, 153, 16}, "Helvetica", 16, false, 0, L, "--  (Not specified)"),
+        lab("StaticText22", {167, 408, 180, 15}, "Helvetica", 16, false, 0, L, "--"),
+        lab("StaticText23", {167, 423, 206, 19}, "Helvetica", 16, false, 0, L, "--"),
+        lab("StaticText24", {32, 373, 50, 18}, "Courier", 16, true, 0, R, "12 3"),
+        lab("StaticText25", {32, 391, 50, 18}, "Courier", 16, true, 0, R, "12 3"),
+        lab("StaticText26", {42, 425, 30, 18}, "Courier", 16, true, 0, R, "9 "),
+        lab("StaticText27", {29, 339, 72, 18}, "Courier", 16, true, 0, R, "12 300"),
+        lab("StaticText28", {51, 407, 50, 18}, "Courier", 16, true, 0, R, "4 001"),
+        lab("StaticText29", {31, 297, 499, 27}, "Helvetica", 16, true, 0x184b81, L, "For example,"),
+        lab("StaticText30", {440, 339, 16, 14}, "Helvetica", 16, false, 0, R, "5"),
+        lab("StaticText32", {440, 373, 16, 14}, "Helvetica", 16, false, 0, R, "3"),
+        lab("StaticText34", {440, 407, 16, 14}, "Helvetica", 16, false, 0, R, "4"),
+        lab("StaticText36", {92, 356, 14, 16}, "Courier", 16, true, 0, L, "0"),
+        lab("StaticText37", {82, 373, 50, 18}, "Courier", 16, true, 0, L, "00"),
+        lab("StaticText38", {82, 391, 50, 18}, "Courier", 16, true, 0, L, "00"),
+        lab("StaticText39", {72, 425, 56, 17}, "Courier", 16, true, 0, L, "000"),
+    };
+    return d;
+}
+
+const QList<Design> &revision2Design()
+{
+    static const QList<Design> d = [] {
+        QList<Design> t = {
+            lab("StaticText34", {34, 375, 108, 17}, "Courier", 16, true, 0, L, "0."),
+            lab("StaticText24", {53, 375, 40, 17}, "Courier", 16, true, 0, L, "12"),
+            rect("Rectangle8", {31, 277, 365, 19}, kBand, kBand),
+            rect("Rectangle7", {32, 104, 330, 20}, kBand, kBand),
+            rect("Rectangle4", {31, 316, 365, 17}, kBand, kBand),
+            hint("StaticText14", {370, 318, 12, 14}),
+            lab("StaticText25", {34, 318, 108, 17}, "Courier", 16, true, 0, L, "0.00"),
+            lab("StaticText15", {72, 318, 40, 17}, "Courier", 16, true, 0, L, "6 99"),
+            rect("Rectangle3", {31, 354, 365, 16}, kBand, kBand),
+            hint("StaticText17", {370, 356, 12, 14}),
+            rect("Rectangle5", {31, 141, 330, 16}, kBand, kBand),
+            rect("Rectangle6", {31, 173, 330, 16}, kBand, kBand),
+            rect("Rectangle2", {212, 426, 156, 25}, 0xffffff, 0x000000),
+            lab("StaticText4", {34, 299, 143, 17}, "Courier", 16, true, 0, L, "0.000 "),
+            lab("StaticText27", {82, 299, 63, 17}, "Courier", 16, true, 0, L, " 520 4"),
+            rect("Rectangle1", {172, 426, 34, 25}, 0xffffff, 0x000000),
+            btn("PushButton2", {590, 402, 73, 23}, "OK", false),
+            lab("StaticText5", {242, 5, 193, 25}, "Helvetica", 16, true, 0x5410d1, C, "Tallimo", true, false),
+            // One line, so the whole title shows.
+            lab("StaticText8", {16, 37, 432, 17}, "Helvetica", 16, true, 0x32323d, L,
+                "Counting the Significant Figures in a Number. (Continued)", true, false),
+            lab("StaticText6", {16, 65, 480, 19}, "Helvetica", 16, true, 0x6c18b0, L,
+                "2. Numbers greater than 1, with a decimal point.", true),
+            lab("StaticText1", {33, 83, 628, 30}, "Helvetica", 16, true, 0x184b81, L,
+                "For a number greater than 1 with a decimal point, all digits are significant."),
+            lab("StaticText7", {34, 108, 480, 26}, "Helvetica", 16, true, 0, L,
+                "Number         Number of significant figures"),
+            lab("StaticText9", {215, 127, 160, 90}, "Helvetica", 16, false, 0, L, "4\n4\n3\n3\n4"),
+            lab("StaticText2", {16, 217, 514, 19}, "Helvetica", 16, true, 0x6c18b0, L, "3. Numbers less than 1."),
+            lab("StaticText3", {33, 280, 514, 20}, "Helvetica", 16, false, 0, L,
+                "Number                     Number of significant figures"),
+            lab("StaticText10", {33, 235, 614, 47}, "Helvetica", 16, true, 0x184b81, L,
+                "The zeros on the left, before the first non-zero digit, are not significant. (They are only there to "
+                "indicate place value.) All other digits are significant."),
+            line("Line1", 0, 392, 680, 392, true),
+            lab("StaticText11", {30, 400, 89, 21}, "Helvetica", 18, true, 0x5918bb, L, "Practice"),
+            Design{"EditField1", Field, {446, 427, 36, 22}, "Helvetica", 16, true, 0x000000, L, false, false, "",
+                   0xffffff, false},
+            lab("StaticText12", {144, 402, 386, 22}, "Helvetica", 14, true, 0x1822cd, L,
+                "Count the number of significant figures in the number.", false, false),
+            btn("PushButton1", {588, 403, 73, 20}, "Start", false),
+            lab("Rtext", {106, 459, 480, 25}, "Helvetica", 15, true, 0x184b81, C, "", true),
+            btn("CButton", {553, 480, 52, 18}, "Close"),
+            btn("NextButton", {612, 480, 52, 18}, "Next"),
+            btn("BackButton", {494, 480, 52, 18}, "Back"),
+            lab("StaticText32", {528, 433, 51, 15}, "Helvetica", 14, false, 0, C, "correct", false, false),
+            lab("StaticText30", {494, 431, 35, 18}, "Helvetica", 16, true, 0x1822cd, R, "", true, false),
+            lab("NumberText", {166, 432, 34, 26}, "Helvetica", 16, true, 0, R, "", true),
+            hint("StaticText13", {370, 300, 12, 14}),
+            hint("StaticText16", {370, 337, 12, 14}),
+            hint("StaticText18", {370, 375, 12, 14}),
+            lab("StaticText19", {34, 485, 440, 23}, "Helvetica", 12, true, 0x1822cd, L,
+                "Place mouse pointer over blue '?' to see the significant figures in red."),
+            btn("PushButton3", {588, 361, 69, 20}, "Continue"),
+            line("Line7", 33, 207, 360, 207),
+            lab("StaticText20", {366, 178, 303, 33}, "Helvetica", 12, true, 0x1822cd, L,
+                "(Trailing zeros after the decimal point are significant because they indicate the degree of "
+                "accuracy.)"),
+            lab("StaticText21", {376, 430, 65, 18}, "Helvetica", 14, true, 0, C, "Answer:", false, false),
+            lab("StaticText28", {34, 337, 108, 17}, "Courier", 16, true, 0, L, "0.0"),
+            lab("StaticText22", {63, 337, 40, 17}, "Courier", 16, true, 0, L, "91 0"),
+            lab("StaticText23", {72, 356, 53, 17}, "Courier", 16, true, 0, L, "5 00"),
+            lab("StaticText43", {27, 426, 138, 22}, "System", 14, true, 0x1822cd, R, "Question No.", false, false),
+            lab("NField", {216, 432, 150, 22}, "Helvetica", 16, true, 0, L, "", true),
+            lab("StaticText26", {261, 299, 30, 17}, "Helvetica", 16, false, 0, L, "4"),
+            lab("StaticText29", {261, 318, 30, 17}, "Helvetica", 16, false, 0, L, "3"),
+            lab("StaticText31", {34, 356, 108, 17}, "Courier", 16, true, 0, L, "0.00"),
+            lab("StaticText33", {261, 337, 30, 17}, "Helvetica", 16, false, 0, L, "3"),
+            lab("StaticText35", {261, 356, 30, 17}, "Helvetica", 16, false, 0, L, "3"),
+            lab("StaticText36", {261, 375, 30, 17}, "Helvetica", 16, false, 0, L, "2"),
+            lab("StaticText37", {34, 127, 103, 17}, "Courier", 16, true, 0, L, "542.5"),
+            lab("StaticText38", {34, 144, 103, 17}, "Courier", 16, true, 0, L, "1.006"),
+            lab("StaticText39", {34, 159, 103, 17}, "Courier", 16, true, 0, L, "10.9"),
+            lab("StaticText40", {34, 176, 103, 17}, "Courier", 16, true, 0, L, "30.0"),
+            lab("StaticText41", {34, 192, 103, 17}, "Courier", 16, true, 0, L, "3.000"),
+        };
+        return t;
+    }();
+    return d;
+}
+
+const QList<Design> &revision6Design()
+{
+    static const QList<Design> d = {
+        btn("BackButton", {494, 480, 52, 18}, "Back"),
+        lab("StaticText5", {239, 5, 193, 25}, "Helvetica", 16, true, 0x5410d1, C, "Tallimo", true, false),
+        lab("StaticText8", {16, 26, 369, 24}, "Helvetica", 16, true, 0x32323d, L, "Summary", true),
+        lab("StaticText6", {16, 48, 644, 26}, "Helvetica", 16, true, 0x6c18b0, L,
+            "1. Numbers greater than 1, with no decimal point. (i.e. whole numbers.)", true),
+        lab("StaticText10", {32, 73, 628, 42}, "Helvetica", 16, true, 0x184b81, L,
+            "Generally, for a whole number the trailing zeros (zeros on the right) are not significant, unless the "
+            "accuracy is specified."),
+        lab("StaticText1", {16, 139, 480, 18}, "Helvetica", 16, true, 0x6c18b0, L,
+            "2. Numbers greater than 1, with a decimal point."),
+        lab("StaticText3", {32, 110, 472, 22}, "Courier", 16, true, 0, L,
+            "For example:     000  (3 significant figures)"),
+        lab("StaticText29", {156, 110, 37, 18}, "Courier", 16, true, 0, L, "125"),
+        lab("StaticText2", {32, 166, 634, 25}, "Helvetica", 16, true, 0x184b81, L,
+            "For a number greater than 1 with a decimal point, all digits are significant."),
+        lab("StaticText4", {32, 187, 444, 20}, "Courier", 16, true, 0, L,
+            "For example: 6.780  (4 significant figures)"),
+        lab("StaticText7", {16, 219, 514, 18}, "Helvetica", 16, true, 0x6c18b0, L, "3. Numbers less than 1."),
+        lab("StaticText9", {32, 243, 634, 45}, "Helvetica", 16, true, 0x184b81, L,
+            "The zeros on the left, before the first non-zero digit, are not significant. (They are only there to "
+            "indicate place value.) All other digits are significant."),
+        lab("StaticText11", {34, 281, 464, 23}, "Courier", 16, true, 0, L,
+            "For example: 0.000       (4 significant figures)"),
+        lab("StaticText31", {207, 281, 66, 18}, "Courier", 16, true, 0, L, " 345 0"),
+        lab("StaticText12", {16, 316, 648, 41}, "Helvetica", 16, true, 0x6c18b0, L,
+            "4. Numbers expressed in standard form (scientific notation), \n                  A x 10  , where 1 ≤ A "
+            "< 10 and n is an integer."),
+        lab("StaticText13", {142, 327, 16, 16}, "Helvetica", 14, true, 0x6b18af, L, "n"),
+        lab("StaticText14", {32, 358, 628, 51}, "Helvetica", 16, true, 0x184b81, L,
+            "For a number in standard form, the number of digits in A is the number of significant figures. (Follow "
+            "the rule in 2 above.)"),
+        lab("StaticText17", {243, 394, 16, 14}, "Courier", 14, true, 0, L, "5"),
+        lab("StaticText15", {32, 397, 472, 18}, "Courier", 16, true, 0, L,
+            "For example:      x 10   (4 significant figures)"),
+        lab("StaticText21", {151, 397, 62, 18}, "Courier", 16, true, 0, L, "2.486"),
+        lab("StaticText16", {195, 418, 354, 18}, "Courier", 16, true, 0, L, "x 10    (3 significant figures)"),
+        hint("StaticText26", {513, 419, 14, 16}, true),
+        lab("StaticText18", {235, 414, 25, 16}, "Courier", 14, true, 0, L, "-3"),
+        btn("PushButton3", {595, 437, 69, 18}, "Continue"),
+        lab("StaticText19", {168, 439, 328, 18}, "Courier", 16, true, 0, L, "x 10       (1 significant figure)"),
+        lab("StaticText20", {206, 434, 18, 16}, "Courier", 14, true, 0, L, "12"),
+        btn("CButton", {553, 480, 52, 18}, "Close"),
+        lab("StaticText22", {151, 418, 44, 18}, "Courier", 16, true, 0, L, "6.80"),
+        lab("StaticText23", {152, 439, 15, 18}, "Courier", 16, true, 0, L, "5"),
+        lab("StaticText24", {20, 485, 521, 17}, "Helvetica", 12, true, 0x1822cd, L,
+            "Place mouse pointer over blue '?' to see the significant figures in red."),
+        hint("StaticText25", {513, 398, 14, 16}, true),
+        hint("StaticText27", {513, 439, 14, 16}, true),
+        hint("StaticText30", {513, 112, 14, 16}, true),
+        hint("StaticText32", {513, 282, 14, 16}, true),
+        rule("Separator1", {16, 131, 650, 1}),
+        rule("Separator2", {16, 210, 650, 1}),
+        rule("Separator3", {16, 307, 650, 1}),
+        rule("Separator4", {16, 464, 650, 4}),
+    };
+    return d;
+}
+
+const QList<Design> &designOf(int page)
+{
+    return page == 1 ? revision1Design() : page == 2 ? revision2Design() : revision6Design();
+}
+
+const char *continueOf(int page) { return page == 1 ? "PushButton1" : "PushButton3"; }
+
+QStringList names(const QString &prefix, int first, int last)
+{
+    QStringList n;
+    for (int i = first; i <= last; ++i)
+        n << prefix + QString::number(i);
+    return n;
+}
+
+// What each press adds to the page, and what its last press takes away.
+struct Steps {
+    QStringList atStart;
+    QList<QStringList> shows;
+};
+
+const Steps &stepsOf(int page)
+{
+    static const Steps r1{
+        {"StaticText1", "StaticText5", "StaticText8", "CButton", "NextButton", "PushButton1"},
+        {{"StaticText2"},
+         {"StaticText3"},
+         {"StaticText4"},
+         {"StaticText6"},
+         {"StaticText10"},
+         QStringList{"StaticText7", "StaticText9", "Rectangle1", "Rectangle2", "Rectangle3", "Rectangle4", "Line7"}
+             + names("StaticText", 11, 39)},
+    };
+    static const Steps r2{
+        {"StaticText5", "StaticText8", "StaticText6", "PushButton3", "Line1", "CButton", "NextButton", "BackButton",
+         "NField", "NumberText", "StaticText30", "Rtext"},
+        {{"StaticText1"},
+         {"StaticText7", "StaticText9", "StaticText37", "StaticText38", "StaticText39", "StaticText40", "StaticText41",
+          "StaticText20", "Rectangle5", "Rectangle6", "Rectangle7", "Line7"},
+         {"StaticText2"},
+         {"StaticText10"},
+         {"StaticText3",  "StaticText4",  "StaticText13", "StaticText14", "StaticText16", "StaticText17",
+          "StaticText18", "StaticText19", "StaticText15", "StaticText22", "StaticText23", "StaticText24",
+          "StaticText25", "StaticText26", "StaticText27", "StaticText28", "StaticText29", "StaticText31",
+          "StaticText33", "StaticText34", "StaticText35", "StaticText36", "Rectangle3",   "Rectangle4",
+          "Rectangle8"},
+         {"StaticText11", "StaticText43", "Rectangle1", "NField", "Rectangle2", "EditField1"}},
+    };
+    static const Steps r6{
+        {"BackButton", "StaticText5", "StaticText8", "StaticText6", "PushButton3", "CButton"},
+        {{"StaticText10"},
+         {"StaticText3", "StaticText24", "StaticText29", "StaticText30"},
+         {"StaticText1", "Separator1"},
+         {"StaticText2"},
+         {"StaticText4"},
+         {"StaticText7", "Separator2"},
+         {"StaticText9"},
+         {"StaticText11", "StaticText31", "StaticText32"},
+         {"StaticText12", "StaticText13", "Separator3"},
+         {"StaticText14"},
+         {"StaticText15", "StaticText16", "StaticText17", "StaticText18", "StaticText19", "StaticText20",
+          "StaticText21", "StaticText22", "StaticText23", "StaticText25", "StaticText26", "StaticText27",
+          "Separator4"}},
+    };
+    return page == 1 ? r1 : page == 2 ? r2 : r6;
+}
+
+QStringList shownAfter(int page, int presses)
+{
+    const Steps &s = stepsOf(page);
+    QStringList shown = s.atStart;
+    for (int k = 0; k < presses; ++k)
+        shown += s.shows[k];
+    if (presses == s.shows.size())
+        shown.removeAll(continueOf(page));
+    shown.removeDuplicates();
+    shown.sort();
+    return shown;
+}
+
+// The page's controls that are shown, by name.
+QStringList shownControls(const PageWindow *page)
+{
+    QStringList shown;
+    for (const QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->objectName().isEmpty() && !w->isHidden())
+            shown << w->objectName();
+    }
+    shown.sort();
+    return shown;
+}
+
+// The text colour of every label of the page.
+QMap<QString, QColor> labelColours(const PageWindow *page)
+{
+    QMap<QString, QColor> colours;
+    for (const StaticText *l : page->findChildren<StaticText *>())
+        colours[l->objectName()] = Controls::textColor(l);
+    return colours;
+}
+
+// The labels whose colour differs between two snapshots, with the later colour.
+QStringList changed(const QMap<QString, QColor> &before, const QMap<QString, QColor> &after)
+{
+    QStringList c;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value())
+            c << it.key() + ' ' + it.value().name();
+    }
+    return c;
+}
+
+// Which character columns of a Courier 16 line hold ink, as the named cells draw it:
+// '#' for ink in the middle of the column, ' ' for none. Columns are 9.6 pixels wide
+// from x0; the strip runs down from y0.
+QString inkColumns(const PageWindow *page, const QStringList &cells, double x0, int y0, int columns)
+{
+    QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        for (const QString &name : cells) {
+            QWidget *cell = page->control(name.toLatin1().constData());
+            cell->render(&p, cell->mapTo(page, QPoint(0, 0)), QRegion(), QWidget::DrawChildren);
+        }
+    }
+    QString columnsInk;
+    for (int c = 0; c < columns; ++c) {
+        const int left = qCeil(x0 + c * 9.6 + 2.5);
+        const int right = qFloor(x0 + (c + 1) * 9.6 - 2.5);
+        bool ink = false;
+        for (int y = y0; y < y0 + 24 && !ink; ++y) {
+            for (int x = left; x <= right && !ink; ++x)
+                ink = qAlpha(image.pixel(x, y)) > 96;
+        }
+        columnsInk += ink ? '#' : ' ';
+    }
+    return columnsInk;
+}
+
+QString inkOf(const QString &reading)
+{
+    QString ink;
+    for (const QChar c : reading)
+        ink += c == QLatin1Char(' ') ? ' ' : '#';
+    return ink;
+}
+
+}  // namespace
+
+class TestCountingPages : public QObject {
+    Q_OBJECT
+
+    ExerciseFixture f;
+
+    static void useSeparators(const QString &decPt, const QString &tsep, const QString &tsepDec)
+    {
+        Module1.DecPt = decPt;
+        Module1.TSep = tsep;
+        Module1.TSepDec = tsepDec;
+    }
+
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // The page, reached as a student reaches it: Teach Me opens Revision1, and Next leads
+    // on from page to page.
+    PageWindow *reach(int page)
+    {
+        f.click(f.w->HelpButton);
+        PageWindow *p = Revision1::existing();
+        if (!p)
+            return nullptr;
+        for (int k = 1; k < page; ++k) {
+            PageWindow *next = nullptr;
+            click(p->button("NextButton"));
+            switch (k) {
+            case 1: next = Revision2::existing(); break;
+            case 2: next = Revision3::existing(); break;
+            case 3: next = Revision4::existing(); break;
+            case 4: next = Revision5::existing(); break;
+            case 5: next = Revision6::existing(); break;
+            default: break;
+            }
+            p = next;
+            if (!p)
+                return nullptr;
+        }
+        if (!QTest::qWaitForWindowExposed(p))
+            return nullptr;
+        return p;
+    }
+
+    static PageWindow *existing(int page)
+    {
+        switch (page) {
+        case 1: return Revision1::existing();
+        case 2: return Revision2::existing();
+        case 3: return Revision3::existing();
+        case 5: return Revision5::existing();
+        case 6: return Revision6::existing();
+        default: return nullptr;
+        }
+    }
+
+    void press(PageWindow *page, int times)
+    {
+        const bool first = page->objectName() == QLatin1String("Revision1");
+        PushButton *cont = page->button(first ? "PushButton1" : "PushButton3");
+        for (int k = 0; k < times; ++k)
+            click(cont);
+    }
+
+    static void enter(QWidget *w)
+    {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QEnterEvent e(at, w->mapTo(w->window(), at), w->mapToGlobal(at));
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+    static void leave(QWidget *w)
+    {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.install();
+        f.startApp();
+    }
+
+    void init()
+    {
+        f.open();
+        useSeparators(".", " ", " ");
+    }
+
+    void cleanupTestCase() { f.closeAll(); }
+
+    // Every control against the design: kind, box, font, colour, alignment, wrapping,
+    // whether it shows at the start, and its text.
+    void designTable_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        for (int page : {1, 2, 6}) {
+            const QList<Design> &design = designOf(page);
+            for (int i = 0; i < design.size(); ++i)
+                QTest::addRow("Revision%d.%s", page, design[i].name) << page << i;
+        }
+    }
+
+    void designTable()
+    {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        const Design &d = designOf(page)[row];
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        QWidget *w = p->control(d.name);
+        QVERIFY2(w, d.name);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget *>(p));
+        QCOMPARE(!w->isHidden(), d.shown);
+        QCOMPARE(w->isEnabled(), d.enabled);
+        const QString face = QString::fromLatin1(d.face) == QLatin1String("System") ? QApplication::font().family()
+                                                                                     : QString::fromLatin1(d.face);
+        switch (d.kind) {
+        case Label:
+        case Hint: {
+            auto *label = qobject_cast<StaticText *>(w);
+            QVERIFY(label);
+            QCOMPARE(qobject_cast<HoverText *>(w) != nullptr, d.kind == Hint);
+            QCOMPARE(label->designGeometry(), d.box);
+            QCOMPARE(label->font().family(), face);
+            QCOMPARE(label->font().pixelSize(), d.size);
+            QCOMPARE(label->font().bold(), d.bold);
+            QCOMPARE(Controls::textColor(label), QColor::fromRgb(QRgb(d.colour)));
+            QCOMPARE(label->alignment(), d.align | Qt::AlignTop);
+            QCOMPARE(label->wordWrap(), d.wraps);
+            QCOMPARE(label->text(), QString::fromUtf8(d.text));
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->testAttribute(Qt::WA_TransparentForMouseEvents), d.kind == Label);
+            break;
+        }
+        case Button: {
+            auto *b = qobject_cast<PushButton *>(w);
+            QVERIFY(b);
+            QCOMPARE(b->geometry(), d.box);
+            QCOMPARE(b->text(), QString::fromUtf8(d.text));
+            QCOMPARE(b->font().family(), face);
+            QCOMPARE(b->font().pixelSize(), d.size);
+            QVERIFY(!b->font().bold());
+            QVERIFY(!b->isDefault());
+            QVERIFY(!b->autoDefault());
+            break;
+        }
+        case Rect: {
+            auto *r = qobject_cast<RectangleControl *>(w);
+            QVERIFY(r);
+            QCOMPARE(r->geometry(), d.box);
+            QCOMPARE(r->fillColor(), QColor::fromRgb(QRgb(d.fill)));
+            QCOMPARE(r->borderColor(), QColor::fromRgb(QRgb(d.colour)));
+            break;
+        }
+        case Line: {
+            auto *l = qobject_cast<LineControl *>(w);
+            QVERIFY(l);
+            QCOMPARE(l->from(), d.box.topLeft());
+            QCOMPARE(l->to(), QPoint(d.box.width(), d.box.height()));
+            QCOMPARE(l->color(), QColor::fromRgb(QRgb(d.colour)));
+            break;
+        }
+        case Rule:
+            QVERIFY(qobject_cast<RuleControl *>(w));
+            QCOMPARE(w->geometry(), d.box);
+            break;
+        case Field: {
+            auto *field = qobject_cast<TextField *>(w);
+            QVERIFY(field);
+            QCOMPARE(field->geometry(), d.box);
+            QCOMPARE(field->font().family(), face);
+            QCOMPARE(field->font().pixelSize(), d.size);
+            QCOMPARE(field->font().bold(), d.bold);
+            QCOMPARE(Controls::textColor(field), QColor::fromRgb(QRgb(d.colour)));
+            QCOMPARE(field->palette().color(QPalette::Base), QColor::fromRgb(QRgb(d.fill)));
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(!field->isReadOnly());
+            QCOMPARE(field->mostCharacters, 0);
+            break;
+        }
+        }
+    }
+
+    // The controls, in creation order (the later above the earlier), and nothing else.
+    void controlsInDesignOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Revision1") << 1;
+        QTest::newRow("Revision2") << 2;
+        QTest::newRow("Revision6") << 6;
+    }
+
+    void controlsInDesignOrder()
+    {
+        QFETCH(int, page);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        QStringList built, designed;
+        for (const QWidget *w : p->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->objectName().isEmpty())
+                built << w->objectName();
+        }
+        for (const Design &d : designOf(page))
+            designed << QString::fromLatin1(d.name);
+        QCOMPARE(built, designed);
+        QCOMPARE(p->windowTitle(), QStringLiteral("Tallimo"));
+        QCOMPARE(p->size(), QSize(680, 510));
+        QCOMPARE(p->palette().color(QPalette::Window), QColor(0xff, 0xe3, 0xe3));
+        QCOMPARE(p->windowModality(), Qt::ApplicationModal);
+    }
+
+    // Press by press, exactly the listed controls show; the last press leaves Continue
+    // hidden but enabled. At the start no example shows.
+    void revealSteps_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("presses");
+        for (int page : {1, 2, 6}) {
+            for (int k = 0; k <= stepsOf(page).shows.size(); ++k)
+                QTest::addRow("Revision%d, %d presses", page, k) << page << k;
+        }
+    }
+
+    void revealSteps()
+    {
+        QFETCH(int, page);
+        QFETCH(int, presses);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        PushButton *cont = p->button(continueOf(page));
+        QStringList atStart;  // Revision2's practice area as its last step leaves it
+        if (page == 2) {
+            connect(p->button("PushButton1"), &QAbstractButton::pressed, p,
+                    [p, &atStart] { atStart = shownControls(p); });
+        }
+        for (int k = 0; k < presses; ++k)
+            click(cont);
+        const bool last = presses == stepsOf(page).shows.size();
+        if (page == 2 && last) {
+            QCOMPARE(atStart, shownAfter(page, presses));
+            for (const QString &name : stepsOf(page).shows.last())
+                QVERIFY2(p->shown(name.toLatin1().constData()), qPrintable(name));
+        } else {
+            QCOMPARE(shownControls(p), shownAfter(page, presses));
+        }
+        QCOMPARE(cont->isHidden(), last);
+        QVERIFY(cont->isEnabled());
+        QCOMPARE(cont->text(), QStringLiteral("Continue"));
+    }
+
+    // The last step of Revision2 opens the practice area and hides Continue before it
+    // pushes the drill's Start, once.
+    void revision2PushesStartAfterHidingContinue()
+    {
+        PageWindow *p = reach(2);
+        QVERIFY(p);
+        int pushes = 0;
+        QStringList practiceAreaShown;
+        bool continueHidden = false;
+        bool answerFieldEnabled = true;
+        connect(p->button("PushButton1"), &QAbstractButton::pressed, p, [&] {
+            ++pushes;
+            continueHidden = p->button("PushButton3")->isHidden();
+            answerFieldEnabled = p->control("EditField1")->isEnabled();
+            for (const char *n : {"StaticText11", "StaticText43", "Rectangle1", "NField", "Rectangle2", "EditField1"})
+                if (p->shown(n))
+                    practiceAreaShown << n;
+        });
+        press(p, 5);
+        QCOMPARE(pushes, 0);
+        press(p, 1);
+        QCOMPARE(pushes, 1);
+        QVERIFY(continueHidden);
+        QVERIFY(!answerFieldEnabled);  // the drill's Start enables it
+        QCOMPARE(practiceAreaShown.size(), 6);
+        QVERIFY(p->button("PushButton3")->isHidden());
+        QVERIFY(p->button("PushButton3")->isEnabled());
+    }
+
+    // The texts each SeparatorLabel sets when its page is built, over the separators a
+    // student may have.
+    void separatorLabels_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<QString>("tsepDec");
+        for (int page : {1, 2, 6}) {
+            for (const char *dec : {".", ","}) {
+                for (const char *sep : {"", " ", ",", "'", "."}) {
+                    if (qstrcmp(sep, dec) == 0 || (qstrcmp(sep, ".") == 0 && qstrcmp(dec, ".") == 0))
+                        continue;
+                    QTest::addRow("Revision%d, \"%s\" \"%s\" \"%s\"", page, dec, sep, sep) << page << dec << sep << sep;
+                    if (*sep)
+                        QTest::addRow("Revision%d, \"%s\" \"%s\" \"\"", page, dec, sep) << page << dec << sep << "";
+                }
+            }
+        }
+    }
+
+    void separatorLabels()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        QFETCH(QString, tsepDec);
+        useSeparators(decPt, tsep, tsepDec);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        const QString D = decPt, T = tsep, TD = tsepDec;
+        const bool noTD = TD.isEmpty();
+        QList<QPair<const char *, QString>> expected;
+        if (page == 1) {
+            expected = {
+                {"StaticText27", "12" + T + "300"},
+                {"StaticText18", "12" + T + "30"},
+                {"StaticText24", "12" + T + "3"},
+                {"StaticText25", "12" + T + "3"},
+                {"StaticText28", "4" + T + "001"},
+                {"StaticText26", "9" + T},
+                {"StaticText3", "For example:\nIf a school has exactly 1" + T
+                                    + "900 students, then the zeros are significant. (No. of sig. fig. = 4.)\nIf a "
+                                      "newspaper reports that the school has about 2"
+                                    + T
+                                    + "000 students, then the 3 zeros only indicate place values and are not "
+                                      "significant.  (Number of significant figures = 1.)"},
+            };
+        } else if (page == 2) {
+            expected = {
+                {"StaticText37", "542" + D + "5"},
+                {"StaticText38", "1" + D + "006"},
+                {"StaticText39", "10" + D + "9"},
+                {"StaticText40", "30" + D + "0"},
+                {"StaticText41", "3" + D + "000"},
+                {"StaticText4", "0" + D + "000" + TD},
+                {"StaticText27", noTD ? QStringLiteral("5204") : " 520" + TD + "4"},
+                {"StaticText25", "0" + D + "00"},
+                {"StaticText15", "6" + TD + "99"},
+                {"StaticText28", "0" + D + "0"},
+                {"StaticText22", "91" + TD + "0"},
+                {"StaticText31", "0" + D + "00"},
+                {"StaticText23", "5" + TD + "00"},
+                {"StaticText34", "0" + D},
+                {"StaticText24", "12"},
+            };
+        } else {
+            expected = {
+                {"StaticText3", "For example:    " + T + "000  (3 significant figures)"},
+                {"StaticText4", "For example: 6" + D + "780  (4 significant figures)"},
+                {"StaticText11", "For example: 0" + D + "000" + TD + "      (4 significant figures)"},
+                {"StaticText31", noTD ? QStringLiteral("3450") : " 345" + TD + "0"},
+                {"StaticText21", "2" + D + "486"},
+                {"StaticText22", "6" + D + "80"},
+            };
+        }
+        for (const auto &[name, text] : expected)
+            QCOMPARE(QString(name) + '=' + p->label(name)->text(), QString(name) + '=' + text);
+    }
+
+    // The DigitCells of an example read as one number in Courier columns, however the
+    // separators go: Revision1's numbers share one right edge, Revision2's significant
+    // cells start where the zeros end, and Revision6's cells lie over their line's blanks.
+    void digitCells_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<double>("x");  // left edge of the first column
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("reads");
+        // Revision1: every number ends at x = 101.
+        const struct {
+            const char *cells;
+            int y;
+            const char *reads;  // with a blank separator "_"
+        } whole[] = {
+            {"StaticText27", 339, "12_300"},
+            {"StaticText18 StaticText36", 356, "12_300"},
+            {"StaticText24 StaticText37", 373, "12_300"},
+            {"StaticText25 StaticText38", 391, "12_300"},
+            {"StaticText28", 407, "4_001"},
+            {"StaticText26 StaticText39", 425, "9_000"},
+        };
+        for (const char *sep : {" ", "", ",", "'"}) {
+            for (const auto &r : whole) {
+                const QString reads = QString::fromLatin1(r.reads).replace('_', sep);
+                QTest::addRow("Revision1 %s \"%s\"", r.cells, sep)
+                    << 1 << "." << sep << QString::fromLatin1(r.cells).split(' ') << 101 - 9.6 * reads.size()
+                    << r.y << reads;
+            }
+        }
+        // Revision2's second table, from x = 34.
+        const struct {
+            const char *dec, *sep, *row1, *row2, *row3, *row4;
+        } small[] = {
+            {".", " ", "0.000 520 4", "0.006 99", "0.091 0", "0.005 00"},
+            {".", "", "0.0005204", "0.00699", "0.0910", "0.00500"},
+            {",", ".", "0,000.520.4", "0,006.99", "0,091.0", "0,005.00"},
+            {".", "'", "0.000'520'4", "0.006'99", "0.091'0", "0.005'00"},
+        };
+        for (const auto &s : small) {
+            const QString tag = QStringLiteral("Revision2 \"%1\" \"%2\" row %3").arg(s.dec, s.sep);
+            QTest::newRow(qPrintable(tag.arg(1))) << 2 << s.dec << s.sep << QStringList{"StaticText4", "StaticText27"}
+                                                  << 34.0 << 299 << s.row1;
+            QTest::newRow(qPrintable(tag.arg(2))) << 2 << s.dec << s.sep << QStringList{"StaticText25", "StaticText15"}
+                                                  << 34.0 << 318 << s.row2;
+            QTest::newRow(qPrintable(tag.arg(3))) << 2 << s.dec << s.sep << QStringList{"StaticText28", "StaticText22"}
+                                                  << 34.0 << 337 << s.row3;
+            QTest::newRow(qPrintable(tag.arg(4))) << 2 << s.dec << s.sep << QStringList{"StaticText31", "StaticText23"}
+                                                  << 34.0 << 356 << s.row4;
+            QTest::newRow(qPrintable(tag.arg(5))) << 2 << s.dec << s.sep << QStringList{"StaticText34", "StaticText24"}
+                                                  << 34.0 << 375 << QString(s.dec).prepend('0') + "12";
+        }
+        // Revision6's rule 1 and rule 3 examples.
+        QTest::newRow("Revision6 rule 1, blank") << 6 << "." << " " << QStringList{"StaticText3", "StaticText29"}
+                                                 << 32.0 << 110 << "For example: 125 000  (3 significant figures)";
+        QTest::newRow("Revision6 rule 1, none") << 6 << "." << "" << QStringList{"StaticText3", "StaticText29"}
+                                                << 32.0 << 110 << "For example: 125000  (3 significant figures)";
+        QTest::newRow("Revision6 rule 1, comma") << 6 << "." << "," << QStringList{"StaticText3", "StaticText29"}
+                                                 << 32.0 << 110 << "For example: 125,000  (3 significant figures)";
+        QTest::newRow("Revision6 rule 3, blank") << 6 << "." << " " << QStringList{"StaticText11", "StaticText31"}
+                                                 << 34.0 << 281 << "For example: 0.000 345 0 (4 significant figures)";
+        QTest::newRow("Revision6 rule 3, none") << 6 << "." << "" << QStringList{"StaticText11", "StaticText31"}
+                                                << 34.0 << 281 << "For example: 0.0003450  (4 significant figures)";
+        QTest::newRow("Revision6 rule 3, apostrophe")
+            << 6 << "," << "'" << QStringList{"StaticText11", "StaticText31"} << 34.0 << 281
+            << "For example: 0,000'345'0 (4 significant figures)";
+    }
+
+    void digitCells()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        QFETCH(QStringList, cells);
+        QFETCH(double, x);
+        QFETCH(int, y);
+        QFETCH(QString, reads);
+        useSeparators(decPt, tsep, tsep);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        press(p, stepsOf(page).shows.size() - (page == 2 ? 1 : 0));
+        QString text;
+        for (const QString &cell : cells)
+            text += '[' + p->label(cell.toLatin1().constData())->text() + ']';
+        // One column more on each side: nothing of the number stands outside it.
+        const QString ink = inkColumns(p, cells, x - 9.6, y, reads.size() + 2);
+        QVERIFY2(ink == ' ' + inkOf(reads) + ' ', qPrintable(text + " draws |" + ink + "|"));
+    }
+
+    // A "?" colours its one target while the pointer is on it, and black when it leaves;
+    // before the step that shows it, the pointer over its place colours nothing.
+    void hoverHints_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("shownBy");  // the press that shows the "?"
+        QTest::addColumn<QColor>("red");
+        const QColor red1(0xfa, 0, 0), red6(0xff, 0, 0);
+        const char *r1[][2] = {{"StaticText11", "StaticText27"}, {"StaticText12", "StaticText18"},
+                               {"StaticText13", "StaticText24"}, {"StaticText14", "StaticText25"},
+                               {"StaticText15", "StaticText28"}, {"StaticText16", "StaticText26"}};
+        for (const auto &h : r1)
+            QTest::addRow("Revision1 %s", h[0]) << 1 << h[0] << h[1] << 6 << red1;
+        const char *r2[][2] = {{"StaticText13", "StaticText27"},
+                               {"StaticText14", "StaticText15"},
+                               {"StaticText16", "StaticText22"},
+                               {"StaticText17", "StaticText23"},
+                               {"StaticText18", "StaticText24"}};
+        for (const auto &h : r2)
+            QTest::addRow("Revision2 %s", h[0]) << 2 << h[0] << h[1] << 5 << red1;
+        QTest::newRow("Revision6 StaticText30") << 6 << "StaticText30" << "StaticText29" << 2 << red6;
+        QTest::newRow("Revision6 StaticText32") << 6 << "StaticText32" << "StaticText31" << 8 << red6;
+        QTest::newRow("Revision6 StaticText25") << 6 << "StaticText25" << "StaticText21" << 11 << red6;
+        QTest::newRow("Revision6 StaticText26") << 6 << "StaticText26" << "StaticText22" << 11 << red6;
+        QTest::newRow("Revision6 StaticText27") << 6 << "StaticText27" << "StaticText23" << 11 << red6;
+    }
+
+    void hoverHints()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, hint);
+        QFETCH(QString, target);
+        QFETCH(int, shownBy);
+        QFETCH(QColor, red);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        auto *h = p->control<HoverText>(hint.toLatin1().constData());
+        QVERIFY(h);
+
+        press(p, shownBy - 1);
+        QVERIFY(h->isHidden());
+        const auto before = labelColours(p);
+        QTest::mouseMove(p, h->geometry().center());
+        QTest::mouseMove(p, QPoint(5, 5));
+        QCOMPARE(changed(before, labelColours(p)), QStringList());
+
+        press(p, 1);
+        QVERIFY(!h->isHidden());
+        const auto black = labelColours(p);
+        QCOMPARE(black.value(target), QColor(0, 0, 0));
+        QTest::mouseMove(p, h->geometry().center());
+        QCOMPARE(changed(black, labelColours(p)), QStringList{target + ' ' + red.name()});
+        QCOMPARE(labelColours(p).value(target), red);  // exactly this red
+        QTest::mouseMove(p, QPoint(5, 5));
+        QCOMPARE(changed(black, labelColours(p)), QStringList());
+        // Leaving gives black, whatever the colour was before.
+        Controls::setTextColor(p->label(target.toLatin1().constData()), QColor(0x12, 0x34, 0x56));
+        enter(h);
+        leave(h);
+        QCOMPARE(labelColours(p).value(target), QColor(0, 0, 0));
+    }
+
+    // From one "?" straight onto the next: the first target black, the second red.
+    void passingFromHintToHint()
+    {
+        PageWindow *p = reach(1);
+        QVERIFY(p);
+        press(p, 6);
+        auto *first = p->control<HoverText>("StaticText15");
+        auto *second = p->control<HoverText>("StaticText16");
+        enter(first);
+        QCOMPARE(Tutorial::colourOf(*p, "StaticText28"), QColor(0xfa, 0, 0));
+        leave(first);
+        enter(second);
+        QCOMPARE(Tutorial::colourOf(*p, "StaticText28"), QColor(0, 0, 0));
+        QCOMPARE(Tutorial::colourOf(*p, "StaticText26"), QColor(0xfa, 0, 0));
+        QCOMPARE(Tutorial::colourOf(*p, "StaticText39"), QColor(0, 0, 0));  // the zeros stay black
+    }
+
+    // Every way off a page discards it; the page reached is built afresh, and coming
+    // back gives this page at its first step again, with black examples.
+    void leaving_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("reached");  // the page shown afterwards; 0: none
+        QTest::newRow("Revision1 Next") << 1 << "NextButton" << 2;
+        QTest::newRow("Revision1 Close") << 1 << "CButton" << 0;
+        QTest::newRow("Revision1 window close") << 1 << "" << 0;
+        QTest::newRow("Revision2 Back") << 2 << "BackButton" << 1;
+        QTest::newRow("Revision2 Next") << 2 << "NextButton" << 3;
+        QTest::newRow("Revision2 Close") << 2 << "CButton" << 0;
+        QTest::newRow("Revision2 window close") << 2 << "" << 0;
+        QTest::newRow("Revision6 Back") << 6 << "BackButton" << 5;
+        QTest::newRow("Revision6 Close") << 6 << "CButton" << 0;
+        QTest::newRow("Revision6 window close") << 6 << "" << 0;
+    }
+
+    void leaving()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, way);
+        QFETCH(int, reached);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        press(p, 3);
+        // A coloured example, which the next visit must not keep.
+        const char *targetName = page == 6 ? "StaticText29" : "StaticText27";
+        Controls::setTextColor(p->label(targetName), QColor(0xfa, 0, 0));
+
+        QPointer<PageWindow> old = p;
+        if (way.isEmpty())
+            QVERIFY(p->close());
+        else
+            click(p->button(way.toLatin1().constData()));
+        QVERIFY(!existing(page));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+
+        PageWindow *next = reached ? existing(reached) : nullptr;
+        if (reached) {
+            QVERIFY(next);
+            QVERIFY(!next->isHidden());
+        }
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            if (t->objectName().startsWith(QLatin1String("Revision")) && !t->isHidden())
+                QCOMPARE(t, static_cast<QWidget *>(next));
+        }
+
+        // Back again by the way a student takes.
+        if (next) {
+            click(next->button(page < reached ? "BackButton" : "NextButton"));
+            p = existing(page);
+        } else {
+            if (PageWindow *other = existing(reached))
+                other->closePage();
+            p = reach(page);
+        }
+        QVERIFY(p);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QCOMPARE(shownControls(p), shownAfter(page, 0));
+        QCOMPARE(Tutorial::colourOf(*p, targetName), QColor(0, 0, 0));
+    }
+
+    // No tutorial page has a cancel button: Escape leaves the page as it is.
+    void escapeDoesNothing_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Revision1") << 1;
+        QTest::newRow("Revision2") << 2;
+        QTest::newRow("Revision6") << 6;
+    }
+
+    void escapeDoesNothing()
+    {
+        QFETCH(int, page);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        press(p, 2);
+        QTest::keyClick(p, Qt::Key_Escape);
+        QCOMPARE(existing(page), p);
+        QVERIFY(p->isVisible());
+        QCOMPARE(shownControls(p), shownAfter(page, 2));
+    }
+
+    // Revision6 ends the chain: no Next; Back and Close only.
+    void summaryHasNoNext()
+    {
+        PageWindow *p = reach(6);
+        QVERIFY(p);
+        QVERIFY(!p->control("NextButton"));
+        QVERIFY(!Revision5::existing());
+    }
+
+    // Separators changed while no page is open show in the next page built.
+    void separatorsAreReadWhenThePageIsBuilt()
+    {
+        PageWindow *p = reach(1);
+        QVERIFY(p);
+        QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12 300"));
+        Module1.TSep = QStringLiteral("'");  // an open page keeps its texts
+        QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12 300"));
+        click(p->button("CButton"));
+        p = reach(1);
+        QVERIFY(p);
+        QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12'300"));
+    }
+
+    // Revision2's title is one line wider than its design box: it shows whole.
+    void revision2TitleShowsWhole()
+    {
+        PageWindow *p = reach(2);
+        QVERIFY(p);
+        StaticText *title = p->label("StaticText8");
+        const QImage image = title->grab().toImage();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 96)
+                    right = qMax(right, x);
+        const int advance = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        QVERIFY2(right >= advance - 3, qPrintable(QStringLiteral("ink ends at %1 of %2").arg(right).arg(advance)));
+        QVERIFY(advance > title->designGeometry().width());
+    }
+};
+
+QTEST_MAIN(TestCountingPages)
+#include "tst_countingpages.moc"
