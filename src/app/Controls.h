@@ -50,9 +50,19 @@ public:
     // The design box, in the parent's coordinates, and its size.
     QRect designGeometry() const;
     QSize designSize() const;
+    // Lines of the text this many pixels apart; 0 (the default) keeps the font's own
+    // line spacing. For a text whose empty lines make room for other controls.
+    void setLineStep(int pixels);
+    int lineStep() const { return step; }
+    // Draws the text into area (the contents rectangle) as the label draws it.
+    void drawText(QPainter &p, const QRect &area) const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     QRect designBox;
+    int step = 0;
 };
 
 // A label that takes the mouse, for a hint that reacts to the pointer.

@@ -92,6 +92,7 @@ struct Row {
     const char *parent = nullptr;   // the row this control lies inside
     const char *tip = nullptr;      // tool tip
     int value = 0;                  // a timer's period, a field's most characters, an index
+    quint8 step = 0;                // a label's line pitch in pixels; 0: its font's
 
     constexpr Row with(quint16 f) const
     {
@@ -143,6 +144,14 @@ struct Row {
     {
         Row r = *this;
         r.value = i;
+        return r;
+    }
+    // A label whose lines stand this many pixels apart, for a text whose empty lines
+    // make room for other controls laid out at that pitch.
+    constexpr Row lineStep(int pixels) const
+    {
+        Row r = *this;
+        r.step = quint8(pixels);
         return r;
     }
     constexpr Row withFont(Font f) const
