@@ -633,7 +633,10 @@ private slots:
         Module1.DecPt = ",";
         Module1.TSep = ".";
         Module1.TSepDec = "";
+        QApplication::setActiveWindow(f.w);
+        QVERIFY(QTest::qWaitForWindowActive(f.w));
         QCOMPARE(openByMenu(), help);
+        QVERIFY(QTest::qWaitForWindowActive(help));  // brought to the front
         QCOMPARE(examples(help), before);
         QCOMPARE(panel(help)->currentIndex(), int(Awards));
         QVERIFY(help->control<RadioButton>("RadioButton2")->isChecked());
