@@ -24,7 +24,8 @@ constexpr Row kForm[] = {
           "This program shows you how to identify the number of significant figures in a given number and how "
           "to round off to the number of significant figures specified (maximun 12). It provides sufficient "
           "practice with a wide range of numbers, including conversion and calculations of numbers in Standard "
-          "Form.").lineStep(kPitch),
+          "Form.")
+        .lineStep(kPitch),
     label("StaticText3", {21, 119, 568, 24}, helv(12), Align::Left, kBlack,
           "Answers may also be typed in Standard Form: A x 10  , where 1 ≤ A < 10 and n is an integer."),
     label("StaticText4", {21, 157, 554, 23}, helv(10), Align::Left, kBlue,
@@ -53,24 +54,30 @@ constexpr Row kForm[] = {
           "MODE:\n"
           "1.  The numbers are provided by Tallimo automatically. (This is the default mode.)\n"
           "2.  The numbers are provided by the user himself. \n"
-          "     (Maximum 30 characters, grouping of digits is automatic.)").lineStep(kPitch),
+          "     (Maximum 30 characters, grouping of digits is automatic.)")
+        .lineStep(kPitch),
     label("StaticText17", {21, 244, 568, 34}, helv(12), Align::Left, kBlack,
           "TUTORIAL:\n"
-          "To learn about significant figures, click \"Teach Me\" before you click \"Practice Now\".").lineStep(kPitch),
+          "To learn about significant figures, click \"Teach Me\" before you click \"Practice Now\".")
+        .lineStep(kPitch),
     label("StaticText18", {21, 278, 567, 38}, helv(12), Align::Left, kBlue,
           "SMART HELP:\n"
-          "Click the \"Help Me\" button if you need help with the sum presented or that keyed in by you.").lineStep(kPitch),
+          "Click the \"Help Me\" button if you need help with the sum presented or that keyed in by you.")
+        .lineStep(kPitch),
     label("StaticText19", {21, 314, 568, 46}, helv(12), Align::Left, kBlack,
           "SCORE:\n"
           "Correct answer:  10 marks (8 marks if you used help.)\n"
-          "Wrong answer:    0").lineStep(kPitch),
+          "Wrong answer:    0")
+        .lineStep(kPitch),
     label("StaticText20", {21, 360, 567, 38}, helv(12), Align::Left, kBlue,
           "After practising, click \"Print Report\" to print a copy of the report. (Make sure the printer is "
-          "on before doing this.) You can also print from the File Menu.").lineStep(kPitch),
+          "on before doing this.) You can also print from the File Menu.")
+        .lineStep(kPitch),
     label("StaticText2", {21, 73, 568, 44}, helv(12), Align::Left, kBlack,
           "FORMAT:\n"
           "Numbers and answers are given in the following format: 1 234 567.012 98\n"
-          "(You may change the format in the preferences menu, before you click on \"Practise Now\".)").lineStep(kPitch),
+          "(You may change the format in the preferences menu, before you click on \"Practise Now\".)")
+        .lineStep(kPitch),
 };
 
 void wire(PageWindow &page) { page.onAction("PushButton1", [&page] { page.closePage(); }); }

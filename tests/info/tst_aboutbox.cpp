@@ -387,9 +387,9 @@ private slots:
         Pictures::clearCaches();
         AboutBox *about = openByMenu();
         QVERIFY(about->control<Canvas>("Canvas1")->backdrop.isNull());
-        for (const char *n : {"StaticText1", "StaticText3", "StaticText5", "StaticText6", "StaticText2", "StaticText4"}) {
+        for (const char *n :
+             {"StaticText1", "StaticText3", "StaticText5", "StaticText6", "StaticText2", "StaticText4"})
             QVERIFY2(!about->label(n)->text().isEmpty() && !about->label(n)->isHidden(), n);
-        }
         f.click(about->button("PushButton1"));
         settle();
 

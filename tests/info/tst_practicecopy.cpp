@@ -187,7 +187,8 @@ private slots:
     // answer form across topics; the note follows the hidden level.
     void topicsKeepSelections()
     {
-        for (const QString &s : QStringList{"own", "figures5", "answer2", "topic1", "type4", "level1", "topic0", "topic1"})
+        const QStringList steps{"own", "figures5", "answer2", "topic1", "type4", "level1", "topic0", "topic1"};
+        for (const QString &s : steps)
             act(s);
         QCOMPARE(popup("PopupMenu1")->listIndex(), 5);
         QCOMPARE(popup("AnswerForm")->listIndex(), 2);
@@ -475,7 +476,8 @@ private slots:
         const QList<Item> all = PracticeNote::items({1, true, false, type, level}, ",", fm, 417);
         const Item note = all.at(1);
         QCOMPARE(note.y, 40);
-        const QStringList broken = note.wrap ? PracticeNote::wrapLines(note.text, fm, note.wrap) : QStringList{note.text};
+        const QStringList broken =
+            note.wrap ? PracticeNote::wrapLines(note.text, fm, note.wrap) : QStringList{note.text};
         QCOMPARE(broken.size(), lines);
         QCOMPARE(broken.join(' '), note.text);
         for (const QString &line : broken)
