@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/Controls.h"
+
 namespace CutOffInk {
 
 // Whether some ink of the label's text lies outside its box.
@@ -32,7 +34,12 @@ inline bool cuts(const QLabel *label)
         const QRect r(area.topLeft() + QPoint(room, room), QSize(area.width(), area.height() + room));
         const int flags = int(label->alignment()) | Qt::TextDontClip
                           | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        p.drawText(r, flags, text);
+        // A label with a line step of its own lays its lines out itself.
+        const auto *own = qobject_cast<const StaticText *>(label);
+        if (own && own->lineStep() > 0)
+            own->drawText(p, r);
+        else
+            p.drawText(r, flags, text);
     }
     const QRect inside(QPoint(room, room), box);
     for (int y = 0; y < image.height(); ++y) {

@@ -1,12 +1,16 @@
 #include <QtTest>
 
 #include "CutOffInk.h"
-#include "prefs/PrefFile.h"
+#include "app/Menu.h"
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/QuitDialogBox.h"
 #include "help/HelpWindows.h"
+#include "info/InfoWindows.h"
+#include "prefs/PrefFile.h"
 #include "tutorial/DrillPages.h"
+
+#include <QTabWidget>
 
 // No window cuts off the text of a label, in the states a student sees it in.
 class TestNoCutOff : public QObject {
@@ -301,7 +305,44 @@ private slots:
     }
 
     // The information box, the program help window's six tabs and the about box.
-    void informationWindows() {}
+    void informationWindows()
+    {
+        for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
+            Module1.DecPt = decPt;
+            f.click(f.w->PushButton2);
+            QVERIFY(InfoBox::existing());
+            QVERIFY(QTest::qWaitForWindowExposed(InfoBox::existing()));
+            expectWhole(InfoBox::existing(), "information box, decimal separator " + decPt);
+            InfoBox::existing()->button("PushButton1")->click();
+        }
+
+        Module1.DecPt = ",";
+        Module1.TSep = ".";
+        Module1.TSepDec = ".";
+        Menu::instance()->item("ProgHelp")->trigger();
+        MainHelp *help = MainHelp::existing();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        auto *tabs = help->control<QTabWidget>("TabPanel1");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            expectWhole(help, "program help, " + tabs->tabText(i));
+        }
+        // The practice copy with the figures chooser, and with a level to choose.
+        tabs->setCurrentIndex(1);
+        help->control<RadioButton>("RadioButton2")->click();
+        expectWhole(help, "program help, own numbers");
+        help->control<PopupMenu>("PopupMenu2")->setListIndex(1);
+        help->control<PopupMenu>("PopupMenu3")->setListIndex(3);
+        expectWhole(help, "program help, standard form");
+        help->button("PushButton1")->click();
+
+        AppleAboutTallimo()->trigger();
+        QVERIFY(AboutBox::existing());
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox::existing()));
+        expectWhole(AboutBox::existing(), "about box");
+        AboutBox::existing()->button("PushButton1")->click();
+    }
 
     void quitDialogs()
     {

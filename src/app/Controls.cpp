@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
+#include <QTextLayout>
 
 namespace Controls {
 
@@ -73,8 +73,10 @@ int textFlags(const QLabel *label)
 
 // Whether the text may reach beyond a box of this size: its lines come near an edge, or
 // a word begins with a glyph that reaches left of its origin.
-bool mayReachOut(const QLabel *label, const QString &text, QSize box)
+bool mayReachOut(const StaticText *label, const QString &text, QSize box)
 {
+    if (label->lineStep() > 0)
+        return true;  // laid out line by line: measure the ink
     const QFontMetrics fm(label->font());
     const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
     if (lines.left() < 0 || lines.right() + 2 > box.width() || lines.bottom() + 2 > box.height())
@@ -90,7 +92,7 @@ bool mayReachOut(const QLabel *label, const QString &text, QSize box)
 
 // The box, relative to the top-left corner of a label's design box, that the ink of its
 // text covers when drawn as the label draws it; empty for text with no ink.
-QRect inkRect(const QLabel *label, const QString &text, QSize box)
+QRect inkRect(const StaticText *label, const QString &text, QSize box)
 {
     const int room = 2 * qMax(8, label->font().pixelSize());
     const QFontMetrics fm(label->font());
@@ -102,8 +104,11 @@ QRect inkRect(const QLabel *label, const QString &text, QSize box)
         QPainter p(&image);
         p.setFont(label->font());
         p.setPen(Qt::black);
-        p.drawText(QRect(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))),
-                   textFlags(label), text);
+        const QRect at(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1)));
+        if (label->lineStep() > 0)
+            label->drawText(p, at);
+        else
+            p.drawText(at, textFlags(label), text);
     }
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
@@ -140,13 +145,55 @@ void StaticText::fitInk()
         setGeometry(next);
 }
 
+QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
+
+void StaticText::setLineStep(int pixels)
+{
+    if (step == pixels)
+        return;
+    step = pixels;
+    fitInk();
+    update();
+}
+
+void StaticText::drawText(QPainter &p, const QRect &area) const
+{
+    if (step <= 0) {
+        p.drawText(area, textFlags(this), text());
+        return;
+    }
+    // Each paragraph wraps as QLabel wraps it; its lines, and the empty ones, follow one
+    // another at the fixed step.
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    int line = 0;
+    for (const QString &paragraph : text().split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            ++line;
+            continue;
+        }
+        QTextLayout layout(paragraph, font(), p.device());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(area.width());
+            l.setPosition(QPointF(0, line * step));
+            ++line;
+        }
+        layout.endLayout();
+        layout.draw(&p, area.topLeft());
+    }
+}
+
+// Drawn unclipped by the design box: a text wider than it shows whole in the box that
+// fitInk grew for it.
 void StaticText::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    style()->drawItemText(&p, contentsRect(), textFlags(this), palette(), isEnabled(), text(), foregroundRole());
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    drawText(p, contentsRect());
 }
-
-QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
 
 HoverText::HoverText(QWidget *parent, const QString &name) : StaticText(parent, name)
 {

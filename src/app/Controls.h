@@ -50,14 +50,21 @@ public:
     // The design box, in the parent's coordinates, and its size.
     QRect designGeometry() const;
     QSize designSize() const;
+    // Lines of the text this many pixels apart; 0 (the default) keeps the font's own
+    // line spacing. For a text whose empty lines make room for other controls.
+    void setLineStep(int pixels);
+    int lineStep() const { return step; }
+    // Draws the text into area (the contents rectangle) as the label draws it.
+    void drawText(QPainter &p, const QRect &area) const;
 
 protected:
-    // Draws as QLabel does, but unclipped: a one-line text wider than its design box
+    // Draws with drawText, unclipped by the design box: a one-line text wider than it
     // shows whole in the box that fitInk grew for it.
     void paintEvent(QPaintEvent *e) override;
 
 private:
     QRect designBox;
+    int step = 0;
 };
 
 // A label that takes the mouse, for a hint that reacts to the pointer.

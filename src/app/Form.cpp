@@ -50,6 +50,7 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
         label->setFont(fontOf(row.font));
         label->setAlignment(alignmentOf(row.align) | Qt::AlignTop);
         label->setWordWrap(!row.has(OneLine));
+        label->setLineStep(row.step);
         if (row.colour != kNoColour)
             Controls::setTextColor(label, QColor::fromRgb(QRgb(row.colour)));
         label->setText(text(row.text));

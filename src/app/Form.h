@@ -93,6 +93,7 @@ struct Row {
     const char *parent = nullptr;   // the row this control lies inside
     const char *tip = nullptr;      // tool tip
     int value = 0;                  // a timer's period, a field's most characters, an index
+    quint8 step = 0;                // a label's line pitch in pixels; 0: its font's
 
     template <class T>
     constexpr Row set(T Row::*field, T value) const
@@ -121,6 +122,9 @@ struct Row {
     constexpr Row most(int characters) const { return set(&Row::value, characters); }
     constexpr Row index(int i) const { return set(&Row::value, i); }
     constexpr Row withFont(Font f) const { return set(&Row::font, f); }
+    // A label whose lines stand this many pixels apart, for a text whose empty lines
+    // make room for other controls laid out at that pitch.
+    constexpr Row lineStep(int pixels) const { return set(&Row::step, quint8(pixels)); }
     constexpr Row colored(int c) const { return set(&Row::colour, c); }
     constexpr bool has(Flag f) const { return (flags & f) != 0; }
 };

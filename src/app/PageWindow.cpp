@@ -57,6 +57,16 @@ void PageWindow::stopTimers()
         t->stop();
 }
 
+void PageWindow::setVisible(bool visible)
+{
+    if (visible && isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    QDialog::setVisible(visible);
+}
+
 void PageWindow::reject()
 {
     // Escape: only a page with a cancel button answers it.

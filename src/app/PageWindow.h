@@ -72,6 +72,9 @@ public:
     // Every timer of the page stops; a page that goes away takes no further tick.
     void stopTimers();
 
+    // Showing a page that is already open brings it to the front, unchanged.
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override;
 

@@ -58,11 +58,14 @@ void setClipboardText(const QString &text)
         QGuiApplication::clipboard()->setText(text);
 }
 
-void openUrl(const QString &url)
+bool openUrl(const QString &url)
 {
     if (openUrlFn)
-        openUrlFn(url);
-    else
-        QDesktopServices::openUrl(QUrl(url));
+        return openUrlFn(url);
+    const QUrl address(url, QUrl::StrictMode);
+    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+    if (!address.isValid() || !web || address.host().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(address);
 }
 }  // namespace Services

@@ -13,7 +13,7 @@ using BeepFn = std::function<void()>;
 using MessageFn = std::function<void(QWidget *parent, const QString &text)>;
 using ClipboardGetFn = std::function<QString()>;
 using ClipboardSetFn = std::function<void(const QString &)>;
-using OpenUrlFn = std::function<void(const QString &)>;
+using OpenUrlFn = std::function<bool(const QString &)>;  // true: opened
 
 void setBeep(BeepFn f);                // empty restores the real one
 void setMessageBox(MessageFn f);
@@ -25,6 +25,8 @@ void beep();
 void messageBox(QWidget *parent, const QString &text);
 QString clipboardText();
 void setClipboardText(const QString &text);
-void openUrl(const QString &url);
+// Opens a web address in the browser; false when it could not. A text that is not a
+// whole http(s) address is refused rather than handed to the desktop as a file.
+bool openUrl(const QString &url);
 
 }  // namespace Services

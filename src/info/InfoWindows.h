@@ -10,3 +10,15 @@ extern const PageSpec kAboutBox;
 using InfoBox = Page<kInfoBox>;      // keying in answers; opened by Info
 using MainHelp = Page<kMainHelp>;    // the tabbed program help; not modal
 using AboutBox = Page<kAboutBox>;    // about the program
+
+namespace InfoWindows {
+
+// The maker's web site: the about box's site link shows and opens the first address,
+// its version link opens the second.
+inline constexpr const char *kSiteAddress = "https://tallimo.example.org/";
+inline constexpr const char *kVersionAddress = "https://www.tallimo.example.org/";
+
+// Places a movable-modal box in the middle of the screen that holds the window in front.
+void centreOnFrontScreen(QWidget &box);
+
+}  // namespace InfoWindows

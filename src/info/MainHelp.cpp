@@ -1,16 +1,84 @@
-// MainHelp: the window's tabs are not built yet; its "Close" works.
+// MainHelp: the tabbed program help, a window that may stay open beside the exercise
+// window. Its controls lie on the six tabs of TabPanel1; the Answers tab's examples take
+// the separators of the moment the window is built, and keep them while it is open.
 
 #include "info/InfoWindows.h"
+#include "numbers/Module1.h"
+
+#include "app/Pictures.h"
+#include "info/MainHelpTabs.h"
+#include "info/PracticeCopy.h"
+
+#include <QEvent>
+#include <QTabWidget>
 
 namespace {
+
+// A tab page's layer: it stays at the window's origin whatever the tab bar takes, so the
+// controls on it keep the window places of the design.
+class TabLayer : public QWidget {
+public:
+    TabLayer(QWidget *page, QWidget *window) : QWidget(page), window(window)
+    {
+        resize(window->size());
+        for (QWidget *w = page; w && w != window; w = w->parentWidget())
+            w->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            follow();
+        return false;
+    }
+
+private:
+    void follow() { move(-parentWidget()->mapTo(window, QPoint(0, 0))); }
+    QWidget *window;
+};
 
 constexpr Form::Row kForm[] = {
     Form::button("PushButton1", {576, 486, 69, 20}, "Close"),
 };
 
-void wire(PageWindow &page) { page.onAction("PushButton1", [&page] { page.closePage(); }); }
+void wire(PageWindow &page)
+{
+    auto *panel = new QTabWidget(&page);
+    panel->setObjectName(QStringLiteral("TabPanel1"));
+    panel->setGeometry(21, 10, 640, 470);
+    panel->setFont(Form::fontOf(Form::system(12)));
+    QWidget *pages[MainHelpTabs::kTabCount];
+    for (int i = 0; i < MainHelpTabs::kTabCount; ++i) {
+        pages[i] = new QWidget;
+        panel->addTab(pages[i], QString::fromLatin1(MainHelpTabs::kTabs[i].title));
+    }
+    for (int i : MainHelpTabs::kBuildOrder)
+        Form::build(new TabLayer(pages[i], &page), MainHelpTabs::kTabs[i].controls);
+    panel->setCurrentIndex(0);
+
+    // The award pictures are the ones the exercise window shows; one that cannot be
+    // loaded leaves its well empty.
+    page.control<ImageWell>("Image10")->setImage(star());
+    page.control<ImageWell>("Image20")->setImage(Medal());
+    page.control<ImageWell>("Image30")->setImage(Cup());
+    page.control<ImageWell>("Image40")->setImage(Bomb());
+
+    page.onAction("PushButton1", [&page] { page.closePage(); });
+    PracticeCopy::attach(page);
+}
+
+void openEvent(PageWindow &page)
+{
+    const SeparatorText::Separators now = Module1.separators();
+    for (const MainHelpTabs::Tab &tab : MainHelpTabs::kTabs)
+        Form::open(&page, tab.controls, now);
+}
 
 }  // namespace
 
+// Close is the way out and the cancel button; "Practise Now" is the default button, and
+// like "Teach Me" and "Help Me" only a picture of the exercise window's button.
 const PageSpec kMainHelp{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm, "PushButton1",
-                         "PushButton1", wire};
+                         "PushButton1", wire, openEvent};

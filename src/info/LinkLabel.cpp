@@ -1,0 +1,72 @@
+#include "info/LinkLabel.h"
+
+#include "app/Controls.h"
+#include "app/Services.h"
+
+#include <QMouseEvent>
+#include <QUrl>
+
+LinkLabel::LinkLabel(HoverText *l, const QString &address) : QObject(l), label(l), url(address)
+{
+    Controls::setTextColor(label, kAtRest);
+    label->installEventFilter(this);
+}
+
+LinkLabel *LinkLabel::attach(HoverText *label, const char *address)
+{
+    return new LinkLabel(label, QString::fromUtf8(address));
+}
+
+LinkLabel *LinkLabel::of(const QObject *label)
+{
+    return label ? label->findChild<LinkLabel *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool LinkLabel::isWebAddress(const QString &address)
+{
+    const QUrl u(address, QUrl::StrictMode);
+    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty();
+}
+
+bool LinkLabel::eventFilter(QObject *, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Enter:
+        Controls::setTextColor(label, kUnderPointer);
+        break;
+    case QEvent::Leave:
+        Controls::setTextColor(label, kAtRest);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton)
+            break;
+        // Claim the press, so that the release comes here too.
+        pressed = true;
+        m->accept();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton || !pressed)
+            break;
+        pressed = false;
+        m->accept();
+        if (label->rect().contains(m->position().toPoint()))
+            open();
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void LinkLabel::open()
+{
+    if (isWebAddress(url) && Services::openUrl(url))
+        return;
+    Services::messageBox(label->window(),
+                         QStringLiteral("Tallimo could not open this web address in a browser:\n%1").arg(url));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A link: a label that takes the mouse, blue at rest and red while the pointer is over
+// it, and that opens its web address when a click on it ends over it. Dragging off the
+// link before releasing cancels the click. Only a full https address is ever passed on,
+// and an address that cannot be opened is told in a message.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class HoverText;
+
+class LinkLabel : public QObject {
+    Q_OBJECT
+public:
+    static inline const QColor kAtRest{0, 0, 255};
+    static inline const QColor kUnderPointer{255, 0, 0};
+
+    // Makes label a link to address; the link lives as long as the label.
+    static LinkLabel *attach(HoverText *label, const char *address);
+    // The link that label was made into, or nullptr.
+    static LinkLabel *of(const QObject *label);
+
+    const QString &address() const { return url; }
+
+    // Whether address is a whole https address (strictly parsed, with a host), which
+    // the browser cannot take for a file.
+    static bool isWebAddress(const QString &address);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    LinkLabel(HoverText *label, const QString &address);
+    void open();
+
+    HoverText *label;
+    QString url;
+    bool pressed = false;
+};

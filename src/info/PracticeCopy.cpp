@@ -1,0 +1,141 @@
+#include "info/PracticeCopy.h"
+
+#include "app/PageWindow.h"
+#include "info/PracticeNote.h"
+#include "numbers/Module1.h"
+
+#include <QPainter>
+
+namespace PracticeCopy {
+
+namespace {
+
+struct Copy {
+    PopupMenu *topic, *figures, *answerForm, *type, *level;
+    RadioButton *program, *own;
+    StaticText *programLabel, *ownLabel, *figuresLabel, *levelLabel;
+    PushButton *start;
+    Canvas *note;
+
+    void colour(StaticText *label, const QColor &c) const { Controls::setTextColor(label, c); }
+    void repaint() const { note->update(); }
+
+    PracticeNote::State state() const
+    {
+        return {topic->listIndex(), program->isChecked(), own->isChecked(), type->listIndex(), level->listIndex()};
+    }
+
+    void RadioButton1_Action() const
+    {
+        if (program->isChecked()) {
+            colour(programLabel, kChosen);
+            colour(ownLabel, kNotChosen);
+            figures->hide();
+            figuresLabel->hide();
+        }
+        repaint();
+    }
+
+    void RadioButton2_Action() const
+    {
+        if (own->isChecked()) {
+            colour(ownLabel, kChosen);
+            colour(programLabel, kNotChosen);
+            figures->show();
+            figuresLabel->show();
+        }
+        repaint();
+    }
+
+    // Hovering previews the hovered mode's label as chosen; leaving restores the colours
+    // of the mode that is on. A disabled button previews nothing.
+    void enter(RadioButton *button, StaticText *mine, StaticText *other) const
+    {
+        if (!button->isEnabled())
+            return;
+        colour(mine, kChosen);
+        colour(other, kNotChosen);
+    }
+
+    void exit(RadioButton *button, StaticText *mine, RadioButton *otherButton, StaticText *other) const
+    {
+        if (!button->isEnabled())
+            return;
+        if (button->isChecked()) {
+            colour(mine, kChosen);
+        } else if (otherButton->isChecked()) {
+            colour(other, kChosen);
+            colour(mine, kNotChosen);
+        } else {
+            colour(mine, kNotChosen);
+        }
+    }
+
+    // Unlike the exercise window's panel, the copy keeps its answer form, its label and
+    // every selection: it only shows what each topic offers.
+    void PopupMenu2_Change() const
+    {
+        if (topic->listIndex() == 1) {
+            type->show();
+            answerForm->hide();
+            program->setEnabled(false);
+            own->setEnabled(false);
+            start->setEnabled(type->listIndex() != 0);
+            program->setChecked(true);  // runs RadioButton1_Action when it turns on
+            own->setChecked(false);
+        } else {
+            type->hide();
+            answerForm->show();
+            program->setEnabled(true);
+            own->setEnabled(true);
+            level->hide();
+            levelLabel->hide();
+            start->setEnabled(true);
+        }
+        repaint();
+    }
+
+    void PopupMenu3_Change() const
+    {
+        const int chosen = type->listIndex();
+        const bool arithmetic = chosen >= 3 && chosen <= 5;
+        level->setVisible(arithmetic);
+        levelLabel->setVisible(arithmetic);
+        start->setEnabled(chosen != 0);
+        repaint();
+    }
+};
+
+}  // namespace
+
+void attach(PageWindow &page)
+{
+    const Copy c{page.control<PopupMenu>("PopupMenu2"),  page.control<PopupMenu>("PopupMenu1"),
+                 page.control<PopupMenu>("AnswerForm"),  page.control<PopupMenu>("PopupMenu3"),
+                 page.control<PopupMenu>("PopupMenu5"),  page.control<RadioButton>("RadioButton1"),
+                 page.control<RadioButton>("RadioButton2"), page.label("StaticText3"),
+                 page.label("StaticText4"),              page.label("StaticText16"),
+                 page.label("StaticText9"),              page.button("StartButton"),
+                 page.control<Canvas>("Canvas1")};
+
+    c.program->onAction = [c] { c.RadioButton1_Action(); };
+    c.own->onAction = [c] { c.RadioButton2_Action(); };
+    c.program->onMouseEnter = [c] { c.enter(c.program, c.programLabel, c.ownLabel); };
+    c.own->onMouseEnter = [c] { c.enter(c.own, c.ownLabel, c.programLabel); };
+    c.program->onMouseExit = [c] { c.exit(c.program, c.programLabel, c.own, c.ownLabel); };
+    c.own->onMouseExit = [c] { c.exit(c.own, c.ownLabel, c.program, c.programLabel); };
+    c.topic->onChange = [c] { c.PopupMenu2_Change(); };
+    c.type->onChange = [c] { c.PopupMenu3_Change(); };
+    c.level->onChange = [c] { c.repaint(); };
+    c.figures->onChange = [c] { c.repaint(); };
+    c.answerForm->onChange = [c] { c.repaint(); };
+
+    // The note is drawn whole at every paint, from the copy's state and the decimal
+    // separator of that moment.
+    c.note->onPaint = [c](QPainter &g) {
+        const QFontMetricsF fm(PracticeNote::font(), g.device());
+        PracticeNote::paint(g, PracticeNote::items(c.state(), Module1.DecPt, fm, c.note->width()));
+    };
+}
+
+}  // namespace PracticeCopy
