@@ -58,7 +58,18 @@ StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
 void StaticText::setText(const QString &text)
 {
     QLabel::setText(text);
-    fitInk();
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        inkStale = true;
+    else
+        fitInk();
+}
+
+bool StaticText::event(QEvent *e)
+{
+    // Sent when the label is shown, before anything paints it.
+    if (e->type() == QEvent::ShowToParent && inkStale)
+        fitInk();
+    return QLabel::event(e);
 }
 
 QSize StaticText::designSize() const { return designGeometry().size(); }
@@ -104,10 +115,11 @@ QRect inkRect(const QLabel *label, const QString &text, QSize box)
         p.drawText(QRect(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))),
                    textFlags(label), text);
     }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) == 0)
                 continue;
             left = qMin(left, x);
@@ -125,6 +137,7 @@ QRect inkRect(const QLabel *label, const QString &text, QSize box)
 
 void StaticText::fitInk()
 {
+    inkStale = false;
     if (designBox.isNull())
         designBox = geometry();
     const QString t = text();

@@ -52,6 +52,8 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
         label->setWordWrap(!row.has(OneLine));
         if (row.colour != kNoColour)
             Controls::setTextColor(label, QColor::fromRgb(QRgb(row.colour)));
+        // Hidden first: a hidden label measures its text when it is shown.
+        label->setHidden(row.has(Hidden));
         label->setText(text(row.text));
         w = label;
         break;
