@@ -81,12 +81,17 @@ int textFlags(const QLabel *label)
     return int(label->alignment()) | Qt::TextDontClip | (label->wordWrap() ? Qt::TextWordWrap : 0);
 }
 
+// Where the lines of the text lie when laid out in a box of this width, relative to it.
+QRect linesOf(const QLabel *label, const QString &text, QSize box)
+{
+    return QFontMetrics(label->font()).boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
+}
+
 // Whether the text may reach beyond a box of this size: its lines come near an edge, or
 // a word begins with a glyph that reaches left of its origin.
-bool mayReachOut(const QLabel *label, const QString &text, QSize box)
+bool mayReachOut(const QLabel *label, const QString &text, QSize box, const QRect &lines)
 {
     const QFontMetrics fm(label->font());
-    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
     if (lines.left() < 0 || lines.right() + 2 > box.width() || lines.bottom() + 2 > box.height())
         return true;
     bool wordStart = true;
@@ -100,11 +105,9 @@ bool mayReachOut(const QLabel *label, const QString &text, QSize box)
 
 // The box, relative to the top-left corner of a label's design box, that the ink of its
 // text covers when drawn as the label draws it; empty for text with no ink.
-QRect inkRect(const QLabel *label, const QString &text, QSize box)
+QRect inkRect(const QLabel *label, const QString &text, QSize box, const QRect &lines)
 {
     const int room = 2 * qMax(8, label->font().pixelSize());
-    const QFontMetrics fm(label->font());
-    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
     const QRect area = QRect(QPoint(0, 0), box).united(lines).adjusted(-room, -room, room, room);
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -142,8 +145,11 @@ void StaticText::fitInk()
         designBox = geometry();
     const QString t = text();
     QRect wanted(QPoint(0, 0), designBox.size());
-    if (!t.isEmpty() && !designBox.isEmpty() && mayReachOut(this, t, designBox.size()))
-        wanted = wanted.united(inkRect(this, t, designBox.size()));
+    if (!t.isEmpty() && !designBox.isEmpty()) {
+        const QRect lines = linesOf(this, t, designBox.size());
+        if (mayReachOut(this, t, designBox.size(), lines))
+            wanted = wanted.united(inkRect(this, t, designBox.size(), lines));
+    }
     // The text stays where the design puts it: the box grows around it, and the margins
     // keep the text's own area the design box.
     setContentsMargins(-wanted.left(), -wanted.top(), wanted.right() - (designBox.width() - 1), 0);
