@@ -1,6 +1,8 @@
-// Paints Tallimo's twelve pictures and saves them as PNG into the folder named on the
-// command line: makepictures <folder>. The file names are the ones the program asks for;
-// the content is PNG whatever the extension says (the loader goes by content).
+// Paints Tallimo's twelve pictures and saves them into the folder named on the command
+// line: makepictures <folder>. The file names are the ones the program asks for; the
+// content is PNG whatever the extension says (the loader goes by content), except the
+// backdrop: it is painted at every start, and a raw PPM decodes several times faster
+// than a PNG of that size.
 // Run it with QT_QPA_PLATFORM=offscreen when there is no display.
 
 #include <QDir>
@@ -419,7 +421,7 @@ int main(int argc, char **argv)
 
     const QColor wells[6] = {QColor("#f8d7e4"), QColor("#fde3cc"), QColor("#f8f0c6"),
                              QColor("#d6f0df"), QColor("#d5e7f8"), QColor("#e3dbf6")};
-    struct Picture { QString name; QImage image; };
+    struct Picture { QString name; QImage image; const char *format = "PNG"; };
     const Picture pictures[] = {
         {QStringLiteral("Incol1"), wellTile(wells[0])},
         {QStringLiteral("Incol2"), wellTile(wells[1])},
@@ -432,12 +434,12 @@ int main(int argc, char **argv)
         {QStringLiteral("Cup"), cup()},
         {QStringLiteral("Bomb"), bomb()},
         {QStringLiteral("Tallimo Icon.jpg"), icon()},
-        {QStringLiteral("Tallimo Back2"), backdrop()},
+        {QStringLiteral("Tallimo Back2"), backdrop(), "PPM"},
     };
     int failed = 0;
     for (const Picture &pic : pictures) {
         const QString path = dir.filePath(pic.name);
-        if (!pic.image.save(path, "PNG")) {
+        if (!pic.image.save(path, pic.format)) {
             err << "cannot write " << path << "\n";
             ++failed;
         }

@@ -59,7 +59,20 @@ StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
 void StaticText::setText(const QString &text)
 {
     QLabel::setText(text);
-    fitInk();
+    // A label kept hidden on purpose is fitted when it is shown: most page labels wait
+    // for a reveal step, and measuring ink costs time at start-up.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        inkStale = true;
+    else
+        fitInk();
+}
+
+bool StaticText::event(QEvent *e)
+{
+    // Sent when the label is shown, before anything paints it.
+    if (e->type() == QEvent::ShowToParent && inkStale)
+        fitInk();
+    return QLabel::event(e);
 }
 
 QSize StaticText::designSize() const { return designGeometry().size(); }
@@ -71,14 +84,25 @@ int textFlags(const QLabel *label)
     return int(label->alignment()) | Qt::TextDontClip | (label->wordWrap() ? Qt::TextWordWrap : 0);
 }
 
+// Where the lines of the text lie when laid out in a box of this width, relative to it.
+QRect linesOf(const StaticText *label, const QString &text, QSize box)
+{
+    const QFontMetrics fm(label->font());
+    QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
+    // At a step wider than the font's line spacing the lines run further down.
+    const int step = label->lineStep();
+    if (step > fm.lineSpacing())
+        lines.setHeight(lines.height() * step / fm.lineSpacing() + step);
+    return lines;
+}
+
 // Whether the text may reach beyond a box of this size: its lines come near an edge, or
 // a word begins with a glyph that reaches left of its origin.
-bool mayReachOut(const StaticText *label, const QString &text, QSize box)
+bool mayReachOut(const StaticText *label, const QString &text, QSize box, const QRect &lines)
 {
     if (label->lineStep() > 0)
         return true;  // laid out line by line: measure the ink
     const QFontMetrics fm(label->font());
-    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
     if (lines.left() < 0 || lines.right() + 2 > box.width() || lines.bottom() + 2 > box.height())
         return true;
     bool wordStart = true;
@@ -92,11 +116,9 @@ bool mayReachOut(const StaticText *label, const QString &text, QSize box)
 
 // The box, relative to the top-left corner of a label's design box, that the ink of its
 // text covers when drawn as the label draws it; empty for text with no ink.
-QRect inkRect(const StaticText *label, const QString &text, QSize box)
+QRect inkRect(const StaticText *label, QSize box, const QRect &lines)
 {
     const int room = 2 * qMax(8, label->font().pixelSize());
-    const QFontMetrics fm(label->font());
-    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
     const QRect area = QRect(QPoint(0, 0), box).united(lines).adjusted(-room, -room, room, room);
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -104,16 +126,13 @@ QRect inkRect(const StaticText *label, const QString &text, QSize box)
         QPainter p(&image);
         p.setFont(label->font());
         p.setPen(Qt::black);
-        const QRect at(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1)));
-        if (label->lineStep() > 0)
-            label->drawText(p, at);
-        else
-            p.drawText(at, textFlags(label), text);
+        label->drawText(p, QRect(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))));
     }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) == 0)
                 continue;
             left = qMin(left, x);
@@ -131,12 +150,16 @@ QRect inkRect(const StaticText *label, const QString &text, QSize box)
 
 void StaticText::fitInk()
 {
+    inkStale = false;
     if (designBox.isNull())
         designBox = geometry();
     const QString t = text();
     QRect wanted(QPoint(0, 0), designBox.size());
-    if (!t.isEmpty() && !designBox.isEmpty() && mayReachOut(this, t, designBox.size()))
-        wanted = wanted.united(inkRect(this, t, designBox.size()));
+    if (!t.isEmpty() && !designBox.isEmpty()) {
+        const QRect lines = linesOf(this, t, designBox.size());
+        if (mayReachOut(this, t, designBox.size(), lines))
+            wanted = wanted.united(inkRect(this, designBox.size(), lines));
+    }
     // The text stays where the design puts it: the box grows around it, and the margins
     // keep the text's own area the design box.
     setContentsMargins(-wanted.left(), -wanted.top(), wanted.right() - (designBox.width() - 1), 0);

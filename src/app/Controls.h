@@ -38,7 +38,9 @@ struct MouseHooks {
 // A design box can be smaller than our faces need (a descender below a short box, a
 // line longer than a narrow one, a glyph that reaches left of its origin): setText and
 // fitInk let the box grow around the text until no ink is cut off, while contents
-// margins keep the text exactly where the design box puts it.
+// margins keep the text exactly where the design box puts it. A label hidden on purpose
+// is fitted when it is shown again: measuring ink takes a drawing, and a hidden label's
+// text often changes more than once before anyone sees it.
 class StaticText : public QLabel {
     Q_OBJECT
 public:
@@ -61,10 +63,12 @@ protected:
     // Draws with drawText, unclipped by the design box: a one-line text wider than it
     // shows whole in the box that fitInk grew for it.
     void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     QRect designBox;
     int step = 0;
+    bool inkStale = false;  // the text changed while the label was hidden
 };
 
 // A label that takes the mouse, for a hint that reacts to the pointer.

@@ -53,6 +53,8 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
         label->setLineStep(row.step);
         if (row.colour != kNoColour)
             Controls::setTextColor(label, QColor::fromRgb(QRgb(row.colour)));
+        // Hidden first: a hidden label measures its text when it is shown.
+        label->setHidden(row.has(Hidden));
         label->setText(text(row.text));
         w = label;
         break;

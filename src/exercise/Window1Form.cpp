@@ -268,10 +268,8 @@ void Window1::openEvents()
 
 void Window1::RefreshNow()
 {
+    // One synchronous paint of the window paints every shown control, canvases included.
     repaint();
-    Canvas1->repaint();
-    Canvas2->repaint();
-    Canvas3->repaint();
 }
 
 void Window1::closeEvent(QCloseEvent *e)

@@ -210,6 +210,39 @@ private slots:
                     QVERIFY(now.translated(QPoint(100, 100) - box.topLeft()).contains(x, y));
     }
 
+    // A label hidden while its text changes is fitted to its latest text when shown, just
+    // as one that stayed in view: shown with a stale box it would cut its text off.
+    void hiddenLabelsFitWhenShown()
+    {
+        QWidget root;
+        root.resize(400, 400);
+        auto make = [&root](const char *name) {
+            auto *label = new StaticText(&root, name);
+            label->setGeometry(20, 203, 60, 13);
+            label->setFont(fontOf(helv(12)));
+            label->setWordWrap(false);
+            return label;
+        };
+        StaticText *seen = make("Seen");
+        StaticText *hidden = make("Hidden");
+        hidden->hide();
+        hidden->setText(QStringLiteral("Answer"));
+        hidden->setText(QStringLiteral("Enter your answers in"));
+        seen->setText(QStringLiteral("Enter your answers in"));
+        QVERIFY(seen->geometry() != seen->designGeometry());
+
+        hidden->show();
+        QCOMPARE(hidden->geometry().size(), seen->geometry().size());
+        QCOMPARE(hidden->contentsMargins(), seen->contentsMargins());
+        QCOMPARE(hidden->designGeometry(), seen->designGeometry());
+
+        // Emptied while hidden, it is back to its design box when shown.
+        hidden->hide();
+        hidden->setText(QString());
+        hidden->show();
+        QCOMPARE(hidden->geometry(), hidden->designGeometry());
+    }
+
     void roomyLabelsKeepTheirBox()
     {
         QWidget root;

@@ -12,6 +12,7 @@ struct Entry {
     const char *file;
     QPixmap (*get)();
     QSize size;
+    const char *format = "PNG";  // what the file holds, whatever its name says
 };
 
 const Entry kPictures[] = {
@@ -26,7 +27,8 @@ const Entry kPictures[] = {
     {"Cup", Cup, {32, 32}},
     {"Bomb", Bomb, {32, 32}},
     {"Tallimo Icon.jpg", TallimoIcon, {48, 48}},
-    {"Tallimo Back2", TallimoBack2, {733, 550}},
+    // Painted at every start: raw, so that it decodes fast.
+    {"Tallimo Back2", TallimoBack2, {733, 550}, "PPM"},
 };
 
 QString realFolder() { return QCoreApplication::applicationDirPath() + "/Resources"; }
@@ -86,7 +88,8 @@ private slots:
         QVERIFY(!p.isNull());
         QCOMPARE(p.size(), e.size);
         // ... and it is that file's picture, not another one's.
-        const QImage file(QDir(realFolder()).filePath(QString::fromUtf8(e.file)), "PNG");
+        const QImage file(QDir(realFolder()).filePath(QString::fromUtf8(e.file)), e.format);
+        QVERIFY(!file.isNull());
         // Compared premultiplied: a pixmap may keep its pixels so, and turning those
         // back into straight alpha rounds the half-transparent edges.
         QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),

@@ -517,6 +517,45 @@ private slots:
         QVERIFY(!w->StaticText7->isHidden());
         QVERIFY(w->StaticText5->isHidden());
     }
+
+    // Posing and marking a sum each redraw the window at once, and that one redraw paints
+    // every shown canvas: none is painted a second time on its own.
+    void eachRefreshPaintsEachCanvasOnce()
+    {
+        struct PaintCount : QObject {
+            QHash<QObject *, int> paints;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++paints[o];
+                return false;
+            }
+        } counter;
+        const QList<Canvas *> canvases = {w->Canvas1, w->Canvas2, w->Canvas3};
+        for (Canvas *c : canvases)
+            c->installEventFilter(&counter);
+
+        // The Standard Form topic: the question on Canvas2, the student's answer on
+        // Canvas3 once marked.
+        w->PopupMenu2->setListIndex(1);
+        w->PopupMenu3->setListIndex(1);
+        typeName();
+        QCoreApplication::sendPostedEvents();
+        counter.paints.clear();
+        QTest::mouseClick(w->StartButton, Qt::LeftButton);
+        QVERIFY(w->Canvas3->isHidden());
+        for (Canvas *c : canvases)
+            QCOMPARE(counter.paints.value(c), c->isVisible() ? 1 : 0);
+
+        QCoreApplication::sendPostedEvents();
+        counter.paints.clear();
+        press(Module1.An1);
+        expectMarked();
+        for (Canvas *c : canvases) {
+            QVERIFY(c->isVisible());
+            QCOMPARE(counter.paints.value(c), 1);
+        }
+    }
 };
 
 QTEST_MAIN(TestMarking)
