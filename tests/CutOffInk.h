@@ -1,10 +1,10 @@
 #pragma once
 // Finds labels that cut off their own text. Each shown label's text is drawn as the
-// label draws it (its font, alignment, wrapping and width) into an image with room to
+// label draws it (our labels through their own line layout, any other QLabel as QLabel
+// lays it out: its font, alignment, wrapping and width) into an image with room to
 // spare, and any ink that falls outside the label's own box is a cut. Metrics alone
 // would over-report (a line's height includes its descent, whether or not the text has
-// a descender); drawing is exact. The text is laid out in the label's contents rectangle,
-// as QLabel does.
+// a descender); drawing is exact.
 
 #include <QImage>
 #include <QLabel>
@@ -34,9 +34,7 @@ inline bool cuts(const QLabel *label)
         const QRect r(area.topLeft() + QPoint(room, room), QSize(area.width(), area.height() + room));
         const int flags = int(label->alignment()) | Qt::TextDontClip
                           | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        // A label with a line step of its own lays its lines out itself.
-        const auto *own = qobject_cast<const StaticText *>(label);
-        if (own && own->lineStep() > 0)
+        if (const auto *own = qobject_cast<const StaticText *>(label))
             own->drawText(p, r);
         else
             p.drawText(r, flags, text);

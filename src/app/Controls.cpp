@@ -88,22 +88,24 @@ int textFlags(const QLabel *label)
 QRect linesOf(const StaticText *label, const QString &text, QSize box)
 {
     const QFontMetrics fm(label->font());
-    QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
-    // At a step wider than the font's line spacing the lines run further down.
-    const int step = label->lineStep();
-    if (step > fm.lineSpacing())
-        lines.setHeight(lines.height() * step / fm.lineSpacing() + step);
-    return lines;
+    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
+    // The same lines at the label's own pitch, with room for the last one's descent.
+    const int count = qMax(1, qRound(double(lines.height()) / fm.lineSpacing()));
+    return QRect(lines.left(), 0, lines.width(), count * label->linePitch() + fm.descent());
 }
 
-// Whether the text may reach beyond a box of this size: its lines come near an edge, or
-// a word begins with a glyph that reaches left of its origin.
+// Whether the text may reach beyond a box of this size: its lines come near an edge,
+// its tallest glyph rises above a line's top or its deepest sinks below the last line's
+// room, or a word begins with a glyph that reaches left of its origin.
 bool mayReachOut(const StaticText *label, const QString &text, QSize box, const QRect &lines)
 {
-    if (label->lineStep() > 0)
-        return true;  // laid out line by line: measure the ink
     const QFontMetrics fm(label->font());
-    if (lines.left() < 0 || lines.right() + 2 > box.width() || lines.bottom() + 2 > box.height())
+    if (lines.left() < 0 || lines.right() + 2 > box.width())
+        return true;
+    QString oneLine = text;
+    const QRect ink = fm.tightBoundingRect(oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const int lastBaseline = lines.bottom() - fm.descent() + 1 - label->linePitch() + label->baseline();
+    if (label->baseline() + ink.top() < 1 || lastBaseline + ink.bottom() + 2 > box.height())
         return true;
     bool wordStart = true;
     for (const QChar c : text) {
@@ -179,16 +181,21 @@ void StaticText::setLineStep(int pixels)
     update();
 }
 
+int StaticText::linePitch() const
+{
+    return step > 0 ? step : qRound(kLinePitch * font().pixelSize());
+}
+
+int StaticText::baseline() const { return qRound(kBaseline * font().pixelSize()); }
+
 void StaticText::drawText(QPainter &p, const QRect &area) const
 {
-    if (step <= 0) {
-        p.drawText(area, textFlags(this), text());
-        return;
-    }
-    // Each paragraph wraps as QLabel wraps it; its lines, and the empty ones, follow one
-    // another at the fixed step.
+    // Each paragraph wraps at the width of the area; its lines, and the empty ones,
+    // follow one another at the pitch, each baseline at its place from the line's top.
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    const int pitch = linePitch();
+    const int base = baseline();
     int line = 0;
     for (const QString &paragraph : text().split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty()) {
@@ -200,7 +207,7 @@ void StaticText::drawText(QPainter &p, const QRect &area) const
         layout.beginLayout();
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
             l.setLineWidth(area.width());
-            l.setPosition(QPointF(0, line * step));
+            l.setPosition(QPointF(0, line * pitch + base - l.ascent()));
             ++line;
         }
         layout.endLayout();

@@ -52,10 +52,18 @@ public:
     // The design box, in the parent's coordinates, and its size.
     QRect designGeometry() const;
     QSize designSize() const;
-    // Lines of the text this many pixels apart; 0 (the default) keeps the font's own
-    // line spacing. For a text whose empty lines make room for other controls.
+    // Lines of the text this many pixels apart; 0 (the default) keeps the pitch of the
+    // label's size. For a text whose empty lines make room for other controls.
     void setLineStep(int pixels);
     int lineStep() const { return step; }
+    // A label lays its text out in lines of the pitch its design was made for, about
+    // 1.04 times the pixel size, with the baseline at 0.77 times it from each line's
+    // top: our faces' own line spacing is up to 40 % taller, and would push multi-line
+    // texts into their neighbours and away from the rows they are written beside.
+    static constexpr double kLinePitch = 1.04;
+    static constexpr double kBaseline = 0.77;
+    int linePitch() const;
+    int baseline() const;
     // Draws the text into area (the contents rectangle) as the label draws it.
     void drawText(QPainter &p, const QRect &area) const;
 

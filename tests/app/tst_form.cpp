@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("box");
         QTest::newRow("descender in a short box") << int(Qt::AlignLeft) << true << "Enter your answers in"
-                                                  << QRect(20, 203, 143, 13);
+                                                  << QRect(20, 203, 143, 10);
         QTest::newRow("one line too long, left") << int(Qt::AlignLeft) << false << "Enter your answers in"
                                                  << QRect(20, 203, 60, 20);
         QTest::newRow("one line too long, right") << int(Qt::AlignRight) << false << "Answer:"
@@ -200,9 +200,7 @@ private slots:
         {
             QPainter p(&image);
             p.setFont(label->font());
-            p.drawText(QRect(QPoint(100, 100), label->designSize()),
-                       int(label->alignment()) | Qt::TextDontClip | (wraps ? Qt::TextWordWrap : 0),
-                       text);
+            label->drawText(p, QRect(QPoint(100, 100), label->designSize()));
         }
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

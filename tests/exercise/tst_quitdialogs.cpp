@@ -115,10 +115,10 @@ private slots:
             QCOMPARE(b->font().pixelSize(), 12);
         }
         QCOMPARE(d->Quit1->nextInFocusChain(), static_cast<QWidget *>(d->DonQuitButton));
-        QCOMPARE(d->QuitDialogText->geometry(), QRect(46, textTop, 209, 37));
+        QCOMPARE(d->QuitDialogText->designGeometry(), QRect(46, textTop, 209, 37));
         QCOMPARE(d->QuitDialogText->text(), QStringLiteral("Are you sure you want to Quit?\n"));
         QCOMPARE(d->QuitDialogText->font().pixelSize(), 12);
-        QCOMPARE(d->StaticText1->geometry(), QRect(46, 32, 255, 24));
+        QCOMPARE(d->StaticText1->designGeometry(), QRect(46, 32, 255, 24));
         QCOMPARE(d->StaticText1->text(), QStringLiteral("Don't quit if you want your results printed.\n"));
         QCOMPARE(d->StaticText1->font().pixelSize(), 10);
         QVERIFY(d->StaticText1->wordWrap());
