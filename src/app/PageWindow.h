@@ -1,7 +1,7 @@
 #pragma once
 // The windows that are mostly data: tutorial, help and information pages. A page is a
 // PageSpec (its frame, its form table and a few handlers) and one class per page,
-// Page<spec>, which keeps a single instance (WindowInstance):
+// Page<PageSpec>, which keeps a single instance (WindowInstance):
 //
 //   extern const PageSpec kRevision1;
 //   using Revision1 = Page<kRevision1>;

@@ -2,7 +2,7 @@
 // The help pages: three on rounding off (HelpWindow1 to HelpWindow3, for whole numbers,
 // numbers of 1 or more with decimals and numbers below 1) and the chain of ten on
 // standard form (HelpWindow101 to HelpWindow110; page 107's class is spelled
-// helpWindow107). Each page is its spec in a source file of its own.
+// helpWindow107). Each page is its PageSpec in a source file of its own.
 
 #include "app/PageWindow.h"
 

@@ -19,6 +19,14 @@ using Form::Sep;
 // The window of every tutorial page.
 constexpr PageFrame kFrame{680, 510, 0xffe3e3, "Tallimo", true, false};
 
+// The look the counting pages share: shaded bands behind table rows, explanatory texts
+// in Helvetica, example numbers in Courier bold, and the blue "?" of the hints.
+constexpr int kBand = 0xffedf3;
+constexpr Form::Font kText = Form::helv(16);
+constexpr Form::Font kBold = Form::helv(16, Form::Bold);
+constexpr Form::Font kDigits = Form::courier(16, Form::Bold);
+constexpr Form::Font kHint = Form::helv(14);
+
 // Colours the mechanics set.
 constexpr int kCounted = 0xfa0000;  // a digit the animation has counted (tested by it)
 constexpr int kEndBlue = 0x0000f0;  // the counted digits once the count is over

@@ -14,12 +14,6 @@ namespace {
 using namespace Form;
 using namespace Tutorial;
 
-constexpr int kBand = 0xffedf3;
-constexpr Font kText = helv(16);
-constexpr Font kBold = helv(16, Bold);
-constexpr Font kDigits = courier(16, Bold);
-constexpr Font kHint = helv(14);
-
 // The counts of rows 2, 4 and 6 lie on their bands but are not built inside them: a
 // band 16 pixels high would clip the digits' descent.
 constexpr Row kForm[] = {

@@ -17,12 +17,6 @@ namespace {
 using namespace Form;
 using namespace Tutorial;
 
-constexpr int kBand = 0xffedf3;
-constexpr Font kText = helv(16);
-constexpr Font kBold = helv(16, Bold);
-constexpr Font kDigits = courier(16, Bold);
-constexpr Font kHint = helv(14);
-
 constexpr Row kForm[] = {
     label("StaticText34", {34, 375, 108, 17}, kDigits, Align::Left, 0x000000, "0.").hidden().opens("0{D}"),
     label("StaticText24", {53, 375, 40, 17}, kDigits, Align::Left, 0x000000, "12").hidden(),

@@ -15,10 +15,8 @@ namespace {
 using namespace Form;
 using namespace Tutorial;
 
-constexpr Font kBold = helv(16, Bold);
-constexpr Font kDigits = courier(16, Bold);
 constexpr Font kExponent = courier(14, Bold);
-constexpr Font kHint = helv(14, Bold);
+constexpr Font kBoldHint = helv(14, Bold);
 
 constexpr Row kForm[] = {
     button("BackButton", {494, 480, 52, 18}, "Back"),
@@ -73,7 +71,7 @@ constexpr Row kForm[] = {
     label("StaticText21", {151, 397, 62, 18}, kDigits, Align::Left, 0x000000, "2.486").hidden().opens("2{D}486"),
     label("StaticText16", {195, 418, 354, 18}, kDigits, Align::Left, 0x000000, "x 10    (3 significant figures)")
         .hidden(),
-    hover("StaticText26", {513, 419, 14, 16}, kHint, 0x4618c6, "?").hidden(),
+    hover("StaticText26", {513, 419, 14, 16}, kBoldHint, 0x4618c6, "?").hidden(),
     label("StaticText18", {235, 414, 25, 16}, kExponent, Align::Left, 0x000000, "-3").hidden(),
     button("PushButton3", {595, 437, 69, 18}, "Continue"),
     label("StaticText19", {168, 439, 328, 18}, kDigits, Align::Left, 0x000000, "x 10       (1 significant figure)")
@@ -85,10 +83,10 @@ constexpr Row kForm[] = {
     label("StaticText24", {20, 485, 521, 17}, helv(12, Bold), Align::Left, 0x1822cd,
           "Place mouse pointer over blue '?' to see the significant figures in red.")
         .hidden(),
-    hover("StaticText25", {513, 398, 14, 16}, kHint, 0x4618c6, "?").hidden(),
-    hover("StaticText27", {513, 439, 14, 16}, kHint, 0x4618c6, "?").hidden(),
-    hover("StaticText30", {513, 112, 14, 16}, kHint, 0x4618c6, "?").hidden(),
-    hover("StaticText32", {513, 282, 14, 16}, kHint, 0x4618c6, "?").hidden(),
+    hover("StaticText25", {513, 398, 14, 16}, kBoldHint, 0x4618c6, "?").hidden(),
+    hover("StaticText27", {513, 439, 14, 16}, kBoldHint, 0x4618c6, "?").hidden(),
+    hover("StaticText30", {513, 112, 14, 16}, kBoldHint, 0x4618c6, "?").hidden(),
+    hover("StaticText32", {513, 282, 14, 16}, kBoldHint, 0x4618c6, "?").hidden(),
     rule("Separator1", {16, 131, 650, 1}).hidden(),
     rule("Separator2", {16, 210, 650, 1}).hidden(),
     rule("Separator3", {16, 307, 650, 1}).hidden(),

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial: the chain Revision1 ... Revision6 and the note page RevHelp. Each page is
-// its spec (form table, reveal steps, hints, animations) in its own source file.
+// its PageSpec (form table, reveal steps, hints, animations) in its own source file.
 
 #include "app/PageWindow.h"
 
