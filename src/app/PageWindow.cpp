@@ -5,32 +5,32 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-PageWindow::PageWindow(const PageSpec &s) : spec(s)
+PageWindow::PageWindow(const PageDef &s) : def(s)
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.frame.title));
+    setObjectName(QString::fromLatin1(def.name));
+    setWindowTitle(QString::fromUtf8(def.frame.title));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (spec.frame.closeBox)
+    if (def.frame.closeBox)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
-    setWindowModality(spec.frame.modal ? Qt::ApplicationModal : Qt::NonModal);
-    setFixedSize(spec.frame.width, spec.frame.height);
-    if (spec.frame.background != Form::kNoColour) {
+    setWindowModality(def.frame.modal ? Qt::ApplicationModal : Qt::NonModal);
+    setFixedSize(def.frame.width, def.frame.height);
+    if (def.frame.background != Form::kNoColour) {
         QPalette p = palette();
-        p.setColor(QPalette::Window, QColor::fromRgb(QRgb(spec.frame.background)));
+        p.setColor(QPalette::Window, QColor::fromRgb(QRgb(def.frame.background)));
         setPalette(p);
         setAutoFillBackground(true);
     }
-    Form::build(this, spec.form);
-    if (spec.wire)
-        spec.wire(*this);
+    Form::build(this, def.form);
+    if (def.wire)
+        def.wire(*this);
 }
 
 void PageWindow::runOpenEvents()
 {
-    Form::open(this, spec.form, Module1.separators());
-    if (spec.openEvent)
-        spec.openEvent(*this);
+    Form::open(this, def.form, Module1.separators());
+    if (def.openEvent)
+        def.openEvent(*this);
 }
 
 bool PageWindow::shown(const char *name) const
@@ -70,8 +70,8 @@ void PageWindow::setVisible(bool visible)
 void PageWindow::reject()
 {
     // Escape: only a page with a cancel button answers it.
-    if (spec.cancel) {
-        if (PushButton *b = button(spec.cancel))
+    if (def.cancel) {
+        if (PushButton *b = button(def.cancel))
             b->click();
     }
 }
@@ -86,7 +86,7 @@ void PageWindow::closeEvent(QCloseEvent *e)
     }
     // The window manager's close takes the page's own way out, which closes it.
     answeringCloseRequest = true;
-    PushButton *wayOut = spec.wayOut ? button(spec.wayOut) : nullptr;
+    PushButton *wayOut = def.wayOut ? button(def.wayOut) : nullptr;
     if (wayOut)
         wayOut->click();
     else

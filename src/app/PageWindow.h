@@ -1,9 +1,9 @@
 #pragma once
-// The windows that are mostly data: tutorial, help and information pages. A page is a
-// PageSpec (its frame, its form table and a few handlers) and one class per page,
-// Page<PageSpec>, which keeps a single instance (WindowInstance):
+// The windows that are mostly data: tutorial, help and information pages. A page is its
+// definition, a PageDef (its frame, its form table and a few handlers), and one class,
+// Page<definition>, which keeps a single instance (WindowInstance):
 //
-//   extern const PageSpec kRevision1;
+//   extern const PageDef kRevision1;
 //   using Revision1 = Page<kRevision1>;
 //   Revision1::instance();  // builds the page afresh when none is open, and shows it
 //
@@ -34,7 +34,7 @@ struct PageFrame {
     bool closeBox = false;
 };
 
-struct PageSpec {
+struct PageDef {
     const char *name;  // the class name, and the window's objectName
     PageFrame frame;
     Form::Table form;
@@ -47,7 +47,7 @@ struct PageSpec {
 class PageWindow : public QDialog {
     Q_OBJECT
 public:
-    const PageSpec &spec;
+    const PageDef &def;  // what the page is: its frame, form and handlers
 
     // The control of that name; nullptr when the page has none.
     template <class T = QWidget>
@@ -79,7 +79,7 @@ public slots:
     void reject() override;
 
 protected:
-    explicit PageWindow(const PageSpec &spec);
+    explicit PageWindow(const PageDef &def);
     // The Open events: SeparatorLabels, then the page's Event_Open.
     void runOpenEvents();
     void closeEvent(QCloseEvent *e) override;
@@ -88,7 +88,7 @@ protected:
     bool answeringCloseRequest = false;
 };
 
-template <const PageSpec &S>
+template <const PageDef &S>
 class Page final : public PageWindow, public WindowInstance<Page<S>> {
     using Instance = WindowInstance<Page<S>>;
 

@@ -31,7 +31,7 @@ void chainButtonRule(PageWindow &page)
         if (back)
             back->show();
         // Page 110 is the end of the chain: its Next stays hidden.
-        if (next && qstrcmp(page.spec.name, "HelpWindow110") != 0)
+        if (next && qstrcmp(page.def.name, "HelpWindow110") != 0)
             next->show();
         return;
     }

@@ -159,4 +159,4 @@ void Event_Open(PageWindow &page) { Help::choosePointers(page, Sep::TSep, {"Line
 
 }  // namespace
 
-const PageSpec kHelpWindow1{"HelpWindow1", Help::kFrame, kForm, "CButton", nullptr, wire, Event_Open};
+const PageDef kHelpWindow1{"HelpWindow1", Help::kFrame, kForm, "CButton", nullptr, wire, Event_Open};

@@ -152,4 +152,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kHelpWindow2{"HelpWindow2", Help::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kHelpWindow2{"HelpWindow2", Help::kFrame, kForm, "CButton", nullptr, wire};

@@ -170,4 +170,4 @@ void Event_Open(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kHelpWindow3{"HelpWindow3", Help::kFrame, kForm, "CButton", nullptr, wire, Event_Open};
+const PageDef kHelpWindow3{"HelpWindow3", Help::kFrame, kForm, "CButton", nullptr, wire, Event_Open};

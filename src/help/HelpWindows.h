@@ -2,23 +2,23 @@
 // The help pages: three on rounding off (HelpWindow1 to HelpWindow3, for whole numbers,
 // numbers of 1 or more with decimals and numbers below 1) and the chain of ten on
 // standard form (HelpWindow101 to HelpWindow110; page 107's class is spelled
-// helpWindow107). Each page is its PageSpec in a source file of its own.
+// helpWindow107). Each page is its PageDef in a source file of its own.
 
 #include "app/PageWindow.h"
 
-extern const PageSpec kHelpWindow1;
-extern const PageSpec kHelpWindow2;
-extern const PageSpec kHelpWindow3;
-extern const PageSpec kHelpWindow101;
-extern const PageSpec kHelpWindow102;
-extern const PageSpec kHelpWindow103;
-extern const PageSpec kHelpWindow104;
-extern const PageSpec kHelpWindow105;
-extern const PageSpec kHelpWindow106;
-extern const PageSpec khelpWindow107;
-extern const PageSpec kHelpWindow108;
-extern const PageSpec kHelpWindow109;
-extern const PageSpec kHelpWindow110;
+extern const PageDef kHelpWindow1;
+extern const PageDef kHelpWindow2;
+extern const PageDef kHelpWindow3;
+extern const PageDef kHelpWindow101;
+extern const PageDef kHelpWindow102;
+extern const PageDef kHelpWindow103;
+extern const PageDef kHelpWindow104;
+extern const PageDef kHelpWindow105;
+extern const PageDef kHelpWindow106;
+extern const PageDef khelpWindow107;
+extern const PageDef kHelpWindow108;
+extern const PageDef kHelpWindow109;
+extern const PageDef kHelpWindow110;
 
 using HelpWindow1 = Page<kHelpWindow1>;
 using HelpWindow2 = Page<kHelpWindow2>;

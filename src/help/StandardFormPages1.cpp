@@ -504,15 +504,15 @@ void wire106(PageWindow &page) { Help::wireButtons(page, [] { helpWindow107::ins
 
 }  // namespace
 
-const PageSpec kHelpWindow101{"HelpWindow101", Help::kFrame, kForm101, "CButton", nullptr, wire101,
+const PageDef kHelpWindow101{"HelpWindow101", Help::kFrame, kForm101, "CButton", nullptr, wire101,
                               Help::chainButtonRule};
-const PageSpec kHelpWindow102{"HelpWindow102", Help::kFrame, kForm102, "CButton", nullptr, wire102,
+const PageDef kHelpWindow102{"HelpWindow102", Help::kFrame, kForm102, "CButton", nullptr, wire102,
                               Help::chainButtonRule};
-const PageSpec kHelpWindow103{"HelpWindow103", Help::kFrame, kForm103, "CButton", nullptr, wire103,
+const PageDef kHelpWindow103{"HelpWindow103", Help::kFrame, kForm103, "CButton", nullptr, wire103,
                               Help::chainButtonRule};
-const PageSpec kHelpWindow104{"HelpWindow104", Help::kFrame, kForm104, "CButton", nullptr, wire104,
+const PageDef kHelpWindow104{"HelpWindow104", Help::kFrame, kForm104, "CButton", nullptr, wire104,
                               Help::chainButtonRule};
-const PageSpec kHelpWindow105{"HelpWindow105", Help::kFrame, kForm105, "CButton", nullptr, wire105,
+const PageDef kHelpWindow105{"HelpWindow105", Help::kFrame, kForm105, "CButton", nullptr, wire105,
                               Help::chainButtonRule};
-const PageSpec kHelpWindow106{"HelpWindow106", Help::kFrame, kForm106, "CButton", nullptr, wire106,
+const PageDef kHelpWindow106{"HelpWindow106", Help::kFrame, kForm106, "CButton", nullptr, wire106,
                               Help::chainButtonRule};

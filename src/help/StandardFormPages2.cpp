@@ -357,11 +357,11 @@ void wire110(PageWindow &page) { Help::wireButtons(page, nullptr, [] { HelpWindo
 
 }  // namespace
 
-const PageSpec khelpWindow107{"helpWindow107", Help::kFrame, kForm107, "CButton", nullptr, wire107,
+const PageDef khelpWindow107{"helpWindow107", Help::kFrame, kForm107, "CButton", nullptr, wire107,
                                 Help::chainButtonRule};
-const PageSpec kHelpWindow108{"HelpWindow108", Help::kFrame, kForm108, "CButton", nullptr, wire108,
+const PageDef kHelpWindow108{"HelpWindow108", Help::kFrame, kForm108, "CButton", nullptr, wire108,
                                 Help::chainButtonRule};
-const PageSpec kHelpWindow109{"HelpWindow109", Help::kFrame, kForm109, "CButton", nullptr, wire109,
+const PageDef kHelpWindow109{"HelpWindow109", Help::kFrame, kForm109, "CButton", nullptr, wire109,
                                 Help::chainButtonRule};
-const PageSpec kHelpWindow110{"HelpWindow110", Help::kFrame, kForm110, "CButton", nullptr, wire110,
+const PageDef kHelpWindow110{"HelpWindow110", Help::kFrame, kForm110, "CButton", nullptr, wire110,
                                 Help::chainButtonRule};

@@ -48,5 +48,5 @@ void openEvent(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
 
 // Close is the only way out; it is neither the default nor the cancel button, so Return
 // and Escape leave the box open.
-const PageSpec kAboutBox{"AboutBox", {388, 328, 0xffe5eb, "", true, false}, kForm, "PushButton1", nullptr, wire,
+const PageDef kAboutBox{"AboutBox", {388, 328, 0xffe5eb, "", true, false}, kForm, "PushButton1", nullptr, wire,
                          openEvent};

@@ -87,5 +87,5 @@ void openEvent(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
 }  // namespace
 
 // OK is the way out and the default button; Escape does nothing.
-const PageSpec kInfoBox{"InfoBox", {600, 450, 0xffe3e3, "Tallimo - Info", true, false}, kForm, "PushButton1",
+const PageDef kInfoBox{"InfoBox", {600, 450, 0xffe3e3, "Tallimo - Info", true, false}, kForm, "PushButton1",
                         nullptr, wire, openEvent};

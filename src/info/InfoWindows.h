@@ -3,9 +3,9 @@
 
 #include "app/PageWindow.h"
 
-extern const PageSpec kInfoBox;
-extern const PageSpec kMainHelp;
-extern const PageSpec kAboutBox;
+extern const PageDef kInfoBox;
+extern const PageDef kMainHelp;
+extern const PageDef kAboutBox;
 
 using InfoBox = Page<kInfoBox>;      // keying in answers; opened by Info
 using MainHelp = Page<kMainHelp>;    // the tabbed program help; not modal

@@ -80,5 +80,5 @@ void openEvent(PageWindow &page)
 
 // Close is the way out and the cancel button; "Practise Now" is the default button, and
 // like "Teach Me" and "Help Me" only a picture of the exercise window's button.
-const PageSpec kMainHelp{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm, "PushButton1",
+const PageDef kMainHelp{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm, "PushButton1",
                          "PushButton1", wire, openEvent};

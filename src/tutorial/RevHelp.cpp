@@ -100,4 +100,4 @@ void wire(PageWindow &page)
 
 void Tutorial::setNoteReturn(void (*open)()) { s_noteReturn = open; }
 
-const PageSpec kRevHelp{"RevHelp", Tutorial::kFrame, kForm, "BackButton", nullptr, wire};
+const PageDef kRevHelp{"RevHelp", Tutorial::kFrame, kForm, "BackButton", nullptr, wire};

@@ -123,4 +123,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kRevision1{"Revision1", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRevision1{"Revision1", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

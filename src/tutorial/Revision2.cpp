@@ -150,4 +150,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kRevision2{"Revision2", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRevision2{"Revision2", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

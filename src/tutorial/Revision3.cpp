@@ -214,4 +214,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kRevision3{"Revision3", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRevision3{"Revision3", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

@@ -194,4 +194,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kRevision4{"Revision4", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRevision4{"Revision4", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

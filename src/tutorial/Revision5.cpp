@@ -233,4 +233,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kRevision5{"Revision5", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRevision5{"Revision5", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

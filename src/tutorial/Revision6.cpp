@@ -131,4 +131,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kRevision6{"Revision6", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRevision6{"Revision6", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

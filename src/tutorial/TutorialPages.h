@@ -1,16 +1,16 @@
 #pragma once
 // The tutorial: the chain Revision1 ... Revision6 and the note page RevHelp. Each page is
-// its PageSpec (form table, reveal steps, hints, animations) in its own source file.
+// its PageDef (form table, reveal steps, hints, animations) in its own source file.
 
 #include "app/PageWindow.h"
 
-extern const PageSpec kRevision1;
-extern const PageSpec kRevision2;
-extern const PageSpec kRevision3;
-extern const PageSpec kRevision4;
-extern const PageSpec kRevision5;
-extern const PageSpec kRevision6;
-extern const PageSpec kRevHelp;
+extern const PageDef kRevision1;
+extern const PageDef kRevision2;
+extern const PageDef kRevision3;
+extern const PageDef kRevision4;
+extern const PageDef kRevision5;
+extern const PageDef kRevision6;
+extern const PageDef kRevHelp;
 
 using Revision1 = Page<kRevision1>;  // counting significant figures
 using Revision2 = Page<kRevision2>;  // numbers with a decimal point; counting drill

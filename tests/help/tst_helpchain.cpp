@@ -98,7 +98,7 @@ class TestHelpChain : public QObject {
     void expectTextsOfNow(const PageWindow *page)
     {
         const SeparatorText::Separators now = Module1.separators();
-        for (const Form::Row &row : page->spec.form) {
+        for (const Form::Row &row : page->def.form) {
             if (row.pattern)
                 QCOMPARE(page->label(row.name)->text(), Form::openText(row, now));
         }

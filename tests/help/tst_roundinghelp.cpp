@@ -244,7 +244,7 @@ bool isAlternative(int page, const char *line)
     return false;
 }
 
-const PageSpec &spec(int page) { return page == 1 ? kHelpWindow1 : page == 2 ? kHelpWindow2 : kHelpWindow3; }
+const PageDef &def(int page) { return page == 1 ? kHelpWindow1 : page == 2 ? kHelpWindow2 : kHelpWindow3; }
 
 int indexOf(const PageWindow *page, const char *name)
 {
@@ -419,7 +419,7 @@ private slots:
         static std::map<int, std::unique_ptr<QWidget>> created;
         if (!created[page]) {
             created[page] = std::make_unique<QWidget>();
-            Form::build(created[page].get(), spec(page).form);
+            Form::build(created[page].get(), def(page).form);
         }
         QCOMPARE(!Form::find<QWidget>(created[page].get(), c.name)->isHidden(), c.shown);
         if (!isAlternative(page, c.name))

@@ -612,11 +612,11 @@ const Raise kRaises[] = {
     {106, "StaticText41", "StaticText35", 1},
 };
 
-const PageSpec *specOf(int code)
+const PageDef *defOf(int code)
 {
-    static const PageSpec *specs[] = {&kHelpWindow101, &kHelpWindow102, &kHelpWindow103,
+    static const PageDef *defs[] = {&kHelpWindow101, &kHelpWindow102, &kHelpWindow103,
                                       &kHelpWindow104, &kHelpWindow105, &kHelpWindow106};
-    return specs[code - 101];
+    return defs[code - 101];
 }
 
 PageWindow *open(int code)
@@ -663,7 +663,7 @@ PageWindow *openWith(int code, const QString &decPt)
 
 const Form::Row *formRow(int code, const char *name)
 {
-    for (const Form::Row &r : specOf(code)->form) {
+    for (const Form::Row &r : defOf(code)->form) {
         if (qstrcmp(r.name, name) == 0)
             return &r;
     }
@@ -886,7 +886,7 @@ private slots:
                 listed << QString::fromLatin1(p.label);
         }
         QStringList withOpen;
-        for (const Form::Row &r : specOf(code)->form) {
+        for (const Form::Row &r : defOf(code)->form) {
             if (r.pattern)
                 withOpen << QString::fromLatin1(r.name);
         }

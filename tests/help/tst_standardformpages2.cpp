@@ -520,7 +520,7 @@ private slots:
         useSeparators(QStringLiteral(","));
         const PageWindow *w = openPage(page);
         QWidget root;
-        Form::build(&root, w->spec.form);
+        Form::build(&root, w->def.form);
         for (const Ctl &c : expected(page)) {
             if (c.role == Role::Rule || c.role == Role::Button)
                 continue;

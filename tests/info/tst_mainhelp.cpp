@@ -75,12 +75,12 @@ QString supportStart()
            + "If you have any other questions, need support, or wish to report a bug, please contact us:" + gap(1);
 }
 
-QFont designFont(const QString &spec)
+QFont designFont(const QString &def)
 {
     // "H12B": Helvetica 12 bold; "S9": the system font at 9; "C14": Courier 14.
-    const QChar face = spec.at(0);
-    const bool bold = spec.endsWith('B');
-    const int size = spec.mid(1, spec.size() - 1 - (bold ? 1 : 0)).toInt();
+    const QChar face = def.at(0);
+    const bool bold = def.endsWith('B');
+    const int size = def.mid(1, def.size() - 1 - (bold ? 1 : 0)).toInt();
     QFont f = face == 'S' ? QApplication::font() : QFont(face == 'H' ? "Helvetica" : "Courier");
     f.setPixelSize(size);
     f.setBold(bold);

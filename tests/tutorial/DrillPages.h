@@ -65,7 +65,7 @@ inline void wireCounting(PageWindow &page)
     Drill::attachCounting(page);
 }
 
-const PageSpec kPage2{"PracticePage2", kFrame, kCountingForm, "CButton", nullptr, wireCounting};
+const PageDef kPage2{"PracticePage2", kFrame, kCountingForm, "CButton", nullptr, wireCounting};
 
 // ---- Pages 3 to 5: the rounding drills -----------------------------------------------
 
@@ -154,9 +154,9 @@ void wireRounding(PageWindow &page)
     Drill::attachRounding(page, N);
 }
 
-const PageSpec kPage3{"PracticePage3", kFrame, kForm3.rows, "CButton", nullptr, wireRounding<3>};
-const PageSpec kPage4{"PracticePage4", kFrame, kForm4.rows, "CButton", nullptr, wireRounding<4>};
-const PageSpec kPage5{"PracticePage5", kFrame, kForm5.rows, "CButton", nullptr, wireRounding<5>};
+const PageDef kPage3{"PracticePage3", kFrame, kForm3.rows, "CButton", nullptr, wireRounding<3>};
+const PageDef kPage4{"PracticePage4", kFrame, kForm4.rows, "CButton", nullptr, wireRounding<4>};
+const PageDef kPage5{"PracticePage5", kFrame, kForm5.rows, "CButton", nullptr, wireRounding<5>};
 
 using Page2 = Page<kPage2>;
 using Page3 = Page<kPage3>;

@@ -79,7 +79,7 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageSpec kLessonPage{"LessonPage", kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kLessonPage{"LessonPage", kFrame, kForm, "CButton", nullptr, wire};
 using LessonPage = Page<kLessonPage>;
 
 class TestLesson : public QObject {
