@@ -57,6 +57,19 @@ void PageWindow::stopTimers()
         t->stop();
 }
 
+void PageWindow::hoverHint(const char *hint, const char *target, int red)
+{
+    auto *h = control<HoverText>(hint);
+    if (!h)
+        return;
+    auto colour = [this, target](int rgb) {
+        if (QWidget *t = control(target))
+            Controls::setTextColor(t, QColor::fromRgb(QRgb(rgb)));
+    };
+    h->onMouseEnter = [colour, red] { colour(red); };
+    h->onMouseExit = [colour] { colour(0x000000); };
+}
+
 void PageWindow::setVisible(bool visible)
 {
     if (visible && isVisible()) {

@@ -72,6 +72,10 @@ public:
     // Every timer of the page stops; a page that goes away takes no further tick.
     void stopTimers();
 
+    // A hover hint: while the pointer rests on the hint (a hover label), the target's
+    // text is red; leaving it always gives black, whatever the colour was before.
+    void hoverHint(const char *hint, const char *target, int red);
+
     // Showing a page that is already open brings it to the front, unchanged.
     void setVisible(bool visible) override;
 

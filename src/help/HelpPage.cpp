@@ -38,20 +38,7 @@ void chainButtonRule(PageWindow &page)
     close->setDefault(true);
 }
 
-void hoverHint(PageWindow &page, const char *hint, const char *target)
-{
-    auto *h = page.control<HoverText>(hint);
-    if (!h)
-        return;
-    h->onMouseEnter = [&page, target] {
-        if (QWidget *t = page.control(target))
-            Controls::setTextColor(t, QColor(255, 0, 0));
-    };
-    h->onMouseExit = [&page, target] {
-        if (QWidget *t = page.control(target))
-            Controls::setTextColor(t, QColor(0, 0, 0));
-    };
-}
+void hoverHint(PageWindow &page, const char *hint, const char *target) { page.hoverHint(hint, target, 0xff0000); }
 
 void choosePointers(PageWindow &page, Form::Sep sep, std::initializer_list<const char *> withSeparator,
                     std::initializer_list<const char *> withoutSeparator)

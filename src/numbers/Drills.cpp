@@ -234,7 +234,7 @@ QString typedAnswer(Kind kind, const QString &answer, const NumberEntry::Separat
 Marking markRounding(Kind kind, const QString &answer, const QString &question, int figures, int triesBefore,
                      Module1State &state)
 {
-    const NumberEntry::Separators s{state.DecPt, state.TSep, state.TSepDec};
+    const NumberEntry::Separators s = state.separators();
     Marking m;
     m.tries = triesBefore;
     m.fieldText = answer;

@@ -3,7 +3,6 @@
 #include "app/PageWindow.h"
 #include "app/Services.h"
 #include "numbers/Module1.h"
-#include "numbers/SeparatorText.h"
 #include "numbers/TextHelpers.h"
 
 #include <QStringList>

@@ -147,15 +147,8 @@ void attach(PageWindow &page, const Lesson &lesson)
 {
     if (lesson.continueButton)
         page.onAction(lesson.continueButton, [&page, &lesson] { reveal(page, lesson); });
-    for (const Hint &h : lesson.hints) {
-        auto *hint = page.control<HoverText>(h.hint);
-        if (!hint)
-            continue;
-        const char *target = h.target;
-        const int red = lesson.hintRed;
-        hint->onMouseEnter = [&page, target, red] { setColour(page, target, red); };
-        hint->onMouseExit = [&page, target] { setColour(page, target, kBlack); };
-    }
+    for (const Hint &h : lesson.hints)
+        page.hoverHint(h.hint, h.target, lesson.hintRed);
     for (const Animation &a : lesson.animations) {
         if (auto *t = page.control<QTimer>(a.timer)) {
             QObject::connect(t, &QTimer::timeout, &page, [&page, &lesson, &a] { tick(page, lesson, a); },

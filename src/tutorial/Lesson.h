@@ -30,7 +30,6 @@ constexpr Form::Font kHint = Form::helv(14);
 // Colours the mechanics set.
 constexpr int kCounted = 0xfa0000;  // a digit the animation has counted (tested by it)
 constexpr int kEndBlue = 0x0000f0;  // the counted digits once the count is over
-constexpr int kBlack = 0x000000;    // a hint's target when the pointer leaves
 
 template <class T>
 struct Span {

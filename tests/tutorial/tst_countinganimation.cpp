@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "numbers/Separators.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 
@@ -24,12 +26,7 @@ const QString k3Short = QStringLiteral("    3 significant figures.");
 const QString k3 = QStringLiteral("      3 significant figures.");
 const QString k4 = QStringLiteral("        4 significant figures.");
 
-void useSeparators(const QString &group, const QString &groupDec)
-{
-    Module1.DecPt = QStringLiteral(".");
-    Module1.TSep = group;
-    Module1.TSepDec = groupDec;
-}
+void useSeparators(const QString &group, const QString &groupDec) { Separators::use(QStringLiteral("."), group, groupDec); }
 
 QStringList names(std::initializer_list<const char *> list)
 {

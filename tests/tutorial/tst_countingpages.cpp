@@ -3,6 +3,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
 
+#include "numbers/Separators.h"
+
 #include <QPainter>
 #include <QPointer>
 
@@ -435,12 +437,6 @@ class TestCountingPages : public QObject {
 
     ExerciseFixture f;
 
-    static void useSeparators(const QString &decPt, const QString &tsep, const QString &tsepDec)
-    {
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
-    }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -515,7 +511,7 @@ private slots:
     void init()
     {
         f.open();
-        useSeparators(".", " ", " ");
+        Separators::use(".", " ", " ");
     }
 
     void cleanupTestCase() { f.closeAll(); }
@@ -737,7 +733,7 @@ private slots:
         QFETCH(QString, decPt);
         QFETCH(QString, tsep);
         QFETCH(QString, tsepDec);
-        useSeparators(decPt, tsep, tsepDec);
+        Separators::use(decPt, tsep, tsepDec);
         PageWindow *p = reach(page);
         QVERIFY(p);
         const QString D = decPt, T = tsep, TD = tsepDec;
@@ -870,7 +866,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(int, y);
         QFETCH(QString, reads);
-        useSeparators(decPt, tsep, tsep);
+        Separators::use(decPt, tsep, tsep);
         PageWindow *p = reach(page);
         QVERIFY(p);
         press(p, stepsOf(page).shows.size() - (page == 2 ? 1 : 0));

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "numbers/Separators.h"
+
 #include <QTimer>
 
 #include "numbers/Module1.h"
@@ -661,18 +663,12 @@ class TestRoundingPages : public QObject {
 
     ExerciseFixture f;
 
-    static void useSeparators(const QString &d, const QString &t, const QString &td)
-    {
-        Module1.DecPt = d;
-        Module1.TSep = t;
-        Module1.TSepDec = td;
-    }
 
     // A page built afresh with "." and blanks, for reading its design.
     static PageWindow *designPage(const char *name)
     {
         closeAllPages();
-        useSeparators(".", " ", " ");
+        Separators::use(".", " ", " ");
         return build(QString::fromLatin1(name));
     }
 
@@ -865,7 +861,7 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(Seps, seps);
-        useSeparators(seps.d, seps.t, seps.td);
+        Separators::use(seps.d, seps.t, seps.td);
         PageWindow *w = build(page);
         const Texts texts = page == QLatin1String("Revision3")   ? revision3Texts(seps)
                             : page == QLatin1String("Revision4") ? revision4Texts(seps)
@@ -884,11 +880,11 @@ private slots:
     void rebuiltPagesTakeNewSeparators()
     {
         f.open();
-        useSeparators(".", " ", " ");
+        Separators::use(".", " ", " ");
         PageWindow *page = reach(f, 3);
         QVERIFY(page);
         QCOMPARE(page->label("StaticText48")->text(), QStringLiteral(" "));
-        useSeparators(".", "'", "'");
+        Separators::use(".", "'", "'");
         QCOMPARE(page->label("StaticText48")->text(), QStringLiteral(" "));  // built already
         click(page->button("NextButton"));
         PageWindow *next = Revision4::existing();
@@ -925,7 +921,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, groupDec);
         f.open();
-        useSeparators(".", group, groupDec);
+        Separators::use(".", group, groupDec);
         PageWindow *page = reach(f, number);
         QVERIFY(page);
         const char *const *presses = number == 3   ? kRevision3Presses
@@ -998,7 +994,7 @@ private slots:
     void continueWaitsForTheCount()
     {
         f.open();
-        useSeparators(".", " ", " ");
+        Separators::use(".", " ", " ");
         PageWindow *page = reach(f, 4);
         QVERIFY(page);
         pressThrough(page, 3);
@@ -1037,7 +1033,7 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(QString, target);
         f.open();
-        useSeparators(".", ",", ",");
+        Separators::use(".", ",", ",");
         PageWindow *page = number ? reach(f, number) : RevHelp::instance();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -1073,7 +1069,7 @@ private slots:
     // Straight from one "?" onto the next: the first target turns black, the second red.
     void movingFromHintToHint()
     {
-        useSeparators(".", " ", " ");
+        Separators::use(".", " ", " ");
         PageWindow *page = RevHelp::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         const auto centre = [page](const char *name) {
@@ -1094,7 +1090,7 @@ private slots:
     // The note shows all it has from the start, and Return presses its "OK".
     void noteShowsEverythingAtOnce()
     {
-        useSeparators(".", " ", " ");
+        Separators::use(".", " ", " ");
         PageWindow *page = RevHelp::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QStringList all = controlNames(page);
