@@ -160,7 +160,10 @@ bool App::_EditCopy_Action()
 bool App::_EditPaste_Action()
 {
     QWidget *focused = QApplication::focusWidget();
-    if (auto *field = qobject_cast<TextField *>(focused)) {
+    Window1 *w = Window1::existing();
+    if (w && focused == w->NumberField) {
+        w->pasteNumber(Services::clipboardText());
+    } else if (auto *field = qobject_cast<TextField *>(focused)) {
         // Cut to the field's limit and seen by its text change like a typed edit.
         field->paste(Services::clipboardText());
     } else if (auto *line = qobject_cast<QLineEdit *>(focused)) {
@@ -186,7 +189,10 @@ bool App::_FilePageSetup_Action()
 
 bool App::_Continue_Action()
 {
-    Window1::instance()->ContinueButton->click();
+    // A push reaches a hidden button too; the next sum starts only where Continue shows.
+    Window1 *w = Window1::instance();
+    if (!w->ContinueButton->isHidden())
+        w->ContinueButton->click();
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QValidator>
 
 namespace Controls {
 
@@ -313,11 +314,43 @@ void PushButton::mouseMoveEvent(QMouseEvent *e)
         onMouseMove(int(e->position().x()), int(e->position().y()));
 }
 
+// QLineEdit asks its validator after every edit the student makes, however the text
+// came in, and takes back what it returns: the one place where a plain field's limit can
+// hold for pastes, drops and Undo as well as for typing. A filtered field has a single
+// way in, which cuts on its own.
+class LimitValidator : public QValidator {
+public:
+    explicit LimitValidator(TextField *field) : QValidator(field), field(field) {}
+
+    State validate(QString &text, int &caret) const override
+    {
+        if (field->keyDown || field->settingText || field->mostCharacters <= 0)
+            return Acceptable;
+        // A text that code made longer may stay as long, but no edit lengthens it.
+        const int room = qMax(field->mostCharacters, int(field->shown.size()));
+        const int excess = int(text.size()) - room;
+        if (excess > 0) {
+            // The caret stands after what came in: keep its head, as a paste into a
+            // nearly full field does.
+            const int cut = qMin(excess, caret);
+            text.remove(caret - cut, cut);
+            caret -= cut;
+            text.truncate(room);
+        }
+        return Acceptable;
+    }
+
+private:
+    TextField *field;
+};
+
 TextField::TextField(QWidget *parent, const QString &name) : QLineEdit(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    setValidator(new LimitValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
+        shown = now;
         if (onTextChange)
             onTextChange();
     }, Qt::DirectConnection);
@@ -352,6 +385,14 @@ bool TextField::admitsTyped(const QString &typed) const
         return true;
     const int kept = countInput(text()) - countInput(selectedText());
     return kept + countInput(typed) <= mostCharacters;
+}
+
+void TextField::setText(const QString &text)
+{
+    const bool outer = settingText;
+    settingText = true;
+    QLineEdit::setText(text);
+    settingText = outer;
 }
 
 int TextField::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }

@@ -146,7 +146,8 @@ public:
     void SetFocus();
     std::function<void()> onSelChange;
     // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
-    // code is never cut.
+    // code is never cut. A field without a key filter holds to it for every way text
+    // comes in: typing, a paste by keys, context menu or middle click, a drop, Undo.
     int mostCharacters = 0;
     // How typed and pasted text is measured against mostCharacters; by its characters
     // when unset (a number field counts its digits, not the separators it puts in).
@@ -156,6 +157,8 @@ public:
     // Pastes as the Edit menu does: cut to the room that mostCharacters leaves, and seen
     // by the text change like a typed edit (editUnderWay). Does nothing when read-only.
     void paste(const QString &text);
+    // Text from code, which the limit never cuts (it hides QLineEdit::setText).
+    void setText(const QString &text);
     // Puts the caret: below 0 at 0, beyond the end at the end (QLineEdit would leave it
     // where it was).
     void setSelStart(int position);
@@ -183,7 +186,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
+    friend class LimitValidator;
     std::function<bool(const QString &)> keyDown;
+    QString shown;  // the text as of the last change, before the edit under way
+    bool settingText = false;
     bool swallowMouseUp = false;
     bool focusFromCode = false;
     Edit edit;

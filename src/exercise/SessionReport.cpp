@@ -45,7 +45,7 @@ int SessionReport::w10(const QString &t)
 // the widest question, the students' answers 15 after the widest correct answer.
 void SessionReport::measureColumns()
 {
-    const int last = qBound(0, Module1.N, kSumSlots - 1);
+    const int last = qBound(0, Module1.sumsMarked(), kSumSlots - 1);
     int widestQuestion = 0;
     for (int i = 1; i <= last; ++i) {
         g.setTextFont(kTimes);
@@ -97,7 +97,7 @@ void SessionReport::continuationPage()
 
 void SessionReport::drawRows()
 {
-    const int last = qBound(0, Module1.N, kSumSlots - 1);
+    const int last = qBound(0, Module1.sumsMarked(), kSumSlots - 1);
     // A new page always takes its first row, even when the page is too short for it, so
     // that printing ends on any paper.
     bool freshPage = false;
@@ -273,7 +273,8 @@ void SessionReport::drawSummary()
     g.setTextSize(12);
     keyLine(key);
     g.setBold(true);
-    g.drawString(Report::resultLine(Module1.N, Module1.Score, Module1.Score1, Module1.DecPt), 32, result, wrap);
+    const QString resultLine = Report::resultLine(Module1.sumsMarked(), Module1.Score, Module1.Score1, Module1.DecPt);
+    g.drawString(resultLine, 32, result, wrap);
     g.drawString(Report::timeLine(times, Module1.DecPt), 32, time, wrap);
     g.setBold(false);
     if (Module1.HelpMarks > 0) {

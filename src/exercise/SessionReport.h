@@ -4,6 +4,10 @@
 //
 // The print run calls the stages in order: measureColumns (Standard Form only), then
 // drawHeader, drawRows and drawSummary. Module1.Count is the row counter throughout.
+//
+// The report holds the marked sums. A report printed while the student is still keying
+// in the number of the latest sum leaves that sum out: it has no answer yet, so it is
+// neither a row, nor a sum done, nor part of the average time.
 
 #include <QString>
 #include <array>

@@ -156,6 +156,13 @@ public:
     // Back to where the marking of the last sum left the window: Print and Quit, and
     // Continue while another sum may start.
     void resumeAfterMarking();
+    // Whether Continue may show: the sum on screen is marked, the session has room for
+    // another and no report has closed it.
+    bool nextSumMayStart() const;
+    // Edit > Paste into the number field: only text that leaves a number typing could
+    // have made goes in; anything else changes nothing and is explained on the message
+    // line.
+    void pasteNumber(const QString &pasted);
 
 protected:
     void closeEvent(QCloseEvent *e) override;

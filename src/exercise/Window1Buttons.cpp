@@ -84,7 +84,12 @@ void Window1::resumeAfterMarking()
 {
     PrintButton->setVisible(true);
     QuitButton->setVisible(true);
-    ContinueButton->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
+    ContinueButton->setVisible(nextSumMayStart());
+}
+
+bool Window1::nextSumMayStart() const
+{
+    return Module1.sumMarked() && Module1.N != Module1.MaxNo && Module1.flag2 != 1;
 }
 
 void Window1::QuitButton_Action()

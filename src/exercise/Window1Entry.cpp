@@ -14,6 +14,7 @@ namespace {
 const QColor kPrompt(23, 33, 204);
 const QColor kLabelOn(0, 0, 0);
 const QColor kLabelOff(145, 145, 145);
+const QColor kRefused(220, 0, 0);
 
 NumberEntry::Separators separators()
 {
@@ -164,10 +165,30 @@ void Window1::NumberField_SelChange()
 
 void Window1::undoNumber()
 {
+    if (NumberField->isReadOnly())
+        return;
     // Only a write that changes the text runs the text change, which clears the Undo's
     // flag again: the flag must not wait for some later edit.
     if (NumberEntry::startUndo(entry, NumberField->text()))
         NumberField->setText(entry.Ud);
+}
+
+void Window1::pasteNumber(const QString &pasted)
+{
+    if (NumberField->isReadOnly())
+        return;
+    const NumberEntry::Paste p = NumberEntry::paste(NumberField->text(), NumberField->selStart(),
+                                                    int(NumberField->selectedText().size()), pasted, separators());
+    if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
+        Services::beep();
+        Controls::setTextColor(RorWStaticText, kRefused);
+        RorWStaticText->setText(NumberEntry::pasteRefusal(p.verdict));
+        return;
+    }
+    // Seen by the text change like a typed edit; the caret then goes after what came in,
+    // so the next digit follows the pasted ones.
+    NumberField->paste(p.inserted);
+    NumberField->setSelStart(p.caret);
 }
 
 void Window1::NumberField_GotFocus()

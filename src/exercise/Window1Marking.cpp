@@ -66,6 +66,9 @@ void caretToEnd(TextField *f) { f->setCursorPosition(int(f->text().size())); }
 
 void Window1::OKButton_Action()
 {
+    // A marked sum is closed until Continue: nothing marks it a second time.
+    if (Module1.sumMarked())
+        return;
     const int n = Module1.N;
     if (Module1.sumInRange()) {
         Module1.z3[n] = 0;
@@ -103,9 +106,11 @@ void Window1::OKButton_Action()
         caretToEnd(AnswerField);
         break;
     case Marking::Refusal::None: {
-        // Marking.
+        // Marking. The student's own number is closed with the sum: what was marked is
+        // what the report shows.
         OKButton->hide();
         AnswerField->setEnabled(false);
+        NumberField->setReadOnly(true);
         PrintButton->show();
         ContinueButton->setHidden(Module1.flag2 == 1);
         QuitButton->show();

@@ -50,7 +50,7 @@ void Window1::PrintButton_Action()
     QuitButton->setVisible(false);
     PrintButton->setEnabled(false);
 
-    const Report::Times times = Report::times(Module1.TotalSec, Module1.N);
+    const Report::Times times = Report::times(Module1.TotalSec, Module1.sumsMarked());
     Module1.AveMin = times.aveMin;
     Module1.AveSec = times.aveSec;
 
@@ -64,8 +64,10 @@ void Window1::PrintButton_Action()
         PrintButton->setEnabled(false);
         ContinueButton->setVisible(false);
     } else {
+        // Back as before the run: a sum whose number is still being keyed in gets no
+        // Continue, which would leave it unanswered.
         PrintButton->setEnabled(true);
-        ContinueButton->setVisible(!(Module1.N == Module1.MaxNo || Module1.flag2 == 1));
+        ContinueButton->setVisible(nextSumMayStart());
     }
     QuitButton->setVisible(true);
     RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));

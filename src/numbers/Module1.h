@@ -143,6 +143,16 @@ struct Module1State {
     NumberEntry::Separators separators() const;
     // Whether the sum number N indexes the per-sum arrays.
     bool sumInRange() const { return N >= 0 && N < kSumSlots; }
+    // Whether the sum on screen has been marked: only marking gives a sum its mark in r2.
+    bool sumMarked() const { return N >= 1 && N < kSumSlots && !r2[N].isEmpty(); }
+    // The sums that have been answered and marked: every sum posed, but for one still
+    // waiting for its number or answer.
+    qint32 sumsMarked() const
+    {
+        if (N <= 0)
+            return 0;
+        return sumMarked() ? N : N - 1;
+    }
 
     // Rounds a positive number text half up to Sig significant figures and writes it in
     // ordinary form, grouped.

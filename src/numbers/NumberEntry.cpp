@@ -165,6 +165,99 @@ QString pastable(const QString &pasted, const QString &kept, const Separators &s
     return pasted.left(end);
 }
 
+bool typeable(const QString &text, const Separators &s)
+{
+    Field f;
+    for (const QChar c : withoutSeparators(text, s)) {
+        const Keystroke k = typeKey(f, QString(c), s);
+        if (k.verdict.refused || !k.textChanged)
+            return false;
+        f = Field{k.after.text, int(k.after.text.size()), 0};
+    }
+    return f.text == text;
+}
+
+namespace {
+
+bool isNumberCharacter(QChar c, const Separators &s)
+{
+    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))
+        return true;
+    return s.dec.contains(c) || s.group.contains(c) || s.groupDec.contains(c);
+}
+
+// Where a caret in `from` lands in `to`, a copy of it with characters taken out.
+int caretInSubsequence(const QString &from, int caret, const QString &to)
+{
+    int j = 0;
+    for (int i = 0; i < caret && i < from.size() && j < to.size(); ++i) {
+        if (from.at(i) == to.at(j))
+            ++j;
+    }
+    return j;
+}
+
+// The caret after the first `count` characters of text that are not group separators.
+int caretAfterCharacters(const QString &text, int count, const Separators &s)
+{
+    int caret = 0;
+    for (; caret < text.size() && count > 0; ++caret) {
+        if (!isSeparatorAt(text, caret + 1, s))
+            --count;
+    }
+    return caret;
+}
+
+}  // namespace
+
+Paste paste(const QString &text, int selStart, int selection, const QString &pasted, const Separators &s)
+{
+    Paste p;
+    const QString clean = pasted.trimmed();
+    if (clean.isEmpty())
+        return p;
+    for (const QChar c : clean) {
+        if (!isNumberCharacter(c, s))
+            return p;
+    }
+    const QString kept = text.left(selStart) + text.mid(selStart + selection);
+    p.inserted = pastable(clean, kept, s);
+    if (p.inserted.isEmpty()) {
+        p.verdict = PasteVerdict::Full;
+        return p;
+    }
+    if (withoutSeparators(p.inserted, s).isEmpty())
+        return p;  // group separators alone: nothing to paste
+
+    // As the text change will take it: the decimal-separator repair, then regrouping.
+    const QString edited = text.left(selStart) + p.inserted + text.mid(selStart + selection);
+    const int caretAfter = selStart + int(p.inserted.size());
+    const DecimalRepair repair = repairDecimalSeparators(edited, caretAfter, text, s.dec);
+    p.text = regroup(repair.text, s);
+    const bool putBack = repair.text == text && edited != text;  // the repair refused it
+    if (putBack || !typeable(p.text, s)) {
+        p.verdict = PasteVerdict::Misplaced;
+        return p;
+    }
+    const int inRepaired = caretInSubsequence(edited, caretAfter, repair.text);
+    const int before = int(withoutSeparators(repair.text.left(inRepaired), s).size());
+    p.caret = caretAfterCharacters(p.text, before, s);
+    p.verdict = PasteVerdict::Accepted;
+    return p;
+}
+
+QString pasteRefusal(PasteVerdict v)
+{
+    switch (v) {
+    case PasteVerdict::NotANumber: return QStringLiteral("Only a number can be pasted here.");
+    case PasteVerdict::Misplaced:
+        return QStringLiteral("That cannot be pasted there: the number would not be well formed.");
+    case PasteVerdict::Full: return QStringLiteral("A number can have at most 30 digits.");
+    case PasteVerdict::Accepted: break;
+    }
+    return QString();
+}
+
 int separatorsBefore(const QString &text, int pc, const Separators &s)
 {
     int count = 0;

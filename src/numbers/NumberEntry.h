@@ -50,6 +50,33 @@ int digitCount(const QString &text, const Separators &s);
 // selection): cut after the last character that keeps within kMostDigits.
 QString pastable(const QString &pasted, const QString &kept, const Separators &s);
 
+// ---- Number field: paste -------------------------------------------------------------
+
+// Whether typing could have left this text in the field: its characters, group
+// separators aside, typed one by one at the end of the empty field all pass the key
+// filter and regroup into this very text.
+bool typeable(const QString &text, const Separators &s);
+
+enum class PasteVerdict {
+    Accepted,
+    NotANumber,  // the clipboard holds something besides digits, signs and separators
+    Misplaced,   // a number, but where the caret is it would not leave a proper one
+    Full,        // the field already holds kMostDigits digits
+};
+
+struct Paste {
+    PasteVerdict verdict = PasteVerdict::NotANumber;
+    QString inserted;  // what goes in over the selection: trimmed, cut to the digits left
+    QString text;      // the field's text afterwards, as its text change will leave it
+    int caret = 0;     // just after the pasted characters in that text
+};
+
+// A paste of `pasted` over the selection [selStart, selStart + selection) of text.
+Paste paste(const QString &text, int selStart, int selection, const QString &pasted, const Separators &s);
+
+// What the message line says of a paste that changed nothing.
+QString pasteRefusal(PasteVerdict v);
+
 // ---- Number field: text change ------------------------------------------------------
 
 // Group separators among the characters 2 to pc of text; a character that is both TSep

@@ -6,11 +6,11 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "ExerciseFixture.h"
+#include "PdfFile.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
@@ -108,24 +108,6 @@ class TestPrintPdf : public QObject {
         QTest::mouseMove(w->windowHandle(), target->mapTo(w, at));
     }
 
-    int pdfPages(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-        return int(QString::fromLatin1(file.readAll()).count(page));
-    }
-
-    QString pdfText(const QString &path)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (!p.waitForFinished(20000))
-            return QString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -197,11 +179,11 @@ private slots:
         // A printable height of 785: Significant Figures rows at 75 ... 720, 16 a page, so
         // 20 rows take two pages; Standard Form rows from 95 (or 111) to 707, 35 on the
         // first page, so 40 take two; the summary fits under the last row.
-        QCOMPARE(pdfPages(outputFile), 2);
+        QCOMPARE(PdfFile::pages(outputFile), 2);
 
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
-        QString text = pdfText(outputFile);
+        QString text = PdfFile::text(outputFile);
         text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
         for (const QString &line : lines)
             QVERIFY2(text.contains(line), qPrintable(line));
@@ -343,7 +325,7 @@ private slots:
         QCOMPARE(Module1.flag2, 1);
         // Letter is 792 high: rows at 75 ... 720, 16 a page, so 30 rows and the summary
         // take two pages (the stored A5 landscape would have taken six).
-        QCOMPARE(pdfPages(outputFile), 2);
+        QCOMPARE(PdfFile::pages(outputFile), 2);
         QFile file(outputFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         static const QRegularExpression letter(QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
@@ -357,7 +339,7 @@ private slots:
         outputFile = pdfPath(QStringLiteral("fresh"));
         QTest::mouseClick(w->PrintButton, Qt::LeftButton);
         QCOMPARE(layoutSeen.pageSize().id(), QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id());
-        QCOMPARE(pdfPages(outputFile), 1);
+        QCOMPARE(PdfFile::pages(outputFile), 1);
     }
 };
 

@@ -20,6 +20,8 @@ class TestQuitDialogs : public QObject {
         Module1.N = sums;
         Module1.MaxNo = sums > 0 ? 300 : 0;
         Module1.flag2 = flag2;
+        if (sums > 0)
+            Module1.r2[sums] = Module1.Tik;
         w->StartButton->hide();
         w->PrintButton->show();
         w->PrintButton->setEnabled(printEnabled);

@@ -423,30 +423,41 @@ private slots:
         QCOMPARE(help->font, times12);
     }
 
-    // A sum posed but not marked: the row still prints, with empty pieces measuring 0.
-    void unmarkedLastSum()
+    // A report printed while the number of the latest sum is still being keyed in holds
+    // the marked sums only: the unfinished one is no row, no sum done and takes no share
+    // of the time, so it never reads as a wrong answer.
+    void unmarkedLastSumIsLeftOut()
+    {
+        session(3, 0);
+        Module1.Question[3] = QStringLiteral("98,7");
+        Module1.r2[3].clear();
+        Module1.Score = 2;
+        Module1.Score1 = 100;
+        Module1.TotalSec = 90;
+        RecordingCanvas g = canvas();
+        SessionReport r(g, 612, 720, fields, Report::times(Module1.TotalSec, Module1.sumsMarked()));
+        print(r, fields);
+        QCOMPARE(Module1.Count, 2);
+        QCOMPARE(rowNumbers(g).size(), 2);
+        QVERIFY(!find(g, QStringLiteral("3.")));
+        QVERIFY(!find(g, QStringLiteral("Express 98,7")));
+        QVERIFY(find(g, QStringLiteral("RESULT: Sums done: 2; Sums correct: 2; Score: 100/100 Marks.")));
+        QVERIFY(find(g, QStringLiteral("Total time: 0:1:30. Average time per sum: 45 s.")));
+    }
+
+    // Nothing marked yet: a header and a summary of no sums.
+    void noSumMarkedYet()
     {
         session(1, 0);
         Module1.L.clear();
-        Module1.NsigP[1].clear();
-        Module1.Sf[1].clear();
-        Module1.NorAns[1].clear();
-        Module1.StdFormAns[1].clear();
-        Module1.Y1A[1].clear();
         Module1.r2[1].clear();
-        ansIndex[1].clear();
-        Module1.dp1[1] = 0;
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, 1));
+        SessionReport r(g, 612, 720, fields, Report::times(0, Module1.sumsMarked()));
         print(r, fields);
         QCOMPARE(g.drawings[1].text, QStringLiteral("Tallimo   Mode:     Date: 3/4/2025   Class: 10B"));
-        QStringList inked;
-        for (const Drawing &d : onPage(g, 1)) {
-            if (d.y >= 75 && d.y <= 75 + 26)
-                inked << d.text;
-        }
-        QCOMPARE(inked, (QStringList{"1.", "Express 12,345.678", "correct to ", "Answer:   ", "Std Form: ", " x 10",
-                                     "Your ans: "}));
+        QVERIFY(rowNumbers(g).isEmpty());
+        QVERIFY(find(g, QStringLiteral("RESULT: Sums done: 0; Sums correct: 0; Score: 0/100 Marks.")));
+        QVERIFY(find(g, QStringLiteral("Total time: 0:0:0. Average time per sum: 0 s.")));
     }
 
     // The widest question fixes the correct-answer column, the widest answer the typed one;

@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <QClipboard>
+#include <QMenu>
+
 #include "ExerciseFixture.h"
 
 class TestSetupPanel : public QObject {
@@ -82,6 +85,95 @@ private slots:
         f.w->ClassField->setFocus();
         QTest::keyClicks(f.w->ClassField, typed);
         QCOMPARE(f.w->ClassField->text(), kept);
+    }
+
+    // The name, class and date fields hold to their lengths however text comes in.
+    void fieldLimits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QString>("way");
+        for (const auto &[name, most] : {std::pair{"NameField", 40}, {"ClassField", 12}, {"DateField", 11}}) {
+            for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu", "insert, as a middle click does"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, way))) << name << most << way;
+        }
+    }
+
+    void fieldLimits()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, most);
+        QFETCH(QString, way);
+        auto *edit = f.w->findChild<TextField *>(field);
+        QVERIFY(edit);
+        edit->setText(QString());
+        edit->setFocus();
+        const QString pasted = QStringLiteral("Abcdefghij").repeated(6) + QStringLiteral("yz");
+        QCOMPARE(pasted.size(), 62);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("context menu")) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &e);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *pasteItem = nullptr;
+            for (QAction *a : menu->actions()) {
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    pasteItem = a;
+            }
+            QVERIFY(pasteItem && pasteItem->isEnabled());
+            pasteItem->trigger();
+            menu->close();
+        } else {
+            edit->insert(QGuiApplication::clipboard()->text());
+        }
+        QCOMPARE(edit->text(), pasted.left(most));
+        QCOMPARE(edit->cursorPosition(), most);
+        // Undo and Redo bring back only what the field has held.
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(edit->text().size() <= most);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(edit->text().size() <= most);
+    }
+
+    // A paste into a nearly full field keeps the head of the pasted text, where the caret
+    // is; a full field takes nothing.
+    void pasteIntoANearlyFullField()
+    {
+        QLineEdit *edit = f.w->ClassField;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("7B-1234"));
+        edit->setCursorPosition(2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("7Babcde-1234"));
+        QCOMPARE(edit->cursorPosition(), 7);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("7Babcde-1234"));
+    }
+
+    // The date the program fills in is never cut, even in a locale whose short date is
+    // longer than the field's 11 characters; but nothing the student brings makes it longer.
+    void longDateFromTheLocaleStaysWhole()
+    {
+        TextField *date = f.w->DateField;
+        date->setText(QStringLiteral("2026. 12. 12."));
+        QCOMPARE(date->text(), QStringLiteral("2026. 12. 12."));
+        date->setFocus();
+        date->end(false);
+        QTest::keyClick(date, '1');
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(date->text(), QStringLiteral("2026. 12. 12."));
+        // Shortened by the student, it may grow back no further than the limit allows:
+        // past 11 characters, not at all.
+        QTest::keyClick(date, Qt::Key_Backspace);
+        QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(date->text(), QStringLiteral("2026. 12. 12"));
     }
 
     void standardFormNeedsASumType()

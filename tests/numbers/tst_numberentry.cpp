@@ -194,6 +194,24 @@ private slots:
         QCOMPARE(separatorsBefore(text, pc, seps(QStringLiteral(","), groupDec)), count);
     }
 
+    // What a paste may leave: only what typing could have left, grouped as typing groups it.
+    void typeable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("could");
+        for (const char *t : {"", "0", "-", ".", "-.", "0.", "-0", "-0.5", ".5", "1,234.5", "12.", "987,654,321"})
+            QTest::newRow(t) << QString::fromLatin1(t) << true;
+        for (const char *t : {"00", "05", "-05", "1-", "--1", "1.2.3", "1..2", "1,23", "1234", "12a", "1 234"})
+            QTest::newRow(t) << QString::fromLatin1(t) << false;
+    }
+
+    void typeable()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, could);
+        QCOMPARE(NumberEntry::typeable(text, seps(QStringLiteral(","))), could);
+    }
+
     // The second decimal separator, typed or pasted; caret is the one the repair set.
     void decimalRepair_data()
     {

@@ -1,0 +1,180 @@
+// The session's record stays true to what the window marked: a marked sum is closed until
+// Continue, a cancelled print leaves a number being keyed in as it was, and a report
+// printed mid-number holds only the marked sums.
+
+#include <QtTest>
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "ExerciseFixture.h"
+#include "PdfFile.h"
+#include "app/Menu.h"
+#include "app/PrintDialogs.h"
+#include "exercise/QuitDialogBox.h"
+
+class TestSessionRecord : public QObject {
+    Q_OBJECT
+
+    ExerciseFixture f;
+    Window1 *w = nullptr;
+    QTemporaryDir dir;
+    bool acceptPrint = true;
+    QString outputFile;
+
+    // One sum on a number of the student's own: keyed in, its figures chosen, answered.
+    void ownSum(const QString &number, int figures, const QString &answer)
+    {
+        QTest::keyClicks(w->NumberField, number);
+        f.chooseFigures(figures);
+        QTest::keyClicks(w->AnswerField, answer);
+        QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        QVERIFY(w->OKButton->isHidden());
+    }
+
+    // Prints through File > Print, brought up to date as opening the menu does; returns
+    // the report's text, or an empty text when the dialog was cancelled.
+    QString printFromMenu(bool accept, const QString &name)
+    {
+        acceptPrint = accept;
+        outputFile = dir.filePath(name + QStringLiteral(".pdf"));
+        App::instance()->EnableMenuItems();
+        if (!FilePrint()->isEnabled())
+            return QStringLiteral("(Print disabled)");
+        FilePrint()->trigger();
+        if (!accept)
+            return QString();
+        QString text = PdfFile::text(outputFile);
+        text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        return text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        f.install();
+        PrintDialogs::setDialog([this](QPrinter &printer) {
+            if (!acceptPrint)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(outputFile);
+            return true;
+        });
+    }
+
+    void init()
+    {
+        f.startFirstSum(ExerciseFixture::OwnNumbers, QStringLiteral(","), QString());
+        w = f.w;
+    }
+
+    void cleanupTestCase()
+    {
+        PrintDialogs::setDialog({});
+        f.closeAll();
+    }
+
+    // Once marked, nothing the student does reopens the sum: the number takes no key, the
+    // chooser stays shut, Undo and Paste do nothing, and OK cannot mark it a second time.
+    void markedSumIsNotMarkedAgain()
+    {
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
+
+        // Type 6 after the 5 and, should the chooser open, answer the new number too.
+        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
+        QTest::keyClick(w->NumberField, '6');
+        if (w->PopupMenu1->isEnabled()) {
+            f.chooseFigures(1);
+            QTest::keyClicks(w->AnswerField, QStringLiteral("300"));
+            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        }
+        f.clipboard = QStringLiteral("9");
+        App::instance()->EnableMenuItems();
+        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled() && !EditCopy()->isEnabled());
+        w->pasteNumber(f.clipboard);
+        w->undoNumber();
+        QTest::keyClick(w, Qt::Key_Return);
+        w->OKButton_Action();
+
+        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
+        QCOMPARE(Module1.Score, 1);
+        QCOMPARE(Module1.Score1, 100.0);
+        QCOMPARE(Module1.N, 1);
+        QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
+        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(w->OKButton->isHidden());
+        const QString report = printFromMenu(true, QStringLiteral("remark"));
+        QVERIFY2(report.contains(QStringLiteral("RESULT: Sums done: 1; Sums correct: 1; Score: 100/100 Marks.")),
+                 qPrintable(report));
+    }
+
+    // The report shows the number that was marked, not one edited after the marking.
+    void reportHoldsTheMarkedNumber()
+    {
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
+        QTest::keyClick(w->NumberField, '6');
+        QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
+        QCOMPARE(Module1.Question[1], QStringLiteral("25"));
+        const QString report = printFromMenu(true, QStringLiteral("marked"));
+        QVERIFY2(report.contains(QStringLiteral("Express 25 correct to 1 significant figure.")), qPrintable(report));
+        QVERIFY(!report.contains(QStringLiteral("256")));
+        QVERIFY(report.contains(QStringLiteral("Answer: 30")));
+    }
+
+    // A print cancelled while the student keys in a number leaves the window as it was:
+    // no Continue, by button, menu or the first quit dialog's way back, and the number
+    // goes on being keyed in. No sum is skipped.
+    void cancelledPrintWhileKeyingInSkipsNoSum()
+    {
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        f.click(w->ContinueButton);
+        QCOMPARE(Module1.N, 2);
+        QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
+        QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
+        QVERIFY(w->ContinueButton->isHidden());
+        App::instance()->EnableMenuItems();
+        QVERIFY(!Cont()->isEnabled());
+        App::instance()->_Continue_Action();
+        QCOMPARE(Module1.N, 2);
+        if (!w->QuitButton->isHidden()) {
+            f.click(w->QuitButton);
+            QVERIFY(QuitDialogBox::existing());
+            f.click(QuitDialogBox::existing()->DonQuitButton);
+            QVERIFY(w->ContinueButton->isHidden());
+        }
+
+        QVERIFY(!w->NumberField->isReadOnly());
+        QTest::keyClick(w->NumberField, '4');
+        QCOMPARE(w->NumberField->text(), QStringLiteral("987,654"));
+        ownSum(QString(), 2, QStringLiteral("990000"));
+        QCOMPARE(Module1.Score, 2);
+        f.click(w->ContinueButton);
+        QCOMPARE(Module1.N, 3);
+        QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
+    }
+
+    // A report printed while the number of the latest sum is being keyed in holds the
+    // marked sums: the unfinished one is not scored as a wrong answer.
+    void reportPrintedMidNumberHoldsTheMarkedSums()
+    {
+        f.tick(0);
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        f.click(w->ContinueButton);
+        QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
+        f.tick(40);
+        const QString report = printFromMenu(true, QStringLiteral("midnumber"));
+        QVERIFY2(report.contains(QStringLiteral("RESULT: Sums done: 1; Sums correct: 1; Score: 100/100 Marks.")),
+                 qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("Express 25 ")));
+        QVERIFY(!report.contains(QStringLiteral("98,765")));
+        QVERIFY(!report.contains(QStringLiteral("\n2.")));
+        QCOMPARE(Module1.Count, 1);
+        QVERIFY(w->ContinueButton->isHidden());
+    }
+};
+
+QTEST_MAIN(TestSessionRecord)
+#include "tst_sessionrecord.moc"
