@@ -62,6 +62,9 @@ void QuitDialogBase::CreateControls(bool second)
     Form::bind(this, StaticText1, "StaticText1");
     Quit1->onAction = [this] { Quit1_Action(); };
     DonQuitButton->onAction = [this] { DonQuitButton_Action(); };
+    // "Quit" comes first in the tab order, but one Space on it would end the session: the
+    // dialog opens on the safe answer.
+    DonQuitButton->setFocus();
 }
 
 void QuitDialogBase::Event_Paint(QPainter &g)

@@ -59,6 +59,9 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     page.onAction("PushButton2", [drill] { drill->PushButton2_Action(); });
     drill->field->setKeyDown([drill](const QString &key) { return drill->AnswerField_KeyDown(key); });
     drill->field->onTextChange = [drill] { drill->AnswerField_TextChange(); };
+    // Once the lesson is over: the answer while a question is open, else "Next Sum".
+    page.addStep(variant.answerField);
+    page.addStep("PushButton1");
     return drill;
 }
 
@@ -142,6 +145,8 @@ void PracticeDrill::PushButton2_Action()
     setColour(count, Drills::countColour(s.right, s.asked));
     count->setText(Drills::countText(s.right));
     countCaption->show();
+    // "Next Sum", wherever the focus was: not the ways out, which lose the drill.
+    page.focusNextStep();
 }
 
 bool PracticeDrill::AnswerField_KeyDown(const QString &key)
