@@ -111,8 +111,12 @@ void QuitDialogBox::DonQuitButton_Action()
 // may start.
 void QuitDialogBox::afterDontQuit()
 {
-    if (Window1 *w = Window1::existing())
+    if (Window1 *w = Window1::existing()) {
         w->resumeAfterMarking();
+        // The session goes on: its next step is Continue, not Quit again.
+        if (!w->ContinueButton->isHidden())
+            w->ContinueButton->setFocus();
+    }
 }
 
 QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2"), true) {}
