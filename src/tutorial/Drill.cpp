@@ -59,7 +59,8 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     page.onAction("PushButton2", [drill] { drill->PushButton2_Action(); });
     drill->field->setKeyDown([drill](const QString &key) { return drill->AnswerField_KeyDown(key); });
     drill->field->onTextChange = [drill] { drill->AnswerField_TextChange(); };
-    // Once the lesson is over: the answer while a question is open, else "Next Sum".
+    // Once the lesson is over: the answer while a question is open, else "Next Sum",
+    // which takes the focus from the answer as the question is settled.
     page.addStep(variant.answerField);
     page.addStep("PushButton1");
     return drill;
@@ -145,8 +146,6 @@ void PracticeDrill::PushButton2_Action()
     setColour(count, Drills::countColour(s.right, s.asked));
     count->setText(Drills::countText(s.right));
     countCaption->show();
-    // "Next Sum", wherever the focus was: not the ways out, which lose the drill.
-    page.focusNextStep();
 }
 
 bool PracticeDrill::AnswerField_KeyDown(const QString &key)
