@@ -103,6 +103,27 @@ private slots:
         QCOMPARE(Module1.switch_, 0);
     }
 
+    // A report printed while the student keyed in the number: the sum is marked with no
+    // Continue to go to, and no key may change the marked sum.
+    void markedAfterPrinting()
+    {
+        const QString answer = startFirstSum(OwnNumbers);
+        QVERIFY(!answer.isEmpty());
+        Module1.flag2 = 1;  // printed
+        QTest::keyClicks(focused(), answer);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(f.w->OKButton->isHidden());
+        QVERIFY(f.w->ContinueButton->isHidden());
+        const QString number = f.w->NumberField->text();
+        QWidget *target = focused() ? focused() : f.w;
+        QTest::keyClicks(target, QStringLiteral("7"));
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClick(target, Qt::Key_Space);
+        QCOMPARE(f.w->NumberField->text(), number);
+        QCOMPARE(Module1.N, 1);
+        QVERIFY(f.w->OKButton->isHidden());
+    }
+
     // At the last sum Continue only says so: the focus goes to Print, the step that is left.
     void lastSum()
     {
