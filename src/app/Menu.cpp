@@ -1,6 +1,8 @@
 #include "app/Menu.h"
 
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
 
 QPointer<Menu> Menu::s_instance;
 
@@ -16,6 +18,35 @@ Menu::Menu()
     setObjectName(QStringLiteral("Menu"));
     setNativeMenuBar(false);
     Constructor();
+    // Alt and the underlined letters are Qt's own; F10 opens the first menu, as on the
+    // usual Linux desktops.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("MenuKey"));
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &Menu::openFirstMenu);
+}
+
+void Menu::openFirstMenu()
+{
+    for (QAction *a : actions()) {
+        if (a->isVisible() && a->isEnabled()) {
+            setActiveAction(a);
+            return;
+        }
+    }
+}
+
+QString Menu::designText(const QAction *a)
+{
+    // The texts carry their mnemonics: "&File" shows as "File", "&&" as "&".
+    const QString t = a->text();
+    QString shown;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('&') && i + 1 < t.size())
+            ++i;
+        shown += t.at(i);
+    }
+    return shown;
 }
 
 void Menu::Constructor()
@@ -52,39 +83,39 @@ QAction *Menu::addItem(const char *menu, const char *name, const QString &text, 
 
 void Menu::Untitled1()
 {
-    addTitle("UntitledMenu3", QStringLiteral("File"), false);
-    addItem("UntitledMenu3", "FilePageSetup", QStringLiteral("Page Setup"), nullptr, false);
-    addItem("UntitledMenu3", "FilePrint", QStringLiteral("Print..."), "Ctrl+P", false);
-    addItem("UntitledMenu3", "FileQuit", QStringLiteral("Quit"), "Ctrl+Q", false)->setMenuRole(QAction::QuitRole);
+    addTitle("UntitledMenu3", QStringLiteral("&File"), false);
+    addItem("UntitledMenu3", "FilePageSetup", QStringLiteral("Page Set&up"), nullptr, false);
+    addItem("UntitledMenu3", "FilePrint", QStringLiteral("&Print..."), "Ctrl+P", false);
+    addItem("UntitledMenu3", "FileQuit", QStringLiteral("&Quit"), "Ctrl+Q", false)->setMenuRole(QAction::QuitRole);
 }
 
 void Menu::Untitled2()
 {
-    addTitle("Edit", QStringLiteral("Edit"), false);
-    addItem("Edit", "EditUndo", QStringLiteral("Undo"), "Ctrl+Z", false);
+    addTitle("Edit", QStringLiteral("&Edit"), false);
+    addItem("Edit", "EditUndo", QStringLiteral("&Undo"), "Ctrl+Z", false);
     addItem("Edit", "UntitledMenu2", QStringLiteral("-"), nullptr, false);
-    addItem("Edit", "EditCopy", QStringLiteral("Copy"), "Ctrl+C", false);
-    addItem("Edit", "EditPaste", QStringLiteral("Paste"), "Ctrl+V", false);
+    addItem("Edit", "EditCopy", QStringLiteral("&Copy"), "Ctrl+C", false);
+    addItem("Edit", "EditPaste", QStringLiteral("&Paste"), "Ctrl+V", false);
 }
 
 void Menu::Untitled3()
 {
-    addTitle("Activity", QStringLiteral("Activity"), false);
-    addItem("Activity", "Info", QStringLiteral("Info..."), "Ctrl+I", true);
-    addItem("Activity", "Preferences", QStringLiteral("Preferences..."), nullptr, true)
+    addTitle("Activity", QStringLiteral("&Activity"), false);
+    addItem("Activity", "Info", QStringLiteral("&Info..."), "Ctrl+I", true);
+    addItem("Activity", "Preferences", QStringLiteral("Pr&eferences..."), nullptr, true)
         ->setMenuRole(QAction::PreferencesRole);
     addItem("Activity", "UntitledMenu1", QStringLiteral("-"), nullptr, true);
-    addItem("Activity", "Teach", QStringLiteral("Teach Me (Tutorial)..."), "Ctrl+T", true);
+    addItem("Activity", "Teach", QStringLiteral("&Teach Me (Tutorial)..."), "Ctrl+T", true);
     addItem("Activity", "UntitledMenu0", QStringLiteral("-"), nullptr, true);
-    addItem("Activity", "Help", QStringLiteral("Help Me..."), "Ctrl+H", false);
-    addItem("Activity", "Cont", QStringLiteral("Continue (Next Sum)..."), "Ctrl+N", false);
+    addItem("Activity", "Help", QStringLiteral("&Help Me..."), "Ctrl+H", false);
+    addItem("Activity", "Cont", QStringLiteral("&Continue (Next Sum)..."), "Ctrl+N", false);
 }
 
 void Menu::Untitled4()
 {
-    addTitle("HelpMenu", QStringLiteral("Help"), true);
-    addItem("HelpMenu", "ProgHelp", QStringLiteral("Tallimo Help..."), "Ctrl+?", true);
-    addItem("HelpMenu", "AppleAboutTallimo", QStringLiteral("About Tallimo..."), nullptr, false)
+    addTitle("HelpMenu", QStringLiteral("&Help"), true);
+    addItem("HelpMenu", "ProgHelp", QStringLiteral("Tallimo &Help..."), "Ctrl+?", true);
+    addItem("HelpMenu", "AppleAboutTallimo", QStringLiteral("&About Tallimo..."), nullptr, false)
         ->setMenuRole(QAction::AboutRole);
 }
 

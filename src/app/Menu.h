@@ -1,6 +1,8 @@
 #pragma once
 // The menu bar: File, Edit, Activity and Help, built once. Items are QActions whose
-// objectName is the item's name; each carries its auto-enable flag.
+// objectName is the item's name; each carries its auto-enable flag. Menus and items have
+// the usual mnemonics ("&File": Alt+F), and F10 opens the first menu; the texts shown
+// are the design's.
 
 #include <QAction>
 #include <QMenuBar>
@@ -15,6 +17,10 @@ public:
     QAction *item(const QString &name) const;
     QMenu *menuNamed(const QString &titleName) const;
     static bool autoEnable(const QAction *a);
+    // The text as shown, without its mnemonic mark.
+    static QString designText(const QAction *a);
+    // Opens the first menu that can open, as F10 does.
+    void openFirstMenu();
 
 private:
     Menu();

@@ -78,6 +78,73 @@ void PageWindow::setVisible(bool visible)
         return;
     }
     QDialog::setVisible(visible);
+    // After Qt's own choice on showing, which may be a way out or a hidden default button.
+    if (visible && !steps.isEmpty())
+        focusNextStep();
+}
+
+void PageWindow::addStep(const char *name, bool waits)
+{
+    QWidget *w = control(name);
+    if (!w)
+        return;
+    steps.append({w, waits});
+    w->installEventFilter(this);
+}
+
+QWidget *PageWindow::nextStep() const
+{
+    for (const Step &s : steps) {
+        QWidget *w = s.control;
+        if (!w || !w->isVisibleTo(this))
+            continue;
+        if (w->isEnabled())
+            return w;
+        if (s.waits)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void PageWindow::focusNextStep()
+{
+    QWidget *to = nextStep();
+    if (!to)
+        to = this;
+    if (focusWidget() == to)
+        return;
+    if (auto *field = qobject_cast<TextField *>(to))
+        field->SetFocus();
+    else
+        to->setFocus(Qt::OtherFocusReason);
+}
+
+bool PageWindow::focusWaiting() const
+{
+    const QWidget *f = focusWidget();
+    return !f || f == this;
+}
+
+bool PageWindow::focusNextPrevChild(bool next)
+{
+    // Qt calls this to hand the focus on when the focused control is disabled or hidden.
+    const QWidget *f = focusWidget();
+    if (!steps.isEmpty() && f && f != this && (!f->isEnabled() || !f->isVisibleTo(this))) {
+        focusNextStep();
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+bool PageWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    // A step that comes back (enabled, or shown) takes the focus that waits on the page.
+    if ((e->type() == QEvent::EnabledChange || e->type() == QEvent::ShowToParent) && focusWaiting()) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->isEnabled() && w->isVisibleTo(this))
+            focusNextStep();
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void PageWindow::reject()

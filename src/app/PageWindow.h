@@ -15,12 +15,17 @@
 // runs the page's way out (its Close button, or what leaves a page without one). Timers
 // stop first, the instance is forgotten and the window deleted, so no stale page stays
 // behind; only a page that hides itself on purpose (hide()) is kept.
+//
+// Focus: Space pushes the focused button, so the focus stands on the control of the
+// student's next step, never on a way out that would lose the lesson (see addStep).
 
 #include "app/Controls.h"
 #include "app/Form.h"
 #include "app/WindowInstance.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <functional>
 
 class PageWindow;
@@ -76,8 +81,22 @@ public:
     // text is red; leaving it always gives black, whatever the colour was before.
     void hoverHint(const char *hint, const char *target, int red);
 
-    // Showing a page that is already open brings it to the front, unchanged.
+    // Showing a page that is already open brings it to the front, unchanged. Showing it
+    // otherwise puts the focus on its next step.
     void setVisible(bool visible) override;
+
+    // The controls of the student's next step, in the order they are added: the first
+    // that is shown and enabled takes the focus when the page is shown, and whenever the
+    // focused control is disabled or hidden (Qt would hand the focus on along the tab
+    // chain, often to Close or Next). A step that waits (a lesson's Continue) keeps that
+    // place while it is shown: while it is disabled, during a count, the focus waits on
+    // the page itself, where no key leaves the page, and it comes back to the step as
+    // soon as the step is enabled again. With no steps, Qt places the focus.
+    void addStep(const char *name, bool waits = false);
+    // The control that takes the focus now; nullptr while the focus waits on the page.
+    QWidget *nextStep() const;
+    // Puts the focus on the next step, or on the page while there is none.
+    void focusNextStep();
 
 public slots:
     void reject() override;
@@ -87,9 +106,20 @@ protected:
     // The Open events: SeparatorLabels, then the page's Event_Open.
     void runOpenEvents();
     void closeEvent(QCloseEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     // True while a close request runs the page's way out: the request itself then takes
     // the window away, so closePage() only forgets it.
     bool answeringCloseRequest = false;
+
+private:
+    struct Step {
+        QPointer<QWidget> control;
+        bool waits = false;
+    };
+    QList<Step> steps;
+    // Whether the focus waits on the page (or is nowhere yet) rather than on a control.
+    bool focusWaiting() const;
 };
 
 template <const PageDef &S>

@@ -62,6 +62,9 @@ void QuitDialogBase::CreateControls(bool second)
     Form::bind(this, StaticText1, "StaticText1");
     Quit1->onAction = [this] { Quit1_Action(); };
     DonQuitButton->onAction = [this] { DonQuitButton_Action(); };
+    // "Quit" comes first in the tab order, but one Space on it would end the session: the
+    // dialog opens on the safe answer.
+    DonQuitButton->setFocus();
 }
 
 void QuitDialogBase::Event_Paint(QPainter &g)
@@ -108,8 +111,12 @@ void QuitDialogBox::DonQuitButton_Action()
 // may start.
 void QuitDialogBox::afterDontQuit()
 {
-    if (Window1 *w = Window1::existing())
+    if (Window1 *w = Window1::existing()) {
         w->resumeAfterMarking();
+        // The session goes on: its next step is Continue, not Quit again.
+        if (!w->ContinueButton->isHidden())
+            w->ContinueButton->setFocus();
+    }
 }
 
 QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2"), true) {}

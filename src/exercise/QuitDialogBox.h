@@ -2,7 +2,7 @@
 // The quit confirmations: QuitDialogBox answers the Quit button before the report is
 // printed, QuitDialogBox2 answers it afterwards and answers every close of the exercise
 // window. Both are movable-modal and end only through "Quit" or "Don't Quit"; Escape
-// acts as "Don't Quit" and Return does nothing.
+// acts as "Don't Quit" and Return does nothing. Both open with the focus on "Don't Quit".
 
 #include <QDialog>
 

@@ -130,6 +130,7 @@ void Window1::ContinueButton_Action()
     if (Module1.N == Module1.MaxNo) {
         Services::beep();
         RorWStaticText->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
+        PrintButton->setFocus();  // before Continue goes, so the focus passes nothing else
         ContinueButton->hide();
         return;
     }

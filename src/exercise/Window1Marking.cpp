@@ -99,10 +99,12 @@ void Window1::OKButton_Action()
         Services::messageBox(this, check.message);
         Controls::setTextColor(RorWStaticText, kPrompt);
         RorWStaticText->setText(QStringLiteral("Please type in your answer."));
+        AnswerField->SetFocus();  // back to the answer the message is about
         caretToEnd(AnswerField);
         break;
     case Marking::Refusal::OrdinaryFormBox:
         Services::messageBox(this, check.message);
+        AnswerField->SetFocus();
         caretToEnd(AnswerField);
         break;
     case Marking::Refusal::None: {
@@ -148,6 +150,11 @@ void Window1::OKButton_Action()
         RorWStaticText->setText(Module1.RW);
         Canvas3->show();
         AnswerField->hide();
+        // The next step is Continue; without it, no key may act on the marked sum.
+        if (!ContinueButton->isHidden())
+            ContinueButton->setFocus();
+        else if (QWidget *focused = focusWidget())
+            focused->clearFocus();
         break;
     }
     }

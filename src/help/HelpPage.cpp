@@ -20,6 +20,10 @@ void wireButtons(PageWindow &page, void (*next)(), void (*back)())
             back();
         });
     }
+    // Read on while the chain shows Next; otherwise Close, the help's only way on.
+    if (next)
+        page.addStep("NButton");
+    page.addStep("CButton");
 }
 
 void chainButtonRule(PageWindow &page)

@@ -18,7 +18,7 @@ constexpr Form::Row nextButton(int x, int y) { return Form::button("NButton", {x
 constexpr Form::Row backButton(int x, int y) { return Form::button("BButton", {x, y, 52, 18}, "Back").hidden(); }
 
 // Close closes the page; Next and Back (where the page has them) close it, then build
-// and show the neighbour afresh.
+// and show the neighbour afresh. The focus stands on Next where it shows, else on Close.
 void wireButtons(PageWindow &page, void (*next)() = nullptr, void (*back)() = nullptr);
 
 // Event_Open of pages 101 to 110: before the first sum the chain can be read page by

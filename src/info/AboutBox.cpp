@@ -40,6 +40,7 @@ void wire(PageWindow &page)
     LinkLabel::attach(page.control<HoverText>("StaticText2"), InfoWindows::kSiteAddress);
     LinkLabel::attach(page.control<HoverText>("StaticText4"), InfoWindows::kVersionAddress);
     page.onAction("PushButton1", [&page] { page.closePage(); });
+    page.addStep("PushButton1");
 }
 
 void openEvent(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }

@@ -80,7 +80,11 @@ constexpr Row kForm[] = {
         .lineStep(kPitch),
 };
 
-void wire(PageWindow &page) { page.onAction("PushButton1", [&page] { page.closePage(); }); }
+void wire(PageWindow &page)
+{
+    page.onAction("PushButton1", [&page] { page.closePage(); });
+    page.addStep("PushButton1");
+}
 
 void openEvent(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
 

@@ -67,6 +67,9 @@ void wire(PageWindow &page)
 
     page.onAction("PushButton1", [&page] { page.closePage(); });
     PracticeCopy::attach(page);
+    // The tabs are what the student reads next: the focus stands on the tab bar, where
+    // the arrow keys turn the tabs and Space closes nothing.
+    page.addStep("TabPanel1");
 }
 
 void openEvent(PageWindow &page)

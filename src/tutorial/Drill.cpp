@@ -59,6 +59,10 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     page.onAction("PushButton2", [drill] { drill->PushButton2_Action(); });
     drill->field->setKeyDown([drill](const QString &key) { return drill->AnswerField_KeyDown(key); });
     drill->field->onTextChange = [drill] { drill->AnswerField_TextChange(); };
+    // Once the lesson is over: the answer while a question is open, else "Next Sum",
+    // which takes the focus from the answer as the question is settled.
+    page.addStep(variant.answerField);
+    page.addStep("PushButton1");
     return drill;
 }
 

@@ -145,8 +145,12 @@ void tick(PageWindow &page, const Lesson &lesson, const Animation &a)
 
 void attach(PageWindow &page, const Lesson &lesson)
 {
-    if (lesson.continueButton)
+    if (lesson.continueButton) {
         page.onAction(lesson.continueButton, [&page, &lesson] { reveal(page, lesson); });
+        // Continue is the next step while the lesson lasts; during a count, while it waits
+        // disabled, the focus waits with it on the page.
+        page.addStep(lesson.continueButton, true);
+    }
     for (const Hint &h : lesson.hints)
         page.hoverHint(h.hint, h.target, lesson.hintRed);
     for (const Animation &a : lesson.animations) {

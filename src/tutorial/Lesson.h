@@ -148,7 +148,8 @@ struct Lesson {
     Span<Animation> animations;
 };
 
-// Connects the page's Continue button, hints and animation timers to the lesson.
+// Connects the page's Continue button, hints and animation timers to the lesson;
+// Continue is the page's first step for the focus (PageWindow::addStep).
 void attach(PageWindow &page, const Lesson &lesson);
 
 // One press of Continue: performs the step of the first marker found, from the last.

@@ -94,6 +94,7 @@ void wire(PageWindow &page)
 {
     attach(page, kLesson);
     page.onAction("BackButton", [&page] { ok(page); });
+    page.addStep("BackButton");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ void wireChain(PageWindow &page, void (*next)(), void (*back)())
             back();
         });
     }
+    // Once the lesson (and any drill) is over, the way on is the last step.
+    page.addStep(next ? "NextButton" : "CButton");
 }
 
 }  // namespace Tutorial

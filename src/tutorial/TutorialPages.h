@@ -23,7 +23,8 @@ using RevHelp = Page<kRevHelp>;      // note: whole-number answers
 namespace Tutorial {
 
 // The page chain: Close closes the page; Next and Back close it, then build and show
-// the neighbour afresh. A null neighbour leaves that button alone.
+// the neighbour afresh. A null neighbour leaves that button alone. Once the page's
+// lesson and drill are over, the focus goes to Next, or on the last page to Close.
 void wireChain(PageWindow &page, void (*next)(), void (*back)());
 
 // Where the note RevHelp's "OK" leads once a sum has been posed: back to the help page

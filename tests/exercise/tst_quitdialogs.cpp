@@ -1,6 +1,6 @@
 // The quit confirmations on the real exercise window: which dialog each way of quitting
-// opens, with or without the hint line; "Don't Quit", Escape and Return; "Quit" ending the
-// application through the exercise window's close check.
+// opens, with or without the hint line; "Don't Quit", Escape and Return; single keys on
+// the focus; "Quit" ending the application through the exercise window's close check.
 
 #include <QtTest>
 
@@ -263,6 +263,55 @@ private slots:
         QVERIFY(d->isVisible());
         QCOMPARE(Module1.switch_, 0);
         QCOMPARE(Window1::existing(), w);
+    }
+
+    // A dialog opens with the focus on "Don't Quit": one key on whatever has the focus never
+    // ends the session. Space and Escape answer "Don't Quit", Return answers nothing; back
+    // from QuitDialogBox the focus stands on Continue, the session's next step.
+    void singleKeyKeepsTheSession_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answered");  // the dialog has gone
+        const struct {
+            const char *name;
+            Request request;
+            int flag2;
+        } dialogs[] = {
+            {"QuitDialogBox", QuitButtonRequest, 0},
+            {"QuitDialogBox2 after printing", QuitButtonRequest, 1},
+            {"QuitDialogBox2 from the close box", CloseBoxRequest, 0},
+            {"QuitDialogBox2 from the quit command", QuitCommandRequest, 0},
+        };
+        for (const auto &d : dialogs) {
+            QTest::addRow("%s, Space", d.name) << int(d.request) << d.flag2 << int(Qt::Key_Space) << true;
+            QTest::addRow("%s, Return", d.name) << int(d.request) << d.flag2 << int(Qt::Key_Return) << false;
+            QTest::addRow("%s, Escape", d.name) << int(d.request) << d.flag2 << int(Qt::Key_Escape) << true;
+        }
+    }
+
+    void singleKeyKeepsTheSession()
+    {
+        QFETCH(int, request);
+        QFETCH(int, flag2);
+        QFETCH(int, key);
+        QFETCH(bool, answered);
+        afterMarking(3, flag2);
+        ask(request);
+        QPointer<QuitDialogBase> d = openDialog();
+        QVERIFY(d);
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(!openDialog(), answered);
+        QCOMPARE(Module1.switch_, 0);
+        QCOMPARE(Window1::existing(), w);
+        QVERIFY(w->isVisible());
+        if (answered && request == QuitButtonRequest && flag2 == 0)  // QuitDialogBox
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->ContinueButton));
     }
 
     // Each opening builds the dialog afresh and looks at the session again.

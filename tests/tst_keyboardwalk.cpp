@@ -1,0 +1,157 @@
+// Every window beside the exercise window and the tutorial, from the keyboard: it opens
+// with the focus on the student's next step, and one key on whatever has the focus
+// (Space, Return, Escape) does only what that step or the window's own default and cancel
+// buttons do. No key ends the session or changes the sum.
+
+#include <QtTest>
+
+#include <QPointer>
+#include <QTabWidget>
+
+#include "app/Window2.h"
+#include "exercise/ExerciseFixture.h"
+#include "help/HelpWindows.h"
+#include "info/InfoWindows.h"
+#include "tutorial/TutorialPages.h"
+
+namespace {
+
+struct Opening {
+    const char *window;
+    int sums;  // Module1.N when it opens: 0 before the first sum (teach time), 1 after it
+    QWidget *(*open)();
+};
+
+template <class W>
+QWidget *openWindow()
+{
+    return W::instance();
+}
+
+const Opening kOpenings[] = {
+    {"Window2", 0, openWindow<Window2>},
+    {"InfoBox", 1, openWindow<InfoBox>},
+    {"AboutBox", 1, openWindow<AboutBox>},
+    {"MainHelp", 1, openWindow<MainHelp>},
+    {"HelpWindow101", 0, openWindow<HelpWindow101>},
+    {"HelpWindow105", 0, openWindow<HelpWindow105>},
+    {"HelpWindow110", 0, openWindow<HelpWindow110>},
+    {"HelpWindow1", 1, openWindow<HelpWindow1>},
+    {"HelpWindow3", 1, openWindow<HelpWindow3>},
+    {"HelpWindow104", 1, openWindow<HelpWindow104>},
+    {"HelpWindow110 in help time", 1, openWindow<HelpWindow110>},
+    {"RevHelp", 1, openWindow<RevHelp>},
+};
+
+const Opening *openingOf(const QString &name)
+{
+    for (const Opening &o : kOpenings) {
+        if (name == QLatin1String(o.window))
+            return &o;
+    }
+    return nullptr;
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// The shown top-level window of that name, if any.
+QWidget *shownWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestKeyboardWalk : public QObject {
+    Q_OBJECT
+
+    ExerciseFixture f;
+
+private slots:
+    void initTestCase()
+    {
+        f.install();
+        f.startApp();
+    }
+
+    void cleanupTestCase() { f.closeAll(); }
+
+    // What one key does: "stays" (the window stays open), "closes", or the name of the
+    // window that takes its place.
+    void singleKey_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("result");
+        const struct {
+            const char *window;
+            const char *focus;
+            const char *space, *enter, *escape;
+        } rows[] = {
+            // The separator is what the student works on; neither button is the default.
+            {"Window2", "ComboBox2", "stays", "stays", "stays"},
+            {"InfoBox", "PushButton1", "closes", "closes", "stays"},
+            {"AboutBox", "PushButton1", "closes", "stays", "stays"},
+            // The tabs are read next; Close is the cancel button.
+            {"MainHelp", "TabPanel1", "stays", "stays", "closes"},
+            // Before the first sum the chain reads on with Next; its last page closes.
+            {"HelpWindow101", "NButton", "HelpWindow102", "stays", "stays"},
+            {"HelpWindow105", "NButton", "HelpWindow106", "stays", "stays"},
+            {"HelpWindow110", "CButton", "closes", "stays", "stays"},
+            // Once a sum is posed a help page has Close alone, the default.
+            {"HelpWindow1", "CButton", "closes", "closes", "stays"},
+            {"HelpWindow3", "CButton", "closes", "closes", "stays"},
+            {"HelpWindow104", "CButton", "closes", "closes", "stays"},
+            {"HelpWindow110 in help time", "CButton", "closes", "closes", "stays"},
+            // The note's "OK" leads back to the help page that opened it.
+            {"RevHelp", "BackButton", "HelpWindow2", "HelpWindow2", "stays"},
+        };
+        for (const auto &r : rows) {
+            QTest::addRow("%s, Space", r.window) << r.window << r.focus << int(Qt::Key_Space) << r.space;
+            QTest::addRow("%s, Return", r.window) << r.window << r.focus << int(Qt::Key_Return) << r.enter;
+            QTest::addRow("%s, Escape", r.window) << r.window << r.focus << int(Qt::Key_Escape) << r.escape;
+        }
+    }
+
+    void singleKey()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, result);
+        const Opening *o = openingOf(window);
+        QVERIFY(o);
+        f.open();
+        Module1.N = o->sums;
+        QPointer<QWidget> w = o->open();
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        QWidget *step = w->findChild<QWidget *>(focus);
+        QVERIFY(step);
+        if (QWidget *proxy = step->focusProxy())
+            step = proxy;
+        QCOMPARE(focused(), step);
+
+        QTest::keyClick(focused(), Qt::Key(key));
+        if (result == QLatin1String("stays")) {
+            QVERIFY(w && w->isVisible());
+        } else {
+            QVERIFY(!w || !w->isVisible());
+            if (result != QLatin1String("closes"))
+                QVERIFY(shownWindow(result));
+        }
+        QCOMPARE(Window1::existing(), f.w);
+        QCOMPARE(Module1.N, o->sums);
+        QCOMPARE(Module1.switch_, 0);
+    }
+};
+
+QTEST_MAIN(TestKeyboardWalk)
+#include "tst_keyboardwalk.moc"

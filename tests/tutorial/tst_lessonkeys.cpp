@@ -1,0 +1,242 @@
+#include <QtTest>
+
+#include <QPointer>
+
+#include "numbers/Module1.h"
+#include "tutorial/Drill.h"
+#include "tutorial/RoundingStudent.h"
+
+// The tutorial from the keyboard alone: every key goes to whatever has the focus. A page
+// opens on Continue; Space presses it step by step, also while a count runs, when the
+// focus waits on the page and no key leaves it; then the focus is in the drill's answer,
+// on "Next Sum" once a question is settled, or on the way on where a page has no drill.
+// The note that "More..." opens leads back to the page's next step.
+namespace {
+
+using namespace RoundingStudent;
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+bool activate(QWidget *w)
+{
+    QApplication::setActiveWindow(w);
+    return QTest::qWaitForWindowActive(w);
+}
+
+const char *continueOf(int page) { return page == 1 ? "PushButton1" : "PushButton3"; }
+const char *answerOf(int page) { return page == 2 ? "EditField1" : "AField"; }
+
+}  // namespace
+
+class TestLessonKeys : public QObject {
+    Q_OBJECT
+
+    ExerciseFixture f;
+
+    PageWindow *open(int number)
+    {
+        f.open();
+        Module1.DecPt = QStringLiteral(".");
+        Module1.TSep = QStringLiteral(" ");
+        Module1.TSepDec = QStringLiteral(" ");
+        PageWindow *page = reach(f, number);
+        if (!page || !activate(page))
+            return nullptr;
+        return page;
+    }
+
+    // The page is still the open one and the session has not moved.
+    static bool stays(const PageWindow *page, int number)
+    {
+        return existing(number) == page && page->isVisible() && Window1::existing() && Module1.N == 0
+               && Module1.switch_ == 0;
+    }
+
+    // Presses Space on the focus until Continue has gone, or `steps` times, and counts
+    // the counts it starts in *counts. During each count Space, Return, Enter and Escape
+    // go to the focus as well, between the ticks of the timer (or, in real time, while it
+    // runs).
+    void spaceThrough(PageWindow *page, int number, int steps, bool realTime, int *counts)
+    {
+        PushButton *cont = page->button(continueOf(number));
+        *counts = 0;
+        for (int k = 0; k < steps && !cont->isHidden(); ++k) {
+            const QString at = QStringLiteral("press %1").arg(k + 1);
+            QVERIFY2(focused() == cont, qPrintable(at));
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QVERIFY2(stays(page, number), qPrintable(at));
+            QTimer *t = runningTimer(page);
+            if (!t) {
+                QVERIFY2(cont->isHidden() || focused() == cont, qPrintable(at));
+                continue;
+            }
+            ++*counts;
+            for (int tick = 0; runningTimer(page); ++tick) {
+                // Continue, disabled, hands the focus to the page, not to Close or Next.
+                QVERIFY2(focused() == page, qPrintable(at));
+                QVERIFY2(tick <= (realTime ? 40 : 12), qPrintable(at));
+                for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                    QTest::keyClick(focused(), key);
+                    QVERIFY2(stays(page, number), qPrintable(at));
+                }
+                if (realTime)
+                    QTest::qWait(300);
+                else
+                    QVERIFY(RoundingStudent::tick(t));
+            }
+            // Back on Continue as soon as the count is over.
+            QVERIFY2(cont->isEnabled() && focused() == cont, qPrintable(at));
+        }
+    }
+
+    // Answers the open question from the keyboard until it is settled.
+    static bool settle(PageWindow *page, int number)
+    {
+        auto *field = page->control<TextField>(answerOf(number));
+        if (focused() != field)
+            return false;
+        QTest::keyClick(field, Qt::Key_1);
+        for (int k = 0; k < 3 && field->isEnabled(); ++k)
+            QTest::keyClick(focused(), Qt::Key_Return);
+        return !field->isEnabled();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.install();
+        f.startApp();
+    }
+
+    void cleanup()
+    {
+        // A page hidden by "More..." outlives the closing of the visible windows.
+        if (RevHelp::existing())
+            RevHelp::existing()->closePage();
+        if (Revision4::existing())
+            Revision4::existing()->closePage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void cleanupTestCase() { f.closeAll(); }
+
+    // Every page of the tutorial, pressed through with Space from its opening, counts and
+    // all; at its end the focus stands on the drill's answer, or on the way on.
+    void wholeLesson_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("counts");
+        QTest::addColumn<bool>("realTime");
+        QTest::addColumn<QString>("afterwards");
+        QTest::newRow("Revision1") << 1 << 0 << false << "NextButton";
+        QTest::newRow("Revision2") << 2 << 0 << false << "EditField1";
+        QTest::newRow("Revision3") << 3 << 2 << false << "AField";
+        QTest::newRow("Revision3, real timer") << 3 << 2 << true << "AField";
+        QTest::newRow("Revision4") << 4 << 2 << false << "AField";
+        QTest::newRow("Revision5") << 5 << 2 << false << "AField";
+        QTest::newRow("Revision6") << 6 << 0 << false << "CButton";
+    }
+
+    void wholeLesson()
+    {
+        QFETCH(int, number);
+        QFETCH(int, counts);
+        QFETCH(bool, realTime);
+        QFETCH(QString, afterwards);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        QCOMPARE(focused(), page->control(continueOf(number)));
+
+        int seen = 0;
+        spaceThrough(page, number, 100, realTime, &seen);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(seen, counts);
+        QVERIFY(page->button(continueOf(number))->isHidden());
+        QVERIFY(stays(page, number));
+        QCOMPARE(focused(), page->control(afterwards.toLatin1().constData()));
+        if (Drill::PracticeDrill *drill = Drill::drillOf(*page))
+            QCOMPARE(drill->state().asked, 1);
+    }
+
+    // A settled question puts the focus on "Next Sum", not on Close, "More..." or Next;
+    // Return and Escape there do nothing, and Space poses the next question.
+    void drillGoesOn_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = 2; n <= 5; ++n)
+            QTest::addRow("Revision%d", n) << n;
+    }
+
+    void drillGoesOn()
+    {
+        QFETCH(int, number);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        int counts = 0;
+        spaceThrough(page, number, 100, false, &counts);
+        if (QTest::currentTestFailed())
+            return;
+        Drill::PracticeDrill *drill = Drill::drillOf(*page);
+        QVERIFY(drill);
+        for (int question = 1; question <= 3; ++question) {
+            QCOMPARE(drill->state().asked, question);
+            QVERIFY(settle(page, number));
+            PushButton *nextSum = page->button("PushButton1");
+            QCOMPARE(nextSum->text(), QStringLiteral("Next Sum"));
+            QCOMPARE(focused(), static_cast<QWidget *>(nextSum));
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(focused(), key);
+                QVERIFY(stays(page, number));
+                QCOMPARE(drill->state().asked, question);
+            }
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QVERIFY(stays(page, number));
+            QCOMPARE(focused(), page->control(answerOf(number)));
+        }
+    }
+
+    // "More..." on Revision4, then the note's "OK" from the keyboard: the page comes back
+    // as it was left, with the focus on its next step.
+    void backFromTheNote_data()
+    {
+        QTest::addColumn<int>("presses");  // of Continue, before "More..."
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("before the practice") << 15 << false << "PushButton3";
+        QTest::newRow("question open") << 16 << false << "AField";
+        QTest::newRow("question settled") << 16 << true << "PushButton1";
+    }
+
+    void backFromTheNote()
+    {
+        QFETCH(int, presses);
+        QFETCH(bool, settled);
+        QFETCH(QString, focus);
+        PageWindow *page = open(4);
+        QVERIFY(page);
+        int counts = 0;
+        spaceThrough(page, 4, presses, false, &counts);
+        if (QTest::currentTestFailed())
+            return;
+        if (settled)
+            QVERIFY(settle(page, 4));
+        const QStringList shownBefore = shownControls(page);
+
+        click(page->button("PushButton4"));  // "More..."
+        QPointer<PageWindow> note = RevHelp::existing();
+        QVERIFY(note);
+        QVERIFY(activate(note));
+        QCOMPARE(focused(), note->control("BackButton"));  // its "OK"
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(!RevHelp::existing());
+        QCOMPARE(Revision4::existing(), page);
+        QVERIFY(page->isVisible());
+        QVERIFY(activate(page));
+        QCOMPARE(focused(), page->control(focus.toLatin1().constData()));
+        QCOMPARE(shownControls(page), shownBefore);
+    }
+};
+
+QTEST_MAIN(TestLessonKeys)
+#include "tst_lessonkeys.moc"
