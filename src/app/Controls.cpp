@@ -626,6 +626,16 @@ RadioButton::RadioButton(QWidget *parent, const QString &name) : QRadioButton(pa
     }, Qt::DirectConnection);
 }
 
+void RadioButton::setValue(bool on)
+{
+    if (on && isChecked()) {
+        if (onAction)
+            onAction();
+        return;
+    }
+    setChecked(on);  // turning on runs the action through toggled
+}
+
 void RadioButton::enterEvent(QEnterEvent *e)
 {
     QRadioButton::enterEvent(e);

@@ -216,6 +216,9 @@ public:
     RadioButton(QWidget *parent, const QString &name);
     // Runs only when this button turns on.
     std::function<void()> onAction;
+    // Sets the button from code. Set on, it runs the action also when it was on already:
+    // the handlers rely on every such assignment, and Qt reports only changes.
+    void setValue(bool on);
 
 protected:
     void enterEvent(QEnterEvent *e) override;
