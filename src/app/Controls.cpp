@@ -636,6 +636,17 @@ void RadioButton::setValue(bool on)
     setChecked(on);  // turning on runs the action through toggled
 }
 
+bool RadioButton::event(QEvent *e)
+{
+    // A disabled widget's mouse moves still arrive here, but QWidget::event drops them
+    // before mouseMoveEvent: the movement counts all the same.
+    if (e->type() == QEvent::MouseMove && !isEnabled() && onMouseMove) {
+        const auto *m = static_cast<const QMouseEvent *>(e);
+        onMouseMove(int(m->position().x()), int(m->position().y()));
+    }
+    return QRadioButton::event(e);
+}
+
 void RadioButton::enterEvent(QEnterEvent *e)
 {
     QRadioButton::enterEvent(e);

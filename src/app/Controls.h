@@ -210,6 +210,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
 
+// A radio button; its mouse move, enter and exit hooks run whether or not it is enabled.
 class RadioButton : public QRadioButton, public Controls::MouseHooks {
     Q_OBJECT
 public:
@@ -221,6 +222,7 @@ public:
     void setValue(bool on);
 
 protected:
+    bool event(QEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
