@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QValidator>
+#include <QtMath>
+
+#include <cmath>
 
 namespace Controls {
 
@@ -80,19 +83,80 @@ QSize StaticText::designSize() const { return designGeometry().size(); }
 
 namespace {
 
-int textFlags(const QLabel *label)
+// Lays out a label's text in lines of this width as the label draws it, and hands each
+// paragraph's layout, its lines placed relative to the text's area, to use. Each
+// paragraph wraps at the width; its lines, and the empty ones, follow one another at the
+// pitch, each baseline at its place from the line's top. Returns the number of lines.
+//
+// The label aligns its lines itself. A wrapping layout leaves a paragraph's trailing
+// blanks out of the line it aligns once they pass the width, and right-aligned cells rely
+// on them to place their digits: "+1 " ends one column left of "+1" however narrow its
+// box (QTextOption::IncludeTrailingSpaces does not change where the layout aligns a
+// line). Blanks where a paragraph wraps count for nothing, as in the layout's alignment.
+template <typename Use>
+int layOut(const StaticText *label, const QString &text, int width, QPaintDevice *device, Use use)
 {
-    return int(label->alignment()) | Qt::TextDontClip | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
+    const int pitch = label->linePitch();
+    const int base = label->baseline();
+    const auto lay = [&](QTextLayout &layout) {
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(width);
+    };
+    int line = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            ++line;
+            continue;
+        }
+        QTextLayout layout(paragraph, label->font(), device);
+        lay(layout);
+        // The last line's width with the paragraph's trailing blanks, which never move a
+        // line break: the line without them, and the blanks' own advance.
+        qreal lastAdvance = layout.lineAt(layout.lineCount() - 1).horizontalAdvance();
+        qsizetype kept = paragraph.size();
+        while (kept > 0 && paragraph.at(kept - 1).isSpace())
+            --kept;
+        if (kept < paragraph.size() && align != Qt::AlignLeft) {
+            QTextLayout bare(paragraph.left(kept), label->font(), device);
+            lay(bare);
+            bare.endLayout();
+            lastAdvance = (kept > 0 ? bare.lineAt(bare.lineCount() - 1).horizontalAdvance() : 0)
+                          + QFontMetricsF(label->font(), device).horizontalAdvance(paragraph.mid(kept));
+        }
+        for (int i = 0; i < layout.lineCount(); ++i, ++line) {
+            QTextLine l = layout.lineAt(i);
+            const qreal free = width - (i + 1 == layout.lineCount() ? lastAdvance : l.horizontalAdvance());
+            // Centred in the layout's own steps of 1/64 pixel, as it centres a line.
+            const qreal x = (align & Qt::AlignRight)     ? free
+                            : (align & Qt::AlignHCenter) ? std::trunc(free * 32) / 64
+                                                         : 0;
+            l.setPosition(QPointF(x, line * pitch + base - l.ascent()));
+        }
+        layout.endLayout();
+        use(layout, lastAdvance);
+    }
+    return line;
 }
 
 // Where the lines of the text lie when laid out in a box of this width, relative to it.
 QRect linesOf(const StaticText *label, const QString &text, QSize box)
 {
-    const QFontMetrics fm(label->font());
-    const QRect lines = fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), textFlags(label), text);
-    // The same lines at the label's own pitch, with room for the last one's descent.
-    const int count = qMax(1, qRound(double(lines.height()) / fm.lineSpacing()));
-    return QRect(lines.left(), 0, lines.width(), count * label->linePitch() + fm.descent());
+    qreal left = box.width(), right = 0;
+    const int count = layOut(label, text, box.width(), nullptr, [&](const QTextLayout &layout, qreal lastAdvance) {
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine l = layout.lineAt(i);
+            left = qMin(left, l.x());
+            right = qMax(right, l.x() + (i + 1 < layout.lineCount() ? l.horizontalAdvance() : lastAdvance));
+        }
+    });
+    const int l = qMin(qFloor(left), qCeil(right));
+    // The lines at the label's own pitch, with room for the last one's descent.
+    return QRect(l, 0, qCeil(right) - l, qMax(1, count) * label->linePitch() + QFontMetrics(label->font()).descent());
 }
 
 // Whether the text may reach beyond a box of this size: its lines come near an edge,
@@ -191,29 +255,8 @@ int StaticText::baseline() const { return qRound(kBaseline * font().pixelSize())
 
 void StaticText::drawText(QPainter &p, const QRect &area) const
 {
-    // Each paragraph wraps at the width of the area; its lines, and the empty ones,
-    // follow one another at the pitch, each baseline at its place from the line's top.
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    const int pitch = linePitch();
-    const int base = baseline();
-    int line = 0;
-    for (const QString &paragraph : text().split(QLatin1Char('\n'))) {
-        if (paragraph.isEmpty()) {
-            ++line;
-            continue;
-        }
-        QTextLayout layout(paragraph, font(), p.device());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(area.width());
-            l.setPosition(QPointF(0, line * pitch + base - l.ascent()));
-            ++line;
-        }
-        layout.endLayout();
-        layout.draw(&p, area.topLeft());
-    }
+    layOut(this, text(), area.width(), p.device(),
+           [&](const QTextLayout &layout, qreal) { layout.draw(&p, area.topLeft()); });
 }
 
 // Drawn unclipped by the design box: a text wider than it shows whole in the box that
@@ -622,6 +665,27 @@ RadioButton::RadioButton(QWidget *parent, const QString &name) : QRadioButton(pa
         if (on && onAction)
             onAction();
     }, Qt::DirectConnection);
+}
+
+void RadioButton::setValue(bool on)
+{
+    if (on && isChecked()) {
+        if (onAction)
+            onAction();
+        return;
+    }
+    setChecked(on);  // turning on runs the action through toggled
+}
+
+bool RadioButton::event(QEvent *e)
+{
+    // A disabled widget's mouse moves still arrive here, but QWidget::event drops them
+    // before mouseMoveEvent: the movement counts all the same.
+    if (e->type() == QEvent::MouseMove && !isEnabled() && onMouseMove) {
+        const auto *m = static_cast<const QMouseEvent *>(e);
+        onMouseMove(int(m->position().x()), int(m->position().y()));
+    }
+    return QRadioButton::event(e);
 }
 
 void RadioButton::enterEvent(QEnterEvent *e)

@@ -4,7 +4,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 Services::BeepFn beepFn;
@@ -58,14 +62,48 @@ void setClipboardText(const QString &text)
         QGuiApplication::clipboard()->setText(text);
 }
 
-bool openUrl(const QString &url)
+void openUrl(const QString &url, OpenedFn opened)
 {
-    if (openUrlFn)
-        return openUrlFn(url);
+    if (openUrlFn) {
+        openUrlFn(url, std::move(opened));
+        return;
+    }
     const QUrl address(url, QUrl::StrictMode);
     const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
-    if (!address.isValid() || !web || address.host().isEmpty())
-        return false;
-    return QDesktopServices::openUrl(address);
+    if (!address.isValid() || !web || address.host().isEmpty()) {
+        opened(false);
+        return;
+    }
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (program.isEmpty()) {
+        // No opener of our own to ask: the platform's says only whether it started one.
+        opened(QDesktopServices::openUrl(address));
+        return;
+    }
+    // The opener may last as long as the browser it started. It has no parent, so that
+    // quitting Tallimo neither stops it nor takes its end for a failure to report.
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments({address.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    // A program that cannot start reports an error and no end; one that crashes, both.
+    auto told = std::make_shared<bool>(false);
+    const auto tell = [process, opened = std::move(opened), told](bool ok) {
+        if (*told)
+            return;
+        *told = true;
+        process->deleteLater();
+        opened(ok);
+    };
+    QObject::connect(process, &QProcess::finished, process, [tell](int code, QProcess::ExitStatus status) {
+        tell(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [tell](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            tell(false);
+    });
+    process->start();
 }
 }  // namespace Services

@@ -13,7 +13,9 @@ using BeepFn = std::function<void()>;
 using MessageFn = std::function<void(QWidget *parent, const QString &text)>;
 using ClipboardGetFn = std::function<QString()>;
 using ClipboardSetFn = std::function<void(const QString &)>;
-using OpenUrlFn = std::function<bool(const QString &)>;  // true: opened
+// Told once what became of an attempt to open a web address: true when it opened.
+using OpenedFn = std::function<void(bool opened)>;
+using OpenUrlFn = std::function<void(const QString &url, OpenedFn opened)>;
 
 void setBeep(BeepFn f);                // empty restores the real one
 void setMessageBox(MessageFn f);
@@ -25,8 +27,10 @@ void beep();
 void messageBox(QWidget *parent, const QString &text);
 QString clipboardText();
 void setClipboardText(const QString &text);
-// Opens a web address in the browser; false when it could not. A text that is not a
-// whole http(s) address is refused rather than handed to the desktop as a file.
-bool openUrl(const QString &url);
+// Opens a web address in the browser and tells opened whether it could. The desktop's
+// opener (xdg-open from the PATH) runs on its own and its exit status is the answer,
+// told when it comes, so the window goes on meanwhile. A text that is not a whole
+// http(s) address is refused at once rather than handed to the desktop as a file.
+void openUrl(const QString &url, OpenedFn opened);
 
 }  // namespace Services

@@ -165,4 +165,8 @@ void Window1::EquationNumber_GotFocus()
 {
     NumberField->SetFocus();
     AnswerField->SetFocus();
+    // Neither takes it when the number field is hidden (Standard Form) and the answer
+    // field disabled (the sum marked): the box lets the focus go all the same.
+    if (EquationNumber->hasFocus())
+        EquationNumber->clearFocus();
 }

@@ -4,6 +4,7 @@
 #include "app/Services.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QUrl>
 
 LinkLabel::LinkLabel(HoverText *l, const QString &address) : QObject(l), label(l), url(address)
@@ -65,8 +66,19 @@ bool LinkLabel::eventFilter(QObject *, QEvent *e)
 
 void LinkLabel::open()
 {
-    if (isWebAddress(url) && Services::openUrl(url))
+    // The browser's answer may come after the window has closed; the message is told
+    // all the same.
+    const QPointer<QWidget> window = label->window();
+    const auto tell = [window, address = url] {
+        Services::messageBox(window,
+                             QStringLiteral("Tallimo could not open this web address in a browser:\n%1").arg(address));
+    };
+    if (!isWebAddress(url)) {
+        tell();
         return;
-    Services::messageBox(label->window(),
-                         QStringLiteral("Tallimo could not open this web address in a browser:\n%1").arg(url));
+    }
+    Services::openUrl(url, [tell](bool opened) {
+        if (!opened)
+            tell();
+    });
 }

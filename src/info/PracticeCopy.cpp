@@ -81,8 +81,8 @@ struct Copy {
             program->setEnabled(false);
             own->setEnabled(false);
             start->setEnabled(type->listIndex() != 0);
-            program->setChecked(true);  // runs RadioButton1_Action when it turns on
-            own->setChecked(false);
+            program->setValue(true);  // runs RadioButton1_Action, also when it was on
+            own->setValue(false);
         } else {
             type->hide();
             answerForm->show();

@@ -230,11 +230,37 @@ private slots:
         QVERIFY(enabledItems().contains("FilePrint"));
     }
 
+    // The box with the sum's number passes the focus on to the answer field while a sum
+    // waits for its answer, and lets it go once the sum is marked, whether focused from
+    // code or clicked.
+    void equationNumberNeverKeepsTheFocus_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("clicked");
+        QTest::newRow("posed, focused from code") << false << false;
+        QTest::newRow("posed, clicked") << false << true;
+        QTest::newRow("marked, focused from code") << true << false;
+        QTest::newRow("marked, clicked") << true << true;
+    }
+
     void equationNumberNeverKeepsTheFocus()
     {
+        QFETCH(bool, marked);
+        QFETCH(bool, clicked);
         startStandardForm(1);
-        f.w->EquationNumber->SetFocus();
-        QCOMPARE(f.w->focusWidget(), static_cast<QWidget *>(f.w->AnswerField));
+        if (marked) {
+            answerRight();
+            QVERIFY(f.w->OKButton->isHidden());
+        }
+        QVERIFY(f.w->EquationNumber->isEnabled());
+        if (clicked)
+            QTest::mouseClick(f.w->EquationNumber, Qt::LeftButton);
+        else
+            f.w->EquationNumber->SetFocus();
+        QVERIFY(!f.w->EquationNumber->hasFocus());
+        QVERIFY(f.w->focusWidget() != f.w->EquationNumber);
+        if (!marked)
+            QCOMPARE(f.w->focusWidget(), static_cast<QWidget *>(f.w->AnswerField));
     }
 
     void helpRouting_data()

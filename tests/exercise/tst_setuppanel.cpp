@@ -259,6 +259,45 @@ private slots:
         QCOMPARE(colour(w->StaticText4), QColor(180, 180, 180));
     }
 
+    // Every movement of the pointer over a radio puts the focus in the name field, also
+    // over a radio that Standard Form has disabled; the colours stay.
+    void movingOverARadioFocusesTheName_data()
+    {
+        QTest::addColumn<bool>("standardForm");
+        QTest::addColumn<int>("radio");
+        QTest::newRow("enabled, program's numbers") << false << 1;
+        QTest::newRow("enabled, own numbers") << false << 2;
+        QTest::newRow("disabled, program's numbers") << true << 1;
+        QTest::newRow("disabled, own numbers") << true << 2;
+    }
+
+    void movingOverARadioFocusesTheName()
+    {
+        QFETCH(bool, standardForm);
+        QFETCH(int, radio);
+        Window1 *w = f.w;
+        QWidget *button = radio == 1 ? static_cast<QWidget *>(w->RadioButton1) : w->RadioButton2;
+        if (standardForm)
+            ExerciseFixture::choose(w->PopupMenu2, 1);
+        QCOMPARE(button->isEnabled(), !standardForm);
+        QVERIFY(w->NameField->isEnabled());
+        // The pointer comes onto the radio from elsewhere, then moves on it.
+        QTest::mouseMove(w, w->PopupMenu2->geometry().center());
+        w->PopupMenu2->setFocus();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->PopupMenu2));
+        const QColor before3 = colour(w->StaticText3);
+        const QColor before4 = colour(w->StaticText4);
+        QTest::mouseMove(button, QPoint(8, 9));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
+        w->PopupMenu2->setFocus();
+        QTest::mouseMove(button, QPoint(9, 9));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
+        if (standardForm) {
+            QCOMPARE(colour(w->StaticText3), before3);
+            QCOMPARE(colour(w->StaticText4), before4);
+        }
+    }
+
     void lockedRadiosKeepTheirColours()
     {
         Window1 *w = f.w;

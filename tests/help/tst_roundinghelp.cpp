@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "InkColumns.h"
 #include "RoundingHelpDesign.h"
 #include "app/Controls.h"
 #include "exercise/ExerciseFixture.h"
@@ -151,51 +152,17 @@ const Pointer kPointers[] = {
     {3, {"Line8", "Line11"}, "StaticText18"},
 };
 
-// Where each character of a cell stands on the design grid: a right-aligned cell ends
-// at its box's right edge.
-struct Ink {
-    int x;
-    QChar c;
-};
+// Where each character of a cell stands: the ink the label draws.
+using InkColumns::Glyph;
 
-QList<Ink> inkOf(const StaticText *cell)
-{
-    const QRect box = cell->designGeometry();
-    const QString t = cell->text();
-    const int first = (cell->alignment() & Qt::AlignRight) ? box.x() + box.width() - 7 * int(t.size()) : box.x();
-    QList<Ink> ink;
-    for (int i = 0; i < t.size(); ++i) {
-        if (!t.at(i).isSpace())
-            ink.append({first + 7 * i, t.at(i)});
-    }
-    return ink;
-}
+QList<Glyph> inkOf(const StaticText *cell, QString *fault) { return InkColumns::glyphs(cell, fault); }
 
-// The characters of the cells in the order they stand; a column left free reads as a
-// blank. Two characters in one column, or a wider gap, is a fault.
 QString readCells(const PageWindow *page, const std::vector<const char *> &cells, QString *fault)
 {
-    QList<Ink> ink;
+    QList<const QLabel *> labels;
     for (const char *name : cells)
-        ink += inkOf(page->label(name));
-    std::sort(ink.begin(), ink.end(), [](const Ink &a, const Ink &b) { return a.x < b.x; });
-    QString text;
-    for (int i = 0; i < ink.size(); ++i) {
-        if (i > 0) {
-            const int gap = ink[i].x - ink[i - 1].x;
-            if (gap < 5)
-                *fault += QStringLiteral("'%1' and '%2' share a column at x %3; ")
-                              .arg(ink[i - 1].c)
-                              .arg(ink[i].c)
-                              .arg(ink[i].x);
-            else if (gap >= 12 && gap <= 16)
-                text += QLatin1Char(' ');
-            else if (gap > 9)
-                *fault += QStringLiteral("a gap of %1 px before '%2'; ").arg(gap).arg(ink[i].c);
-        }
-        text += ink[i].c;
-    }
-    return text;
+        labels << page->label(name);
+    return InkColumns::readRow(labels, fault);
 }
 
 QStringList shownLines(const PageWindow *page)
@@ -548,8 +515,8 @@ private slots:
         }
     }
 
-    // The cells of each worked-example row read as one number on the design's character
-    // grid, grouped as the student groups digits; the "+1" stands under the last counted
+    // The cells of each worked-example row, read where their ink is drawn, make one
+    // number grouped as the student groups digits; the "+1" stands under the last counted
     // digit; one pointer line of each pair shows, and it starts on its digit.
     void workedExamples_data() { pageAndSetColumns(); }
 
@@ -574,13 +541,18 @@ private slots:
                                                       .arg(row.what, read, expected)));
         }
 
-        const QList<Ink> mark = inkOf(p->label("StaticText10"));
-        const QList<Ink> counted = inkOf(p->label("StaticText2"));
+        // The "1" of the change mark stands under the last counted digit, where their ink
+        // is drawn.
+        QString fault;
+        const QList<Glyph> mark = inkOf(p->label("StaticText10"), &fault);
+        const QList<Glyph> counted = inkOf(p->label("StaticText2"), &fault);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(mark.last().c, QLatin1Char('1'));
-        QVERIFY2(qAbs(mark.last().x - counted.last().x) <= 1,
-                 qPrintable(QStringLiteral("+1 at %1, last counted digit at %2")
-                                .arg(mark.last().x)
-                                .arg(counted.last().x)));
+        QVERIFY2(qAbs(mark.last().centre - counted.last().centre) <= 2,
+                 qPrintable(QStringLiteral("the 1 of +1 at x %1, the last counted digit '%2' at x %3")
+                                .arg(mark.last().centre)
+                                .arg(counted.last().c)
+                                .arg(counted.last().centre)));
 
         // The rules above and below the answers always show; so do the pointers, one of
         // each pair.
@@ -606,14 +578,17 @@ private slots:
                 }
             }
             QVERIFY2(shown, ptr.lines.front());
-            const Ink digit = inkOf(p->label(ptr.cell)).last();
+            const QList<Glyph> cell = inkOf(p->label(ptr.cell), &fault);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            const Glyph digit = cell.last();
             const QRect box = p->label(ptr.cell)->designGeometry();
-            QVERIFY2(shown->from().x() >= digit.x - 1 && shown->from().x() <= digit.x + 8,
-                     qPrintable(QStringLiteral("%1 starts at x %2, its digit '%3' at %4")
+            QVERIFY2(shown->from().x() >= digit.left - 2 && shown->from().x() <= digit.right + 2,
+                     qPrintable(QStringLiteral("%1 starts at x %2, its digit '%3' is drawn from x %4 to %5")
                                     .arg(shown->objectName())
                                     .arg(shown->from().x())
                                     .arg(digit.c)
-                                    .arg(digit.x)));
+                                    .arg(digit.left)
+                                    .arg(digit.right)));
             QVERIFY2(shown->from().y() >= box.y() - 3 && shown->from().y() <= box.y() + 12,
                      qPrintable(shown->objectName()));
         }

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
 #include "InfoTesting.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
@@ -25,7 +28,19 @@ class TestAboutBox : public QObject {
 
     ExerciseFixture f;
     QStringList opened;  // the addresses handed to the browser
-    bool browserWorks = true;
+    QList<Services::OpenedFn> answers;  // the browser's answers still to come
+    bool refusedAtOnce = false;  // no browser at all: the answer comes at once
+
+    void installBrowser()
+    {
+        Services::setOpenUrl([this](const QString &url, Services::OpenedFn done) {
+            opened << url;
+            if (refusedAtOnce)
+                done(false);
+            else
+                answers << done;
+        });
+    }
 
     static AboutBox *openByMenu()
     {
@@ -55,17 +70,15 @@ private slots:
     {
         f.install();
         f.startApp();
-        Services::setOpenUrl([this](const QString &url) {
-            opened << url;
-            return browserWorks;
-        });
+        installBrowser();
     }
 
     void init()
     {
         f.open();
         opened.clear();
-        browserWorks = true;
+        answers.clear();
+        refusedAtOnce = false;
     }
 
     void cleanupTestCase()
@@ -257,16 +270,85 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
-    // An address the browser cannot open is told, with the address; the box stays.
+    // An address the browser cannot open is told, with the address, whether the answer
+    // comes at once or only later; the box stays, and goes on while it waits.
+    void failedOpenIsTold_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("no browser") << true;
+        QTest::newRow("the browser fails later") << false;
+    }
+
     void failedOpenIsTold()
     {
-        browserWorks = false;
+        QFETCH(bool, atOnce);
+        refusedAtOnce = atOnce;
         AboutBox *about = openByMenu();
         StaticText *site = about->label("StaticText2");
         QTest::mouseClick(site, Qt::LeftButton, {}, site->rect().center());
         QCOMPARE(opened.size(), 1);
+        if (!atOnce) {
+            QVERIFY(f.messages.isEmpty());
+            leave(site);
+            QCOMPARE(Controls::textColor(site), kBlue);
+            QCOMPARE(answers.size(), 1);
+            answers.takeFirst()(false);
+        }
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(f.messages.first().contains(QString::fromLatin1(InfoWindows::kSiteAddress)));
+        QCOMPARE(AboutBox::existing(), about);
+        QVERIFY(!about->isHidden());
+    }
+
+    // Without the seam, the desktop's opener is asked and its exit status is the answer:
+    // a failure is told when the opener ends, and the box goes on meanwhile.
+    void openerExitStatusIsTheAnswer_data()
+    {
+        QTest::addColumn<QString>("ending");  // how the opener ends, in shell
+        QTest::addColumn<bool>("told");
+        QTest::newRow("opens") << "exit 0" << false;
+        QTest::newRow("fails") << "exit 4" << true;
+        QTest::newRow("crashes") << "kill -9 $$" << true;
+    }
+
+    void openerExitStatusIsTheAnswer()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        // An opener that notes the address it was given, waits a little, then ends.
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > \"%1\"\nsleep 0.2\n%2\n")
+                         .arg(bin.filePath("given"), ending)
+                         .toUtf8());
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        Services::setOpenUrl({});
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            installBrowser();
+        });
+
+        AboutBox *about = openByMenu();
+        StaticText *site = about->label("StaticText2");
+        QTest::mouseClick(site, Qt::LeftButton, {}, site->rect().center());
+        QVERIFY(f.messages.isEmpty());  // not told before the opener ends
+        QCOMPARE(AboutBox::existing(), about);
+        QFile given(bin.filePath("given"));
+        QTRY_VERIFY_WITH_TIMEOUT(given.exists() && given.size() > 0, 5000);
+        QVERIFY(given.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(given.readAll()), QString::fromLatin1(InfoWindows::kSiteAddress));
+        if (told) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.messages.size(), 1, 5000);
+            QVERIFY(f.messages.first().contains(QString::fromLatin1(InfoWindows::kSiteAddress)));
+        } else {
+            QTest::qWait(600);
+            QVERIFY(f.messages.isEmpty());
+        }
         QCOMPARE(AboutBox::existing(), about);
         QVERIFY(!about->isHidden());
     }
@@ -318,12 +400,16 @@ private slots:
     {
         Services::setOpenUrl({});
         for (const char *text : {"tallimo.example.org", "/etc/passwd", "file:///etc/passwd", "mailto:a@b.c",
-                                 "https://", ""})
-            QVERIFY2(!Services::openUrl(QString::fromLatin1(text)), text);
-        Services::setOpenUrl([this](const QString &url) {
-            opened << url;
-            return browserWorks;
-        });
+                                 "https://", ""}) {
+            int answers = 0;
+            bool opened = true;
+            Services::openUrl(QString::fromLatin1(text), [&](bool ok) {
+                ++answers;
+                opened = ok;
+            });
+            QVERIFY2(answers == 1 && !opened, text);  // refused at once
+        }
+        installBrowser();
     }
 
     // Close is neither the default nor the cancel button.

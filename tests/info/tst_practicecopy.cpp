@@ -281,10 +281,15 @@ private slots:
     {
         QCOMPARE(colour("StaticText3"), QColor(0x59, 0x18, 0xbb));
         QCOMPARE(colour("StaticText4"), QColor(0xaa, 0xaa, 0xaa));
-        // Standard Form turns on the radio that is already on: no action, no colour.
+        // Standard Form sets the program's numbers on although they are on already: the
+        // radio's action runs all the same and colours both labels.
         act("topic1");
+        QCOMPARE(colour("StaticText3"), kChosen);
+        QCOMPARE(colour("StaticText4"), kNotChosen);
+        QVERIFY(!help->shown("PopupMenu1") && !help->shown("StaticText16"));
         act("topic0");
-        QCOMPARE(colour("StaticText3"), QColor(0x59, 0x18, 0xbb));
+        QCOMPARE(colour("StaticText3"), kChosen);
+        QCOMPARE(colour("StaticText4"), kNotChosen);
         for (const QString &s : QStringList{"own", "topic1", "topic0", "own", "program"}) {
             act(s);
             QVERIFY(colour("StaticText3") == kChosen || colour("StaticText3") == kNotChosen);

@@ -7,6 +7,7 @@
 #include "numbers/Module1.h"
 #include "tutorial/RoundingStudent.h"
 
+#include "InkColumns.h"
 #include "RoundingPagesDesign.h"
 
 // The rounding pages Revision3, Revision4, Revision5 and the note RevHelp: every control
@@ -131,6 +132,41 @@ QStringList openingControls()
     names.sort();
     return names;
 }
+
+// The rows of the worked examples once every step is shown, read where their ink is
+// drawn: "_" stands for the page's group separator and "." for the decimal point. The
+// carry "+1" of a page stands under the kept digit it names.
+struct DigitRow {
+    int page;
+    const char *what;
+    std::vector<const char *> cells;
+    const char *reads;
+    char carriedTo;  // the digit of the row that the page's "+1" stands under, or 0
+};
+
+const DigitRow kDigitRows[] = {
+    {3, "example 1", {"StaticText2", "StaticText34", "StaticText48", "StaticText35", "StaticText3", "StaticText4"},
+     "42_359", '3'},
+    {3, "example 1 answer", {"StaticText11", "StaticText13"}, "42_400", 0},
+    {3, "example 2",
+     {"StaticText17", "StaticText49", "StaticText37", "StaticText38", "StaticText39", "StaticText18", "StaticText19"},
+     "2_365_383", 0},
+    {3, "example 2 working", {"StaticText22", "StaticText33"}, "2_365_0", 0},
+    {3, "example 2 answer", {"StaticText23", "StaticText47", "StaticText25"}, "2_365_000", 0},
+    {4, "example 1", {"StaticText2", "StaticText22", "StaticText25", "StaticText3", "StaticText4"}, "32.168", '1'},
+    {4, "example 1 answer", {"StaticText11"}, "32.2", 0},
+    {4, "example 2", {"StaticText17", "StaticText34", "StaticText35", "StaticText36", "StaticText18", "StaticText19"},
+     "18.192_86", 0},
+    {4, "example 2 answer", {"StaticText23"}, "18.19", 0},
+    {5, "example 1",
+     {"StaticText34", "StaticText2", "StaticText22", "StaticText51", "StaticText35", "StaticText3", "StaticText4"},
+     "0.012_679", '6'},
+    {5, "example 1 answer", {"StaticText11", "StaticText47"}, "0.012_7", 0},
+    {5, "example 2",
+     {"StaticText13", "StaticText17", "StaticText36", "StaticText37", "StaticText38", "StaticText18", "StaticText19"},
+     "0.008_063_469", 0},
+    {5, "example 2 answer", {"StaticText23", "StaticText48"}, "0.008_063", 0},
+};
 
 }  // namespace
 
@@ -350,6 +386,71 @@ private slots:
             QVERIFY2(l, name);
             QVERIFY2(l->text() == text, qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"")
                                                      .arg(QLatin1String(name), l->text(), text)));
+        }
+    }
+
+    // Every worked number, with every step shown, reads as one number where its cells'
+    // ink is drawn, grouped as the student groups digits, whatever the separators: the
+    // blanks at the ends of the cells keep the digits in their columns, also where a
+    // cell's text is wider than its box. Each "+1" stands under the digit it adds to.
+    void digitColumns_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Seps>("seps");
+        const Seps sets[] = {{".", " ", " "}, {".", "", ""},   {".", ",", ","}, {",", ".", "."},
+                             {".", " ", ""},  {".", "", " "}, {",", "'", "'"}};
+        for (int number = 3; number <= 5; ++number) {
+            for (const Seps &s : sets)
+                QTest::addRow("Revision%d, dec '%s' group '%s' decimals '%s'", number, qPrintable(s.d),
+                              qPrintable(s.t), qPrintable(s.td))
+                    << number << s;
+        }
+    }
+
+    void digitColumns()
+    {
+        QFETCH(int, number);
+        QFETCH(Seps, seps);
+        f.open();
+        Separators::use(seps.d, seps.t, seps.td);
+        PageWindow *page = reach(f, number);
+        QVERIFY(page);
+        for (int k = 0; k < 20 && page->shown("PushButton3"); ++k) {
+            press(page);
+            QVERIFY(endCount(page) >= 0);
+        }
+        QVERIFY(!page->shown("PushButton3"));
+        const QString group = number == 3 ? seps.t : seps.td;
+
+        for (const DigitRow &row : kDigitRows) {
+            if (row.page != number)
+                continue;
+            QList<const QLabel *> cells;
+            for (const char *name : row.cells) {
+                QVERIFY2(page->shown(name), name);
+                cells << page->label(name);
+            }
+            QString fault;
+            QList<InkColumns::Glyph> glyphs;
+            const QString read = InkColumns::readRow(cells, &fault, &glyphs);
+            QString expected = QString::fromLatin1(row.reads);
+            expected.replace(QLatin1Char('.'), seps.d).replace(QLatin1Char('_'), group);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(row.what) + ": " + fault));
+            QVERIFY2(read == expected,
+                     qPrintable(QStringLiteral("%1 reads \"%2\", expected \"%3\"").arg(row.what, read, expected)));
+            if (!row.carriedTo)
+                continue;
+            const QList<InkColumns::Glyph> mark = InkColumns::glyphs(page->label("StaticText10"), &fault);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QCOMPARE(mark.last().c, QLatin1Char('1'));
+            const auto digit = std::find_if(glyphs.cbegin(), glyphs.cend(),
+                                            [&](const InkColumns::Glyph &g) { return g.c == row.carriedTo; });
+            QVERIFY(digit != glyphs.cend());
+            QVERIFY2(qAbs(mark.last().centre - digit->centre) <= 2,
+                     qPrintable(QStringLiteral("the 1 of +1 at x %1, the digit %2 at x %3")
+                                    .arg(mark.last().centre)
+                                    .arg(row.carriedTo)
+                                    .arg(digit->centre)));
         }
     }
 
