@@ -166,7 +166,12 @@ void Window1::EquationNumber_GotFocus()
     NumberField->SetFocus();
     AnswerField->SetFocus();
     // Neither takes it when the number field is hidden (Standard Form) and the answer
-    // field disabled (the sum marked): the box lets the focus go all the same.
-    if (EquationNumber->hasFocus())
+    // field disabled (the sum marked): the box lets the focus go all the same, to the
+    // next step where there is one.
+    if (!EquationNumber->hasFocus())
+        return;
+    if (!ContinueButton->isHidden())
+        ContinueButton->setFocus();
+    else
         EquationNumber->clearFocus();
 }

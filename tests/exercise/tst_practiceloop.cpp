@@ -259,8 +259,9 @@ private slots:
             f.w->EquationNumber->SetFocus();
         QVERIFY(!f.w->EquationNumber->hasFocus());
         QVERIFY(f.w->focusWidget() != f.w->EquationNumber);
-        if (!marked)
-            QCOMPARE(f.w->focusWidget(), static_cast<QWidget *>(f.w->AnswerField));
+        // It goes on to the next step: the answer, or Continue once the sum is marked.
+        QCOMPARE(f.w->focusWidget(), marked ? static_cast<QWidget *>(f.w->ContinueButton)
+                                            : static_cast<QWidget *>(f.w->AnswerField));
     }
 
     void helpRouting_data()
