@@ -1,5 +1,7 @@
 #include "app/Controls.h"
 
+#include "app/DevicePixels.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -268,8 +270,7 @@ void LineControl::setColor(const QColor &c)
 void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(pen, 1));
-    p.drawLine(a - pos(), b - pos());
+    DevicePixels(p).line(a - pos(), b - pos(), pen);
 }
 
 RuleControl::RuleControl(QWidget *parent, const QString &name) : QFrame(parent)
@@ -620,9 +621,7 @@ void RectangleControl::setColors(const QColor &fillColour, const QColor &borderC
 void RectangleControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), fill);
-    p.setPen(QPen(border, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DevicePixels(p).frame(rect(), fill, border);
 }
 
 Canvas::Canvas(QWidget *parent, const QString &name) : QWidget(parent)

@@ -93,6 +93,8 @@ protected:
 };
 
 // A line between two points of the parent, one pixel wide; the mouse goes through it.
+// Its box holds just the line's pixels; it draws in whole device pixels (DevicePixels), so
+// that a scaled screen's rounding cannot leave it out.
 class LineControl : public QWidget {
     Q_OBJECT
 public:
@@ -224,7 +226,7 @@ protected:
 };
 
 // A filled rectangle with a 1-pixel border: white and black unless set otherwise. The
-// mouse goes through it.
+// mouse goes through it. Drawn in whole device pixels, like a line.
 class RectangleControl : public QWidget {
     Q_OBJECT
 public:
