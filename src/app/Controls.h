@@ -77,6 +77,10 @@ private:
     QRect designBox;
     int step = 0;
     bool inkStale = false;  // the text changed while the label was hidden
+    // Where in its window the design box lay when the label was last fitted: on a screen
+    // scaled by a fraction its ink falls on other device pixels elsewhere.
+    QPoint fittedAt;
+    QPoint windowPlace() const;
 };
 
 // A label that takes the mouse, for a hint that reacts to the pointer.
