@@ -683,8 +683,13 @@ Canvas::Canvas(QWidget *parent, const QString &name) : QWidget(parent)
 void Canvas::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!backdrop.isNull())
+    if (!backdrop.isNull()) {
+        // A picture of another ratio than the screen's (the sharp copy on a screen scaled
+        // by a fraction) is scaled: smoothly.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(0, 0, backdrop);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
     if (onPaint)
         onPaint(p);
 }
@@ -707,6 +712,7 @@ void ImageWell::paintEvent(QPaintEvent *)
     if (picture.isNull())
         return;
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // a picture of another ratio than the screen's
     const QSize s = picture.deviceIndependentSize().toSize();
     p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, picture);
 }
