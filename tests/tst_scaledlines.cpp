@@ -11,6 +11,14 @@
 
 #include <QTabWidget>
 
+// Checks the window's lines, and leaves the test at the first one missing.
+#define EXPECT_LINES(window, state)                                                                        \
+    do {                                                                                                   \
+        expectLines(window, state);                                                                        \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
 // Every line, rectangle edge and rule of every window shows, in the states a student sees
 // it in, at the device pixel ratio the program runs at. The suite runs this program at
 // 1 and again with QT_SCALE_FACTOR at 1.25, 1.5, 1.75 and 2: a fractional ratio rounds
@@ -35,14 +43,6 @@ class TestScaledLines : public QObject {
         for (const QString &name : names)
             QVERIFY2(looked.contains(name), qPrintable(name + " was not looked at"));
     }
-
-    // Checks the window's lines, and leaves the test at the first one missing.
-#define EXPECT_LINES(window, state)                                                                         \
-    do {                                                                                                    \
-        expectLines(window, state);                                                                         \
-        if (QTest::currentTestFailed())                                                                     \
-            return;                                                                                         \
-    } while (false)
 
     // The page of that name on screen, or nullptr.
     static QWidget *shown(const QString &name)
