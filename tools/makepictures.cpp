@@ -3,6 +3,9 @@
 // content is PNG whatever the extension says (the loader goes by content), except the
 // backdrop: it is painted at every start, and a raw PPM decodes several times faster
 // than a PNG of that size.
+// Each picture is painted twice: at its size, and at twice its size for screens of two
+// device pixels to a pixel, under Qt's name for it, "@2x" before the extension ("Star.pict"
+// and "Star@2x.pict", "Cup" and "Cup@2x").
 // Run it with QT_QPA_PLATFORM=offscreen when there is no display.
 
 #include <QDir>
@@ -15,12 +18,15 @@
 #include <QRadialGradient>
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 
 namespace {
 
-QImage blank(int w, int h)
+// A picture w x h in its own pixels, painted at scale device pixels to a pixel.
+QImage blank(int w, int h, int scale)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale);
     img.fill(Qt::transparent);
     return img;
 }
@@ -77,10 +83,11 @@ void card(QPainter &p, const QRectF &r, const QColor &tint, const QColor &edge)
     card(p, rounded(r), tint, edge);
 }
 
-QImage backdrop()
+QImage backdrop(int scale)
 {
     const int w = 733, h = 550;
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * scale, h * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
     img.fill(QColor("#ffeaea"));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -90,7 +97,7 @@ QImage backdrop()
     base.setColorAt(0.0, QColor("#fff3f1"));
     base.setColorAt(0.45, QColor("#ffeaea"));
     base.setColorAt(1.0, QColor("#fbe7f0"));
-    p.fillRect(img.rect(), base);
+    p.fillRect(QRect(0, 0, w, h), base);
 
     // Large soft blobs of colour, barely there.
     struct Blob { double x, y, r; QColor c; };
@@ -166,9 +173,9 @@ QImage backdrop()
 }
 
 // An empty award well: a soft rounded pastel tile.
-QImage wellTile(const QColor &colour)
+QImage wellTile(const QColor &colour, int scale)
 {
-    QImage img = blank(32, 32);
+    QImage img = blank(32, 32, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1.5, 1.5, 29, 29);
@@ -195,9 +202,9 @@ QImage wellTile(const QColor &colour)
     return img;
 }
 
-QImage star()
+QImage star(int scale)
 {
-    QImage img = blank(32, 32);
+    QImage img = blank(32, 32, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = starPath(QPointF(16, 17), 14.5, 6.4);
@@ -218,9 +225,9 @@ QImage star()
     return img;
 }
 
-QImage medal()
+QImage medal(int scale)
 {
-    QImage img = blank(32, 32);
+    QImage img = blank(32, 32, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -265,9 +272,9 @@ QImage medal()
     return img;
 }
 
-QImage cup()
+QImage cup(int scale)
 {
-    QImage img = blank(32, 32);
+    QImage img = blank(32, 32, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor outline("#b67800");
@@ -315,9 +322,9 @@ QImage cup()
     return img;
 }
 
-QImage bomb()
+QImage bomb(int scale)
 {
-    QImage img = blank(32, 32);
+    QImage img = blank(32, 32, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(14, 19);
@@ -362,9 +369,9 @@ QImage bomb()
     return img;
 }
 
-QImage icon()
+QImage icon(int scale)
 {
-    QImage img = blank(48, 48);
+    QImage img = blank(48, 48, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -403,6 +410,14 @@ QImage icon()
     return img;
 }
 
+// Qt's name for the picture at two device pixels to a pixel: "@2x" before the extension,
+// or at the end of a name without one.
+QString twice(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + QStringLiteral("@2x") : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -421,27 +436,29 @@ int main(int argc, char **argv)
 
     const QColor wells[6] = {QColor("#f8d7e4"), QColor("#fde3cc"), QColor("#f8f0c6"),
                              QColor("#d6f0df"), QColor("#d5e7f8"), QColor("#e3dbf6")};
-    struct Picture { QString name; QImage image; const char *format = "PNG"; };
+    struct Picture { QString name; std::function<QImage(int scale)> paint; const char *format = "PNG"; };
     const Picture pictures[] = {
-        {QStringLiteral("Incol1"), wellTile(wells[0])},
-        {QStringLiteral("Incol2"), wellTile(wells[1])},
-        {QStringLiteral("Incol3"), wellTile(wells[2])},
-        {QStringLiteral("Incol4"), wellTile(wells[3])},
-        {QStringLiteral("Incol5"), wellTile(wells[4])},
-        {QStringLiteral("Incol6"), wellTile(wells[5])},
-        {QStringLiteral("Medal.pict"), medal()},
-        {QStringLiteral("Star.pict"), star()},
-        {QStringLiteral("Cup"), cup()},
-        {QStringLiteral("Bomb"), bomb()},
-        {QStringLiteral("Tallimo Icon.jpg"), icon()},
-        {QStringLiteral("Tallimo Back2"), backdrop(), "PPM"},
+        {QStringLiteral("Incol1"), [&](int s) { return wellTile(wells[0], s); }},
+        {QStringLiteral("Incol2"), [&](int s) { return wellTile(wells[1], s); }},
+        {QStringLiteral("Incol3"), [&](int s) { return wellTile(wells[2], s); }},
+        {QStringLiteral("Incol4"), [&](int s) { return wellTile(wells[3], s); }},
+        {QStringLiteral("Incol5"), [&](int s) { return wellTile(wells[4], s); }},
+        {QStringLiteral("Incol6"), [&](int s) { return wellTile(wells[5], s); }},
+        {QStringLiteral("Medal.pict"), medal},
+        {QStringLiteral("Star.pict"), star},
+        {QStringLiteral("Cup"), cup},
+        {QStringLiteral("Bomb"), bomb},
+        {QStringLiteral("Tallimo Icon.jpg"), icon},
+        {QStringLiteral("Tallimo Back2"), backdrop, "PPM"},
     };
     int failed = 0;
     for (const Picture &pic : pictures) {
-        const QString path = dir.filePath(pic.name);
-        if (!pic.image.save(path, pic.format)) {
-            err << "cannot write " << path << "\n";
-            ++failed;
+        for (int scale : {1, 2}) {
+            const QString path = dir.filePath(scale == 1 ? pic.name : twice(pic.name));
+            if (!pic.paint(scale).save(path, pic.format)) {
+                err << "cannot write " << path << "\n";
+                ++failed;
+            }
         }
     }
     return failed ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "app/Controls.h"
 
+#include "app/DevicePixels.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -74,8 +76,14 @@ void StaticText::setText(const QString &text)
 bool StaticText::event(QEvent *e)
 {
     // Sent when the label is shown, before anything paints it.
-    if (e->type() == QEvent::ShowToParent && inkStale)
+    if (e->type() == QEvent::ShowToParent && inkStale) {
         fitInk();
+    } else if (e->type() == QEvent::Show && fittedAt != windowPlace()) {
+        // The window's layout settles where the label lies only as the window shows.
+        const double ratio = devicePixelRatioF();
+        if (ratio != std::floor(ratio))
+            fitInk();
+    }
     return QLabel::event(e);
 }
 
@@ -165,12 +173,15 @@ QRect linesOf(const StaticText *label, const QString &text, QSize box)
 bool mayReachOut(const StaticText *label, const QString &text, QSize box, const QRect &lines)
 {
     const QFontMetrics fm(label->font());
-    if (lines.left() < 0 || lines.right() + 2 > box.width())
+    // On a screen scaled by a fraction, glyphs and the box's edges round to device pixels
+    // of their own: ink that near an edge may fall outside.
+    const int slack = label->devicePixelRatioF() == 1.0 ? 0 : 2;
+    if (lines.left() < slack || lines.right() + 2 + slack > box.width())
         return true;
     QString oneLine = text;
     const QRect ink = fm.tightBoundingRect(oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     const int lastBaseline = lines.bottom() - fm.descent() + 1 - label->linePitch() + label->baseline();
-    if (label->baseline() + ink.top() < 1 || lastBaseline + ink.bottom() + 2 > box.height())
+    if (label->baseline() + ink.top() < 1 + slack || lastBaseline + ink.bottom() + 2 + slack > box.height())
         return true;
     bool wordStart = true;
     for (const QChar c : text) {
@@ -182,18 +193,28 @@ bool mayReachOut(const StaticText *label, const QString &text, QSize box, const 
 }
 
 // The box, relative to the top-left corner of a label's design box, that the ink of its
-// text covers when drawn as the label draws it; empty for text with no ink.
-QRect inkRect(const StaticText *label, QSize box, const QRect &lines)
+// text covers when drawn as the label draws it; empty for text with no ink. The text is
+// drawn at the screen's device pixel ratio, on the device pixels it covers in its window
+// (at, the design box's place there), and the box is the least one whose edges, rounded
+// to device pixels as the screen rounds a widget's, hold all its ink.
+QRect inkRect(const StaticText *label, QPoint at, QSize box, const QRect &lines)
 {
+    const double ratio = label->devicePixelRatioF();
     const int room = 2 * qMax(8, label->font().pixelSize());
     const QRect area = QRect(QPoint(0, 0), box).united(lines).adjusted(-room, -room, room, room);
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // The image's corner lies on a whole device pixel of the window.
+    const QPoint corner(int(std::floor((at.x() + area.left()) * ratio)),
+                        int(std::floor((at.y() + area.top()) * ratio)));
+    QImage image(int(std::ceil(area.width() * ratio)) + 2, int(std::ceil(area.height() * ratio)) + 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
+        p.translate(QPointF(at) - QPointF(corner) / ratio);
         p.setFont(label->font());
         p.setPen(Qt::black);
-        label->drawText(p, QRect(-area.topLeft(), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))));
+        label->drawText(p, QRect(QPoint(0, 0), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))));
     }
     const int width = image.width(), height = image.height();
     int left = width, right = -1, top = height, bottom = -1;
@@ -210,7 +231,31 @@ QRect inkRect(const StaticText *label, QSize box, const QRect &lines)
     }
     if (right < 0)
         return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+    if (ratio != std::floor(ratio)) {
+        // A glyph whose place falls on half a device pixel rounds either way, depending
+        // on the last bit of the arithmetic that put it there: allow for both.
+        --left;
+        --top;
+        ++right;
+        ++bottom;
+    }
+    // Design pixels whose device pixels begin at or before the first with ink, and end
+    // after the last.
+    const auto device = [ratio](int v) { return qRound(v * ratio); };
+    const auto firstCovering = [&](int origin, int pixel) {
+        int v = int(std::floor(pixel / ratio)) + 1;
+        while (device(v) > pixel)
+            --v;
+        return v - origin;
+    };
+    const auto lastCovering = [&](int origin, int pixel) {
+        int v = int(std::ceil((pixel + 1) / ratio)) - 2;
+        while (device(v + 1) <= pixel)
+            ++v;
+        return v - origin;
+    };
+    return QRect(QPoint(firstCovering(at.x(), left + corner.x()), firstCovering(at.y(), top + corner.y())),
+                 QPoint(lastCovering(at.x(), right + corner.x()), lastCovering(at.y(), bottom + corner.y())));
 }
 
 }  // namespace
@@ -220,12 +265,13 @@ void StaticText::fitInk()
     inkStale = false;
     if (designBox.isNull())
         designBox = geometry();
+    fittedAt = windowPlace();
     const QString t = text();
     QRect wanted(QPoint(0, 0), designBox.size());
     if (!t.isEmpty() && !designBox.isEmpty()) {
         const QRect lines = linesOf(this, t, designBox.size());
         if (mayReachOut(this, t, designBox.size(), lines))
-            wanted = wanted.united(inkRect(this, designBox.size(), lines));
+            wanted = wanted.united(inkRect(this, fittedAt, designBox.size(), lines));
     }
     // The text stays where the design puts it: the box grows around it, and the margins
     // keep the text's own area the design box.
@@ -233,6 +279,11 @@ void StaticText::fitInk()
     const QRect next = wanted.translated(designBox.topLeft());
     if (next != geometry())
         setGeometry(next);
+}
+
+QPoint StaticText::windowPlace() const
+{
+    return parentWidget() ? parentWidget()->mapTo(window(), designGeometry().topLeft()) : QPoint();
 }
 
 QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
@@ -312,8 +363,7 @@ void LineControl::setColor(const QColor &c)
 void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(pen, 1));
-    p.drawLine(a - pos(), b - pos());
+    DevicePixels(p).line(a - pos(), b - pos(), pen);
 }
 
 RuleControl::RuleControl(QWidget *parent, const QString &name) : QFrame(parent)
@@ -725,9 +775,7 @@ void RectangleControl::setColors(const QColor &fillColour, const QColor &borderC
 void RectangleControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), fill);
-    p.setPen(QPen(border, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DevicePixels(p).frame(rect(), fill, border);
 }
 
 Canvas::Canvas(QWidget *parent, const QString &name) : QWidget(parent)
@@ -739,8 +787,13 @@ Canvas::Canvas(QWidget *parent, const QString &name) : QWidget(parent)
 void Canvas::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!backdrop.isNull())
+    if (!backdrop.isNull()) {
+        // A picture of another ratio than the screen's (the sharp copy on a screen scaled
+        // by a fraction) is scaled: smoothly.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(0, 0, backdrop);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
     if (onPaint)
         onPaint(p);
 }
@@ -763,6 +816,7 @@ void ImageWell::paintEvent(QPaintEvent *)
     if (picture.isNull())
         return;
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // a picture of another ratio than the screen's
     const QSize s = picture.deviceIndependentSize().toSize();
     p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, picture);
 }

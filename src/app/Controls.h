@@ -77,6 +77,10 @@ private:
     QRect designBox;
     int step = 0;
     bool inkStale = false;  // the text changed while the label was hidden
+    // Where in its window the design box lay when the label was last fitted: on a screen
+    // scaled by a fraction its ink falls on other device pixels elsewhere.
+    QPoint fittedAt;
+    QPoint windowPlace() const;
 };
 
 // A label that takes the mouse, for a hint that reacts to the pointer.
@@ -93,6 +97,8 @@ protected:
 };
 
 // A line between two points of the parent, one pixel wide; the mouse goes through it.
+// Its box holds just the line's pixels; it draws in whole device pixels (DevicePixels), so
+// that a scaled screen's rounding cannot leave it out.
 class LineControl : public QWidget {
     Q_OBJECT
 public:
@@ -235,7 +241,7 @@ protected:
 };
 
 // A filled rectangle with a 1-pixel border: white and black unless set otherwise. The
-// mouse goes through it.
+// mouse goes through it. Drawn in whole device pixels, like a line.
 class RectangleControl : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "app/Pictures.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -21,6 +21,33 @@ QPixmap *cache()
     return pictures;
 }
 
+// Qt's name for a picture at two device pixels to a pixel: "@2x" before the extension,
+// or at the end of a name without one ("Star@2x.pict", "Cup@2x", "Tallimo Back2@2x").
+QString twiceName(const QString &fileName)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName + QStringLiteral("@2x")
+                   : fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+// Whether the screens want the pictures painted at twice the size: as Qt decides for its
+// own "@2x" pictures, at any ratio above 1, unless QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING
+// turns them off. At ratio 1 the larger files are never read: the backdrop is read at
+// every start.
+bool wantTwice()
+{
+    static const bool disabled = !qEnvironmentVariableIsEmpty("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
+    return !disabled && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+QImage read(const QString &path)
+{
+    // The extensions do not say what the files hold: go by content.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
 QPixmap load(Slot slot, const QString &fileName)
 {
     QPixmap &cached = cache()[slot];
@@ -29,10 +56,16 @@ QPixmap load(Slot slot, const QString &fileName)
     const QDir folder(Pictures::resourcesFolder());
     if (!folder.exists())
         return QPixmap();
-    // The extensions do not say what the files hold: go by content.
-    QImageReader reader(folder.filePath(fileName));
-    reader.setDecideFormatFromContent(true);
-    cached = QPixmap::fromImage(reader.read());
+    // Qt finds "@2x" pictures by itself only for icons, and not under a folder whose path
+    // has a dot in it: the sharp picture is read here, and told its ratio.
+    QImage image;
+    if (wantTwice()) {
+        image = read(folder.filePath(twiceName(fileName)));
+        image.setDevicePixelRatio(2);
+    }
+    if (image.isNull())
+        image = read(folder.filePath(fileName));
+    cached = QPixmap::fromImage(image);
     return cached;
 }
 

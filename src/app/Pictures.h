@@ -2,6 +2,10 @@
 // The program's twelve pictures, each loaded from its file in the Resources folder beside
 // the executable the first time it is asked for and kept for the rest of the run. A
 // picture that fails to load gives a null pixmap and is tried again at the next call.
+// On a screen of more than one device pixel to a pixel each is read from its copy painted
+// at twice the size ("Star@2x.pict" beside "Star.pict"), with a device pixel ratio of 2,
+// when that copy is there; the sizes below are the pictures' sizes in pixels of the
+// design (QPixmap::deviceIndependentSize).
 
 #include <QPixmap>
 #include <QString>

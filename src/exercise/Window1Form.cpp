@@ -26,8 +26,10 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), QColor(0xff, 0xea, 0xea));
         const QPixmap back = TallimoBack2();
-        if (!back.isNull())
+        if (!back.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);  // the sharp copy on a screen scaled by a fraction
             p.drawPixmap(0, 0, back);
+        }
     }
 };
 

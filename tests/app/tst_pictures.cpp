@@ -1,8 +1,10 @@
+#include "app/Controls.h"
 #include "app/Pictures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,28 +12,47 @@ namespace {
 
 struct Entry {
     const char *file;
+    const char *twice;  // the copy painted at twice the size, under Qt's name for it
     QPixmap (*get)();
     QSize size;
-    const char *format = "PNG";  // what the file holds, whatever its name says
+    const char *format = "PNG";  // what the files hold, whatever their names say
 };
 
 const Entry kPictures[] = {
-    {"Incol1", Incol1, {32, 32}},
-    {"Incol2", Incol2, {32, 32}},
-    {"Incol3", Incol3, {32, 32}},
-    {"Incol4", Incol4, {32, 32}},
-    {"Incol5", Incol5, {32, 32}},
-    {"Incol6", Incol6, {32, 32}},
-    {"Medal.pict", Medal, {32, 32}},
-    {"Star.pict", star, {32, 32}},
-    {"Cup", Cup, {32, 32}},
-    {"Bomb", Bomb, {32, 32}},
-    {"Tallimo Icon.jpg", TallimoIcon, {48, 48}},
+    {"Incol1", "Incol1@2x", Incol1, {32, 32}},
+    {"Incol2", "Incol2@2x", Incol2, {32, 32}},
+    {"Incol3", "Incol3@2x", Incol3, {32, 32}},
+    {"Incol4", "Incol4@2x", Incol4, {32, 32}},
+    {"Incol5", "Incol5@2x", Incol5, {32, 32}},
+    {"Incol6", "Incol6@2x", Incol6, {32, 32}},
+    {"Medal.pict", "Medal@2x.pict", Medal, {32, 32}},
+    {"Star.pict", "Star@2x.pict", star, {32, 32}},
+    {"Cup", "Cup@2x", Cup, {32, 32}},
+    {"Bomb", "Bomb@2x", Bomb, {32, 32}},
+    {"Tallimo Icon.jpg", "Tallimo Icon@2x.jpg", TallimoIcon, {48, 48}},
     // Painted at every start: raw, so that it decodes fast.
-    {"Tallimo Back2", TallimoBack2, {733, 550}, "PPM"},
+    {"Tallimo Back2", "Tallimo Back2@2x", TallimoBack2, {733, 550}, "PPM"},
 };
 
 QString realFolder() { return QCoreApplication::applicationDirPath() + "/Resources"; }
+
+// The suite runs this program at ratio 1 and again at 1.5 and 2 (QT_SCALE_FACTOR): above
+// 1 the pictures come from their copies painted at twice the size.
+bool sharp() { return qApp->devicePixelRatio() > 1; }
+
+// Compared premultiplied: a pixmap may keep its pixels so, and turning those back into
+// straight alpha rounds the half-transparent edges.
+QImage pixels(const QImage &image)
+{
+    QImage p = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    p.setDevicePixelRatio(1);
+    return p;
+}
+
+QImage fileImage(const QString &folder, const char *file, const char *format)
+{
+    return QImage(QDir(folder).filePath(QString::fromUtf8(file)), format);
+}
 
 }  // namespace
 
@@ -39,18 +60,24 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private:
-    // A temporary copy of the real Resources folder, minus the files named.
-    bool copyResources(const QTemporaryDir &tmp, const QStringList &leaveOut = {})
+    // A copy of the real Resources folder in folder, minus the files named.
+    bool copyResources(const QString &folder, const QStringList &leaveOut = {})
     {
         const QDir real(realFolder());
+        if (!QDir().mkpath(folder))
+            return false;
         for (const Entry &e : kPictures) {
-            const QString name = QString::fromUtf8(e.file);
-            if (leaveOut.contains(name))
-                continue;
-            if (!QFile::copy(real.filePath(name), tmp.filePath(name)))
-                return false;
+            for (const char *file : {e.file, e.twice}) {
+                const QString name = QString::fromUtf8(file);
+                if (!leaveOut.contains(name) && !QFile::copy(real.filePath(name), QDir(folder).filePath(name)))
+                    return false;
+            }
         }
         return true;
+    }
+    bool copyResources(const QTemporaryDir &tmp, const QStringList &leaveOut = {})
+    {
+        return copyResources(tmp.path(), leaveOut);
     }
 
     void allRows()
@@ -82,18 +109,98 @@ private slots:
     {
         QFETCH(int, row);
         const Entry &e = kPictures[row];
-        // The file lies under its exact name, whatever its extension says about it.
-        QVERIFY(QDir(realFolder()).entryList(QDir::Files).contains(QString::fromUtf8(e.file)));
+        // The files lie under their exact names, whatever their extensions say about them,
+        // and the copy is the picture at twice the size.
+        const QStringList files = QDir(realFolder()).entryList(QDir::Files);
+        QVERIFY(files.contains(QString::fromUtf8(e.file)));
+        QVERIFY(files.contains(QString::fromUtf8(e.twice)));
+        const QImage file = fileImage(realFolder(), e.file, e.format);
+        const QImage twice = fileImage(realFolder(), e.twice, e.format);
+        QCOMPARE(file.size(), e.size);
+        QCOMPARE(twice.size(), e.size * 2);
+
         const QPixmap p = e.get();
         QVERIFY(!p.isNull());
-        QCOMPARE(p.size(), e.size);
+        QCOMPARE(p.deviceIndependentSize(), QSizeF(e.size));
+        QCOMPARE(p.devicePixelRatio(), sharp() ? 2.0 : 1.0);
+        QCOMPARE(p.size(), sharp() ? e.size * 2 : e.size);
         // ... and it is that file's picture, not another one's.
-        const QImage file(QDir(realFolder()).filePath(QString::fromUtf8(e.file)), e.format);
-        QVERIFY(!file.isNull());
-        // Compared premultiplied: a pixmap may keep its pixels so, and turning those
-        // back into straight alpha rounds the half-transparent edges.
-        QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(pixels(p.toImage()), pixels(sharp() ? twice : file));
+    }
+
+    // A well shows its picture device pixel for device pixel, at 1 and at 2.
+    void wellShowsEveryPixel()
+    {
+        const double ratio = qApp->devicePixelRatio();
+        if (ratio != 1 && ratio != 2)
+            QSKIP("a picture drawn at a fractional ratio is scaled");
+        ImageWell well(nullptr, QStringLiteral("ImageWell1"));
+        well.resize(32, 32);
+        well.setImage(Cup());
+        QImage expected(QSize(32, 32) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(well.palette().color(QPalette::Window));
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, pixels(fileImage(realFolder(), sharp() ? "Cup@2x" : "Cup", "PNG")));
+        }
+        QCOMPARE(pixels(well.grab().toImage()), expected);
+    }
+
+    // Only a screen that wants them reads the copies: at ratio 1 start-up never reads the
+    // large backdrop. Under a copy's name here lies another picture, to tell them apart.
+    void copyReadOnlyAboveRatioOne()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QVERIFY(copyResources(tmp, {"Cup@2x"}));
+        QVERIFY(QFile::copy(QDir(realFolder()).filePath("Bomb@2x"), tmp.filePath("Cup@2x")));
+        Pictures::setResourcesFolder(tmp.path());
+        const QPixmap cup = Cup();
+        QCOMPARE(pixels(cup.toImage()), pixels(fileImage(realFolder(), sharp() ? "Bomb@2x" : "Cup", "PNG")));
+        QCOMPARE(cup.deviceIndependentSize(), QSizeF(32, 32));
+    }
+
+    // Without a readable copy the picture itself is read, at ratio 1.
+    void missingOrBadCopyGivesThePicture_data()
+    {
+        QTest::addColumn<bool>("junk");
+        QTest::newRow("missing") << false;
+        QTest::newRow("unreadable") << true;
+    }
+    void missingOrBadCopyGivesThePicture()
+    {
+        QFETCH(bool, junk);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QVERIFY(copyResources(tmp, {"Star@2x.pict", "Tallimo Back2@2x"}));
+        if (junk) {
+            for (const char *name : {"Star@2x.pict", "Tallimo Back2@2x"}) {
+                QFile f(tmp.filePath(name));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("not a picture");
+            }
+        }
+        Pictures::setResourcesFolder(tmp.path());
+        QCOMPARE(star().size(), QSize(32, 32));
+        QCOMPARE(star().devicePixelRatio(), 1.0);
+        QCOMPARE(TallimoBack2().size(), QSize(733, 550));
+        // The others still come from their copies.
+        QCOMPARE(Medal().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
+    }
+
+    // Qt's own search for "@2x" files (QIcon) looks for the last dot of the whole path,
+    // and misses the copy of a picture whose name has none under such a folder, as an
+    // installed program's share/tallimo under ~/.local may be.
+    void copyFoundUnderFolderWithDot()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString folder = tmp.filePath(QStringLiteral(".local/share.d/Resources"));
+        QVERIFY(copyResources(folder));
+        Pictures::setResourcesFolder(folder);
+        QCOMPARE(Cup().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
+        QCOMPARE(TallimoBack2().size(), sharp() ? QSize(1466, 1100) : QSize(733, 550));
+        QCOMPARE(star().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
     }
 
     void secondCallUsesCache_data() { allRows(); }
@@ -109,6 +216,7 @@ private slots:
         const QPixmap first = e.get();
         QVERIFY(!first.isNull());
         QVERIFY(QFile::remove(tmp.filePath(QString::fromUtf8(e.file))));
+        QVERIFY(QFile::remove(tmp.filePath(QString::fromUtf8(e.twice))));
         const QPixmap second = e.get();
         QVERIFY(!second.isNull());
         QCOMPARE(second.cacheKey(), first.cacheKey());
@@ -124,7 +232,7 @@ private slots:
     {
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
-        QVERIFY(copyResources(tmp, {"Cup"}));
+        QVERIFY(copyResources(tmp, {"Cup", "Cup@2x"}));
         Pictures::setResourcesFolder(tmp.path());
 
         QVERIFY(Cup().isNull());

@@ -1,0 +1,217 @@
+#include <QtTest>
+
+#include "LineInk.h"
+#include "app/Menu.h"
+#include "app/Window2.h"
+#include "exercise/ExerciseFixture.h"
+#include "help/HelpWindows.h"
+#include "info/InfoWindows.h"
+#include "prefs/PrefFile.h"
+#include "tutorial/TutorialPages.h"
+
+#include <QTabWidget>
+
+// Checks the window's lines, and leaves the test at the first one missing.
+#define EXPECT_LINES(window, state)                                                                        \
+    do {                                                                                                   \
+        expectLines(window, state);                                                                        \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
+// Every line, rectangle edge and rule of every window shows, in the states a student sees
+// it in, at the device pixel ratio the program runs at. The suite runs this program at
+// 1 and again with QT_SCALE_FACTOR at 1.25, 1.5, 1.75 and 2: a fractional ratio rounds
+// each widget's box to device pixels, which a line drawn along its box's edge can miss.
+class TestScaledLines : public QObject {
+    Q_OBJECT
+
+    ExerciseFixture f;
+    QStringList looked;  // "Window.Control" for every control looked at in this test
+
+    void expectLines(QWidget *window, const QString &state)
+    {
+        QStringList checked;
+        const QStringList gaps = LineInk::missing(window, &checked);
+        QVERIFY2(gaps.isEmpty(), qPrintable(state + ": " + gaps.join(QStringLiteral("; "))));
+        for (const QString &name : checked)
+            looked << window->objectName() + QLatin1Char('.') + name;
+    }
+
+    void expectLooked(const QStringList &names)
+    {
+        for (const QString &name : names)
+            QVERIFY2(looked.contains(name), qPrintable(name + " was not looked at"));
+    }
+
+    // The page of that name on screen, or nullptr.
+    static QWidget *shown(const QString &name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name && !w->isHidden())
+                return w;
+        }
+        return nullptr;
+    }
+
+    static QTimer *runningTimer(QWidget *page)
+    {
+        for (QTimer *t : page->findChildren<QTimer *>()) {
+            if (t->isActive())
+                return t;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.install();
+        QDir().mkpath(PreferencesFolder());
+        QFile::remove(SeparatorPrefsPath());
+        f.startApp();
+        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+        if (!factor.isEmpty())
+            QCOMPARE(f.w->devicePixelRatio(), factor.toDouble());
+        qInfo("device pixel ratio %g", f.w->devicePixelRatio());
+    }
+
+    void init()
+    {
+        looked.clear();
+        f.open();
+    }
+    void cleanupTestCase() { f.closeAll(); }
+
+    // The answer box before the first sum, and the question's box of a sum in standard form.
+    void exerciseWindow()
+    {
+        Window1 *w = f.w;
+        EXPECT_LINES(w, "before the first sum");
+        f.typeName(QStringLiteral("Ann"));
+        ExerciseFixture::choose(w->PopupMenu2, 1);
+        f.click(w->StartButton);
+        QVERIFY(!w->Rectangle1->isHidden());
+        EXPECT_LINES(w, "a sum in standard form");
+        expectLooked({"Window1.Rectangle2", "Window1.Rectangle1"});
+    }
+
+    void preferencesWindow()
+    {
+        Window2 *w = Window2::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        EXPECT_LINES(w, "open");
+        w->PushButton1->click();
+        expectLooked({"Window2.Separator1"});
+    }
+
+    // The tutorial, page after page, after each step of Continue and each tick of a count,
+    // up to the practice drill at the foot of pages 2 to 5; and the note RevHelp.
+    void tutorialPages()
+    {
+        Module1.TSep = QStringLiteral(" ");
+        Module1.TSepDec = QStringLiteral(" ");
+        f.click(f.w->HelpButton);
+        for (int n = 1; n <= 6; ++n) {
+            const QString name = QStringLiteral("Revision%1").arg(n);
+            QWidget *page = shown(name);
+            QVERIFY2(page, qPrintable(name));
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            EXPECT_LINES(page, name + " opened");
+            auto *cont = page->findChild<PushButton *>(n == 1 ? "PushButton1" : "PushButton3");
+            QVERIFY(cont);
+            for (int step = 1; !cont->isHidden(); ++step) {
+                QVERIFY2(step <= 20, qPrintable(name));
+                f.click(cont);
+                EXPECT_LINES(page, name + QStringLiteral(" step %1").arg(step));
+                for (int ticks = 1; QTimer *t = runningTimer(page); ++ticks) {
+                    QVERIFY(ticks <= 10);
+                    QVERIFY(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection));
+                    EXPECT_LINES(page, name + QStringLiteral(" step %1 tick %2").arg(step).arg(ticks));
+                }
+            }
+            f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
+        }
+        QWidget *note = RevHelp::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(note));
+        EXPECT_LINES(note, "RevHelp");
+        expectLooked({"Revision1.Line7", "Revision2.Line1", "Revision2.Rectangle1", "Revision2.Rectangle2",
+                      "Revision3.Line1", "Revision3.Line2", "Revision3.Rectangle1", "Revision3.Rectangle2",
+                      "Revision4.Line1", "Revision4.Line2", "Revision4.Rectangle1", "Revision4.Rectangle2",
+                      "Revision5.Line9", "Revision5.Rectangle1", "Revision5.Rectangle2", "Revision6.Separator1",
+                      "RevHelp.Separator1"});
+    }
+
+    // The three pages on rounding off; which lines they show follows the grouping.
+    void roundingHelpPages_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::newRow("blanks") << " ";
+        QTest::newRow("no grouping") << "";
+        QTest::newRow("commas") << ",";
+    }
+    void roundingHelpPages()
+    {
+        QFETCH(QString, group);
+        Module1.TSep = group;
+        Module1.TSepDec = group;
+        PageWindow *(*const pages[])() = {
+            [] { return static_cast<PageWindow *>(HelpWindow1::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow2::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow3::instance()); },
+        };
+        for (auto open : pages) {
+            PageWindow *page = open();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            EXPECT_LINES(page, page->objectName());
+            page->closePage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // The answer's lines around "42 400".
+        expectLooked({"HelpWindow1.Line1", "HelpWindow1.Line2", "HelpWindow1.Separator1"});
+    }
+
+    void standardFormHelpPages()
+    {
+        Module1.DecPt = QStringLiteral(".");
+        PageWindow *(*const pages[])() = {
+            [] { return static_cast<PageWindow *>(HelpWindow101::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow102::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow103::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow104::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow105::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow106::instance()); },
+            [] { return static_cast<PageWindow *>(helpWindow107::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow108::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow109::instance()); },
+            [] { return static_cast<PageWindow *>(HelpWindow110::instance()); },
+        };
+        for (auto open : pages) {
+            PageWindow *page = open();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            EXPECT_LINES(page, page->objectName());
+            page->closePage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        expectLooked({"HelpWindow101.Line1", "HelpWindow101.Line2", "HelpWindow101.Line3", "HelpWindow110.Line1"});
+    }
+
+    // The program help window's tabs.
+    void programHelp()
+    {
+        Menu::instance()->item("ProgHelp")->trigger();
+        MainHelp *help = MainHelp::existing();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        auto *tabs = help->control<QTabWidget>("TabPanel1");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            EXPECT_LINES(help, "program help, " + tabs->tabText(i));
+        }
+        help->button("PushButton1")->click();
+        expectLooked({"MainHelp.Rectangle1"});
+    }
+};
+
+QTEST_MAIN(TestScaledLines)
+#include "tst_scaledlines.moc"
