@@ -2,7 +2,13 @@
 
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
+
+// Where an installed program's pictures lie, relative to its executable's folder.
+#ifndef TALLIMO_INSTALLED_PICTURES
+#define TALLIMO_INSTALLED_PICTURES "../share/tallimo/pictures"
+#endif
 
 namespace {
 
@@ -77,7 +83,12 @@ QString resourcesFolder()
 {
     if (!s_folderOverride.isEmpty())
         return s_folderOverride;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
+    // A build keeps them beside the executable; an installed program under share/.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString beside = dir + QStringLiteral("/Resources");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(dir + QStringLiteral("/" TALLIMO_INSTALLED_PICTURES));
 }
 
 void setResourcesFolder(const QString &folder) { s_folderOverride = folder; }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's twelve pictures, each loaded from its file in the Resources folder beside
-// the executable the first time it is asked for and kept for the rest of the run. A
+// The program's twelve pictures, each loaded from its file in the pictures folder (below)
+// the first time it is asked for and kept for the rest of the run. A
 // picture that fails to load gives a null pixmap and is tried again at the next call.
 // On a screen of more than one device pixel to a pixel each is read from its copy painted
 // at twice the size ("Star@2x.pict" beside "Star.pict"), with a device pixel ratio of 2,
@@ -25,8 +25,9 @@ QPixmap TallimoBack2();  // "Tallimo Back2", the exercise window's backdrop, 733
 
 namespace Pictures {
 
-// The folder the pictures are read from: applicationDirPath()/Resources unless
-// overridden. An empty text restores the default.
+// The folder the pictures are read from unless overridden: the Resources folder beside the
+// executable in a build, or else the installed one, share/tallimo/pictures beside the
+// executable's bin folder. An empty text restores the default.
 QString resourcesFolder();
 void setResourcesFolder(const QString &folder);
 
