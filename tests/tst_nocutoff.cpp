@@ -6,6 +6,7 @@
 #include "exercise/ExerciseFixture.h"
 #include "exercise/QuitDialogBox.h"
 #include "help/HelpWindows.h"
+#include "help/StandardFormPageList.h"
 #include "info/InfoWindows.h"
 #include "prefs/PrefFile.h"
 #include "tutorial/DrillPages.h"
@@ -281,21 +282,9 @@ private slots:
     // The ten standard-form help pages.
     void standardFormHelpPages()
     {
-        PageWindow *(*const pages[])() = {
-            [] { return static_cast<PageWindow *>(HelpWindow101::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow102::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow103::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow104::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow105::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow106::instance()); },
-            [] { return static_cast<PageWindow *>(helpWindow107::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow108::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow109::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow110::instance()); },
-        };
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
             Module1.DecPt = decPt;
-            for (auto open : pages) {
+            for (auto open : kStandardFormPages) {
                 PageWindow *page = open();
                 expectWhole(page, page->objectName() + QStringLiteral(" with \"") + decPt + '"');
                 page->closePage();

@@ -5,6 +5,7 @@
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
+#include "help/StandardFormPageList.h"
 #include "info/InfoWindows.h"
 #include "prefs/PrefFile.h"
 #include "tutorial/TutorialPages.h"
@@ -174,19 +175,7 @@ private slots:
     void standardFormHelpPages()
     {
         Module1.DecPt = QStringLiteral(".");
-        PageWindow *(*const pages[])() = {
-            [] { return static_cast<PageWindow *>(HelpWindow101::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow102::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow103::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow104::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow105::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow106::instance()); },
-            [] { return static_cast<PageWindow *>(helpWindow107::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow108::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow109::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow110::instance()); },
-        };
-        for (auto open : pages) {
+        for (auto open : kStandardFormPages) {
             PageWindow *page = open();
             QVERIFY(QTest::qWaitForWindowExposed(page));
             EXPECT_LINES(page, page->objectName());
