@@ -1,7 +1,8 @@
 #pragma once
 // Control classes shared by the windows: thin Qt widgets that report the events the
 // windows handle (key filter, focus, mouse) through plain callbacks, and apply the
-// design values (font in pixels, colour through the palette).
+// design values (font in pixels, colour through the palette). The labels are built in
+// Labels.cpp and the text field in TextField.cpp; the rest in Controls.cpp.
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,0 +1,298 @@
+// The label controls: StaticText, which lays its lines out at the design's pitch and
+// grows its box around its ink, and HoverText, a label that takes the mouse.
+
+#include "app/Controls.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <cmath>
+
+StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StaticText::setText(const QString &text)
+{
+    QLabel::setText(text);
+    // A label kept hidden on purpose is fitted when it is shown: most page labels wait
+    // for a reveal step, and measuring ink costs time at start-up.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        inkStale = true;
+    else
+        fitInk();
+}
+
+bool StaticText::event(QEvent *e)
+{
+    // Sent when the label is shown, before anything paints it.
+    if (e->type() == QEvent::ShowToParent && inkStale) {
+        fitInk();
+    } else if (e->type() == QEvent::Show && fittedAt != windowPlace()) {
+        // The window's layout settles where the label lies only as the window shows.
+        const double ratio = devicePixelRatioF();
+        if (ratio != std::floor(ratio))
+            fitInk();
+    }
+    return QLabel::event(e);
+}
+
+QSize StaticText::designSize() const { return designGeometry().size(); }
+
+namespace {
+
+// Lays out a label's text in lines of this width as the label draws it, and hands each
+// paragraph's layout, its lines placed relative to the text's area, to use. Each
+// paragraph wraps at the width; its lines, and the empty ones, follow one another at the
+// pitch, each baseline at its place from the line's top. Returns the number of lines.
+//
+// The label aligns its lines itself. A wrapping layout leaves a paragraph's trailing
+// blanks out of the line it aligns once they pass the width, and right-aligned cells rely
+// on them to place their digits: "+1 " ends one column left of "+1" however narrow its
+// box (QTextOption::IncludeTrailingSpaces does not change where the layout aligns a
+// line). Blanks where a paragraph wraps count for nothing, as in the layout's alignment.
+template <typename Use>
+int layOut(const StaticText *label, const QString &text, int width, QPaintDevice *device, Use use)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
+    const int pitch = label->linePitch();
+    const int base = label->baseline();
+    const auto lay = [&](QTextLayout &layout) {
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(width);
+    };
+    int line = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            ++line;
+            continue;
+        }
+        QTextLayout layout(paragraph, label->font(), device);
+        lay(layout);
+        // The last line's width with the paragraph's trailing blanks, which never move a
+        // line break: the line without them, and the blanks' own advance.
+        qreal lastAdvance = layout.lineAt(layout.lineCount() - 1).horizontalAdvance();
+        qsizetype kept = paragraph.size();
+        while (kept > 0 && paragraph.at(kept - 1).isSpace())
+            --kept;
+        if (kept < paragraph.size() && align != Qt::AlignLeft) {
+            QTextLayout bare(paragraph.left(kept), label->font(), device);
+            lay(bare);
+            bare.endLayout();
+            lastAdvance = (kept > 0 ? bare.lineAt(bare.lineCount() - 1).horizontalAdvance() : 0)
+                          + QFontMetricsF(label->font(), device).horizontalAdvance(paragraph.mid(kept));
+        }
+        for (int i = 0; i < layout.lineCount(); ++i, ++line) {
+            QTextLine l = layout.lineAt(i);
+            const qreal free = width - (i + 1 == layout.lineCount() ? lastAdvance : l.horizontalAdvance());
+            // Centred in the layout's own steps of 1/64 pixel, as it centres a line.
+            const qreal x = (align & Qt::AlignRight)     ? free
+                            : (align & Qt::AlignHCenter) ? std::trunc(free * 32) / 64
+                                                         : 0;
+            l.setPosition(QPointF(x, line * pitch + base - l.ascent()));
+        }
+        layout.endLayout();
+        use(layout, lastAdvance);
+    }
+    return line;
+}
+
+// Where the lines of the text lie when laid out in a box of this width, relative to it.
+QRect linesOf(const StaticText *label, const QString &text, QSize box)
+{
+    qreal left = box.width(), right = 0;
+    const int count = layOut(label, text, box.width(), nullptr, [&](const QTextLayout &layout, qreal lastAdvance) {
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine l = layout.lineAt(i);
+            left = qMin(left, l.x());
+            right = qMax(right, l.x() + (i + 1 < layout.lineCount() ? l.horizontalAdvance() : lastAdvance));
+        }
+    });
+    const int l = qMin(qFloor(left), qCeil(right));
+    // The lines at the label's own pitch, with room for the last one's descent.
+    return QRect(l, 0, qCeil(right) - l, qMax(1, count) * label->linePitch() + QFontMetrics(label->font()).descent());
+}
+
+// Whether the text may reach beyond a box of this size: its lines come near an edge,
+// its tallest glyph rises above a line's top or its deepest sinks below the last line's
+// room, or a word begins with a glyph that reaches left of its origin.
+bool mayReachOut(const StaticText *label, const QString &text, QSize box, const QRect &lines)
+{
+    const QFontMetrics fm(label->font());
+    // On a screen scaled by a fraction, glyphs and the box's edges round to device pixels
+    // of their own: ink that near an edge may fall outside.
+    const int slack = label->devicePixelRatioF() == 1.0 ? 0 : 2;
+    if (lines.left() < slack || lines.right() + 2 + slack > box.width())
+        return true;
+    QString oneLine = text;
+    const QRect ink = fm.tightBoundingRect(oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const int lastBaseline = lines.bottom() - fm.descent() + 1 - label->linePitch() + label->baseline();
+    if (label->baseline() + ink.top() < 1 + slack || lastBaseline + ink.bottom() + 2 + slack > box.height())
+        return true;
+    bool wordStart = true;
+    for (const QChar c : text) {
+        if (wordStart && !c.isSpace() && fm.leftBearing(c) < 0)
+            return true;
+        wordStart = c.isSpace();
+    }
+    return false;
+}
+
+// The box, relative to the top-left corner of a label's design box, that the ink of its
+// text covers when drawn as the label draws it; empty for text with no ink. The text is
+// drawn at the screen's device pixel ratio, on the device pixels it covers in its window
+// (at, the design box's place there), and the box is the least one whose edges, rounded
+// to device pixels as the screen rounds a widget's, hold all its ink.
+QRect inkRect(const StaticText *label, QPoint at, QSize box, const QRect &lines)
+{
+    const double ratio = label->devicePixelRatioF();
+    const int room = 2 * qMax(8, label->font().pixelSize());
+    const QRect area = QRect(QPoint(0, 0), box).united(lines).adjusted(-room, -room, room, room);
+    // The image's corner lies on a whole device pixel of the window.
+    const QPoint corner(int(std::floor((at.x() + area.left()) * ratio)),
+                        int(std::floor((at.y() + area.top()) * ratio)));
+    QImage image(int(std::ceil(area.width() * ratio)) + 2, int(std::ceil(area.height() * ratio)) + 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.translate(QPointF(at) - QPointF(corner) / ratio);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        label->drawText(p, QRect(QPoint(0, 0), QSize(box.width(), qMax(box.height(), lines.bottom() + 1))));
+    }
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    if (ratio != std::floor(ratio)) {
+        // A glyph whose place falls on half a device pixel rounds either way, depending
+        // on the last bit of the arithmetic that put it there: allow for both.
+        --left;
+        --top;
+        ++right;
+        ++bottom;
+    }
+    // Design pixels whose device pixels begin at or before the first with ink, and end
+    // after the last.
+    const auto device = [ratio](int v) { return qRound(v * ratio); };
+    const auto firstCovering = [&](int origin, int pixel) {
+        int v = int(std::floor(pixel / ratio)) + 1;
+        while (device(v) > pixel)
+            --v;
+        return v - origin;
+    };
+    const auto lastCovering = [&](int origin, int pixel) {
+        int v = int(std::ceil((pixel + 1) / ratio)) - 2;
+        while (device(v + 1) <= pixel)
+            ++v;
+        return v - origin;
+    };
+    return QRect(QPoint(firstCovering(at.x(), left + corner.x()), firstCovering(at.y(), top + corner.y())),
+                 QPoint(lastCovering(at.x(), right + corner.x()), lastCovering(at.y(), bottom + corner.y())));
+}
+
+}  // namespace
+
+void StaticText::fitInk()
+{
+    inkStale = false;
+    if (designBox.isNull())
+        designBox = geometry();
+    fittedAt = windowPlace();
+    const QString t = text();
+    QRect wanted(QPoint(0, 0), designBox.size());
+    if (!t.isEmpty() && !designBox.isEmpty()) {
+        const QRect lines = linesOf(this, t, designBox.size());
+        if (mayReachOut(this, t, designBox.size(), lines))
+            wanted = wanted.united(inkRect(this, fittedAt, designBox.size(), lines));
+    }
+    // The text stays where the design puts it: the box grows around it, and the margins
+    // keep the text's own area the design box.
+    setContentsMargins(-wanted.left(), -wanted.top(), wanted.right() - (designBox.width() - 1), 0);
+    const QRect next = wanted.translated(designBox.topLeft());
+    if (next != geometry())
+        setGeometry(next);
+}
+
+QPoint StaticText::windowPlace() const
+{
+    return parentWidget() ? parentWidget()->mapTo(window(), designGeometry().topLeft()) : QPoint();
+}
+
+QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
+
+void StaticText::setLineStep(int pixels)
+{
+    if (step == pixels)
+        return;
+    step = pixels;
+    fitInk();
+    update();
+}
+
+int StaticText::linePitch() const
+{
+    return step > 0 ? step : qRound(kLinePitch * font().pixelSize());
+}
+
+int StaticText::baseline() const { return qRound(kBaseline * font().pixelSize()); }
+
+void StaticText::drawText(QPainter &p, const QRect &area) const
+{
+    layOut(this, text(), area.width(), p.device(),
+           [&](const QTextLayout &layout, qreal) { layout.draw(&p, area.topLeft()); });
+}
+
+// Drawn unclipped by the design box: a text wider than it shows whole in the box that
+// fitInk grew for it.
+void StaticText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    drawText(p, contentsRect());
+}
+
+HoverText::HoverText(QWidget *parent, const QString &name) : StaticText(parent, name)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void HoverText::enterEvent(QEnterEvent *e)
+{
+    StaticText::enterEvent(e);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void HoverText::leaveEvent(QEvent *e)
+{
+    StaticText::leaveEvent(e);
+    if (onMouseExit)
+        onMouseExit();
+}
