@@ -1,14 +1,12 @@
 // The number field of the student's own number, through real key and mouse events into
 // the real exercise window: the key filter, live regrouping, the caret, validity and the
-// chooser's rows, Undo and Paste from the Edit menu.
+// chooser's rows, and Undo from the Edit menu. Pasting has tests of its own.
 
 #include <QtTest>
 
 #include <QRandomGenerator>
 
-#include "ExerciseFixture.h"
-#include "app/Menu.h"
-#include "numbers/NumberEntry.h"
+#include "NumberFieldTest.h"
 
 namespace {
 
@@ -21,73 +19,8 @@ QString key(const QString &name)
 
 }  // namespace
 
-class TestNumberField : public QObject {
+class TestNumberField : public NumberFieldTest {
     Q_OBJECT
-
-    ExerciseFixture f;
-    Window1 *w = nullptr;
-    TextField *field = nullptr;
-
-    // The first sum of the student's own numbers started with these group separators.
-    void start(const QString &group, const QString &groupDec = QString())
-    {
-        f.clipboard.clear();
-        f.startFirstSum(ExerciseFixture::OwnNumbers, group, groupDec);
-        w = f.w;
-        field = w->NumberField;
-        QVERIFY(field->hasFocus());
-        QVERIFY(field->text().isEmpty());
-    }
-
-    // Puts text in the field as code does, then the caret or selection as a click does.
-    void prepare(const QString &text, int caret, int selection = 0)
-    {
-        field->setText(text);
-        QCOMPARE(field->text(), text);
-        if (selection > 0)
-            field->setSelection(caret, selection);
-        else
-            field->setCursorPosition(caret);
-        QCOMPARE(w->entry.qq, caret);
-        QCOMPARE(w->entry.ql, selection);
-    }
-
-    void press(const QString &k)
-    {
-        if (k == NumberEntry::backspaceKey())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else if (k == NumberEntry::leftKey())
-            QTest::keyClick(field, Qt::Key_Left);
-        else if (k == NumberEntry::rightKey())
-            QTest::keyClick(field, Qt::Key_Right);
-        else
-            QTest::keyClicks(field, k);
-    }
-
-    void flagsAreClear()
-    {
-        QVERIFY(!w->entry.bs);
-        QVERIFY(!w->entry.bs2);
-        QVERIFY(!w->entry.dcp);
-        QCOMPARE(w->entry.Sb1, 0);
-        QCOMPARE(w->entry.Sb2, 0);
-        QVERIFY(!w->entry.udi);
-    }
-
-    QStringList rows()
-    {
-        QStringList r;
-        for (int i = 0; i < w->PopupMenu1->count(); ++i)
-            r << w->PopupMenu1->itemText(i);
-        return r;
-    }
-
-    void triggerMenu(QAction *a)
-    {
-        App::instance()->EnableMenuItems();
-        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        a->trigger();
-    }
 
 private slots:
     void initTestCase()
@@ -618,168 +551,6 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(field->text(), QStringLiteral("12"));
         QCOMPARE(field->cursorPosition(), 2);
-    }
-
-    // Pasted text goes through the same text change as typed text, cut to 30 digits; the
-    // caret then stands after the pasted characters, so the next digit follows them.
-    void paste_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<int>("selection");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("caretAfter");
-        QTest::newRow("every point but the last goes") << "" << 0 << 0 << "1.2.3.4" << "123.4" << true << 5;
-        QTest::newRow("grouped") << "" << 0 << 0 << "1234567" << "1,234,567" << true << 9;
-        QTest::newRow("onto the end") << "12" << 2 << 0 << "34" << "1,234" << true << 5;
-        QTest::newRow("into the middle") << "1,234" << 2 << 0 << "56" << "156,234" << true << 3;
-        QTest::newRow("inside a group") << "12" << 1 << 0 << "34" << "1,342" << true << 4;
-        QTest::newRow("over a selection") << "1,234" << 0 << 1 << "9" << "9,234" << true << 1;
-        QTest::newRow("a second point, the first goes") << "12.5" << 2 << 0 << "3.4" << "1,234.5" << true << 5;
-        QTest::newRow("blanks around it") << "" << 0 << 0 << " 42\n" << "42" << true << 2;
-        QTest::newRow("grouped as shown") << "" << 0 << 0 << "1,234" << "1,234" << true << 5;
-        QTest::newRow("an unfinished number") << "" << 0 << 0 << "-" << "-" << false << 1;
-        QTest::newRow("cut to thirty digits") << "" << 0 << 0 << QString(35, QLatin1Char('1'))
-                                              << "111,111,111,111,111,111,111,111,111,111" << true << 39;
-        QTest::newRow("room for two") << "1,234,567,890,123,456,789,012,345,678" << 37 << 0 << "12345"
-                                      << "123,456,789,012,345,678,901,234,567,812" << true << 39;
-    }
-
-    void paste()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, caret);
-        QFETCH(int, selection);
-        QFETCH(QString, pasted);
-        QFETCH(QString, after);
-        QFETCH(bool, valid);
-        QFETCH(int, caretAfter);
-        start(QStringLiteral(","));
-        prepare(text, caret, selection);
-        f.clipboard = pasted;
-        triggerMenu(EditPaste());
-        QCOMPARE(field->text(), after);
-        QCOMPARE(field->cursorPosition(), caretAfter);
-        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
-        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(Module1.Question[1], after);
-        QCOMPARE(f.beeps, 0);
-        flagsAreClear();
-    }
-
-    // A paste never leaves what the key filter keeps out: text that typing could not have
-    // made changes nothing, and the message line says why.
-    void refusedPaste_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("message");
-        const QString notANumber = QStringLiteral("Only a number can be pasted here.");
-        const QString misplaced =
-            QStringLiteral("That cannot be pasted there: the number would not be well formed.");
-        QTest::newRow("a middle dot") << "" << 0 << "·" << notANumber;
-        QTest::newRow("letters after a digit") << "5" << 1 << "abc" << notANumber;
-        QTest::newRow("a letter among digits") << "" << 0 << "12a" << notANumber;
-        QTest::newRow("an exponent") << "" << 0 << "1e5" << notANumber;
-        QTest::newRow("separators only") << "1,234" << 5 << ",," << notANumber;
-        QTest::newRow("a minus inside") << "" << 0 << "1-2" << misplaced;
-        QTest::newRow("a minus behind digits") << "12" << 2 << "-" << misplaced;
-        QTest::newRow("two zeros") << "" << 0 << "00" << misplaced;
-        QTest::newRow("a digit behind a leading zero") << "0" << 1 << "5" << misplaced;
-        QTest::newRow("a point beside the point") << "0.5" << 3 << "." << misplaced;
-        QTest::newRow("a number the point repair would undo") << "0.5" << 3 << "12.3" << misplaced;
-        QTest::newRow("thirty digits already") << "123,456,789,012,345,678,901,234,567,890" << 39 << "1"
-                                               << "A number can have at most 30 digits.";
-    }
-
-    void refusedPaste()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, caret);
-        QFETCH(QString, pasted);
-        QFETCH(QString, message);
-        start(QStringLiteral(","));
-        prepare(text, caret);
-        const QString question = Module1.Question[1];
-        const bool chooser = w->PopupMenu1->isEnabled();
-        f.clipboard = pasted;
-        triggerMenu(EditPaste());
-        QCOMPARE(field->text(), text);
-        QCOMPARE(field->cursorPosition(), caret);
-        QCOMPARE(Module1.Question[1], question);
-        QCOMPARE(w->PopupMenu1->isEnabled(), chooser);
-        QCOMPARE(w->RorWStaticText->text(), message);
-        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(220, 0, 0));
-        QCOMPARE(f.beeps, 1);
-    }
-
-    // The paths of the report: a middle dot pasted into the empty field, then a digit
-    // typed, then letters pasted after it: only the digit is ever in the field.
-    void pastedTextNeverMixesWithTheNumber()
-    {
-        start(QStringLiteral(","));
-        f.clipboard = QStringLiteral("·");
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(field->text().isEmpty());
-        QTest::keyClick(field, '5');
-        QCOMPARE(field->text(), QStringLiteral("5"));
-        QVERIFY(w->PopupMenu1->isEnabled());
-        f.clipboard = QStringLiteral("abc");
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field->text(), QStringLiteral("5"));
-        QCOMPARE(Module1.Question[1], QStringLiteral("5"));
-        QCOMPARE(f.beeps, 2);
-    }
-
-    // A paste that leaves an unfinished number keeps the rows as they were, with no row
-    // chosen.
-    void invalidPasteKeepsTheRows()
-    {
-        start(QStringLiteral(","));
-        QTest::keyClicks(field, QStringLiteral("12"));
-        QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        prepare(QString(), 0);
-        f.clipboard = QStringLiteral("-");
-        triggerMenu(EditPaste());
-        QCOMPARE(field->text(), QStringLiteral("-"));
-        QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        QCOMPARE(w->PopupMenu1->listIndex(), -1);
-        QVERIFY(!w->PopupMenu1->isEnabled());
-    }
-
-    // A paste that the decimal-separator repair would undo changes nothing: the figures
-    // offered stay those of the number shown, not those of the pasted text.
-    void revertedPasteOffersTheFiguresShown()
-    {
-        start(QStringLiteral(","));
-        prepare(QStringLiteral("0.5"), 3);
-        f.clipboard = QStringLiteral("12.3");
-        triggerMenu(EditPaste());
-        QCOMPARE(field->text(), QStringLiteral("0.5"));
-        QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
-        QCOMPARE(Module1.Nb, 1);
-    }
-
-    // The field has no way in of its own: no context menu, no drops, no middle-click
-    // paste; the paste and undo chords reach the menu commands.
-    void noBypass()
-    {
-        start(QStringLiteral(","));
-        QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
-        QVERIFY(!field->acceptDrops());
-        QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
-        f.clipboard = QStringLiteral("1234");
-        QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
-        QVERIFY(field->text().isEmpty());
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        QVERIFY(field->text().isEmpty());
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field->text(), QStringLiteral("1,234"));
-        QCOMPARE(Module1.Question[1], QStringLiteral("1,234"));
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
     }
 
     // The field keeps the focus only while the student keys a number in.
