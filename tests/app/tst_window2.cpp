@@ -303,6 +303,15 @@ private slots:
         QTest::newRow("pasted separators") << ";;;" << true << ";;;" << kCharacter << kept;
         QTest::newRow("pasted number") << "123" << true << "123" << kNumber << kept;
         QTest::newRow("pasted row text") << "(Space)" << true << "(Space)" << "" << "1 234.567 89";
+        // Grouped numbers would break or reorder the lines they stand in.
+        QTest::newRow("pasted tab") << "\t" << true << "\t" << kCharacter << kept;
+        QTest::newRow("pasted line break") << "\n" << true << "\n" << kCharacter << kept;
+        QTest::newRow("pasted line separator") << QString(QChar(0x2028)) << true << QString(QChar(0x2028))
+                                               << kCharacter << kept;
+        QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << false << QString(QChar(0x200F))
+                                            << kCharacter << kept;
+        QTest::newRow("right-to-left override") << QString(QChar(0x202E)) << false << QString(QChar(0x202E))
+                                                << kCharacter << kept;
     }
 
     // Typed separators: refused ones leave the example and the working copies alone.
