@@ -255,6 +255,9 @@ void Window1::attachHandlers()
         ImageWell1[i]->setImage(first[i]);
     Canvas1->onPaint = [this](QPainter &g) { Canvas1_Paint(g); };
     ContinueButton->onAction = [this] { ContinueButton_Action(); };
+    // Continue shows where OK stood: the second click of a double click on OK must not
+    // pose the next sum before the student has seen the mark.
+    ContinueButton->holdsOffAfterShowing = true;
     PopupMenu2->onChange = [this] { PopupMenu2_Change(); };
     PopupMenu3->onChange = [this] { PopupMenu3_Change(); };
     Canvas2->onPaint = [this](QPainter &g) { Canvas2_Paint(g); };

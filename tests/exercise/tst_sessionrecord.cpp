@@ -130,7 +130,7 @@ private slots:
     void cancelledPrintWhileKeyingInSkipsNoSum()
     {
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        f.click(w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 2);
         QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
         QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(w->NumberField->text(), QStringLiteral("987,654"));
         ownSum(QString(), 2, QStringLiteral("990000"));
         QCOMPARE(Module1.Score, 2);
-        f.click(w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 3);
         QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
     }
@@ -162,7 +162,7 @@ private slots:
     {
         f.tick(0);
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        f.click(w->ContinueButton);
+        f.clickContinue();
         QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
         f.tick(40);
         const QString report = printFromMenu(true, QStringLiteral("midnumber"));
