@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QInputMethodEvent>
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
@@ -348,6 +349,20 @@ private slots:
         QVERIFY(samePicture(w->ImageWell1[1]->image(), Bomb()));
         QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
         QCOMPARE(colourOf(w->ScoreText), QColor(0, 0, 255));  // 50 per cent
+    }
+
+    // An answer composed by an input method is marked on what the key filter let in:
+    // full-width digits are the digits 0 to 9.
+    void composedAnswerIsMarked()
+    {
+        startProgramSum();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\uFF12\uFF13\uFF15,\uFF10\uFF10\uFF10"));
+        QApplication::sendEvent(w->AnswerField, &composed);
+        QCOMPARE(w->AnswerField->text(), QStringLiteral("235,000"));
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(Module1.Y1, QStringLiteral("235000"));
+        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
     }
 
     // OK and Continue stand in one place: the second click of a double click on OK finds

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <QClipboard>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@
 #include "app/Menu.h"
 #include "app/PrintDialogs.h"
 #include "exercise/QuitDialogBox.h"
+#include "numbers/Report.h"
 
 class TestSessionRecord : public QObject {
     Q_OBJECT
@@ -154,6 +156,58 @@ private slots:
         f.clickContinue();
         QCOMPARE(Module1.N, 3);
         QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
+    }
+
+    // The report's header holds what the set-up fields show. A name and a class pasted
+    // with line breaks, or with a right-to-left override, are one line in their fields
+    // and print in their own places: no line of the paper is forged.
+    void headerHoldsTheFieldsAsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownClass");
+        const QChar rlo(0x202E);
+        QTest::newRow("line breaks") << "Ann\nRESULT: Sums done: 9; Sums correct: 9" << "7B\r\nSCORE:100"
+                                     << "Ann RESULT: Sums done: 9; Sums correct: " << "7B SCORE:100";
+        QTest::newRow("direction override") << QStringLiteral("Ann") + rlo + QStringLiteral("001/001 :erocS ")
+                                            << QStringLiteral("7B") + rlo + QStringLiteral("001:EROCS")
+                                            << "Ann001/001 :erocS " << "7B001:EROCS";
+    }
+
+    void headerHoldsTheFieldsAsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, shownName);
+        QFETCH(QString, shownClass);
+        w = f.open();
+        Module1.TSep = QStringLiteral(",");
+        f.click(w->RadioButton2);
+        for (auto [field, text] : {std::pair{w->NameField, name}, {w->ClassField, className}}) {
+            field->setFocus();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(w->NameField->text(), shownName);
+        QCOMPARE(w->ClassField->text(), shownClass);
+        f.click(w->StartButton);
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+
+        const QStringList lines = printFromMenu(true, QStringLiteral("header")).split(QLatin1Char('\n'));
+        QStringList header;
+        for (const QString &line : lines) {
+            if (!line.trimmed().isEmpty() && header.size() < 2)
+                header << line.trimmed();
+        }
+        QCOMPARE(header.value(0), (QStringLiteral("Name: ") + shownName).simplified());
+        QCOMPARE(header.value(1), Report::modeLine(Module1.L, w->DateField->text(), shownClass).simplified());
+        int results = 0;
+        for (const QString &line : lines) {
+            QVERIFY2(!line.trimmed().startsWith(QLatin1String("SCORE")), qPrintable(line));
+            results += line.trimmed().startsWith(QLatin1String("RESULT:")) ? 1 : 0;
+        }
+        QCOMPARE(results, 1);
     }
 
     // A report printed while the number of the latest sum is being keyed in holds the
