@@ -174,14 +174,47 @@ private slots:
         f.clipboard = QStringLiteral("1234");
         QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
         QVERIFY(field->text().isEmpty());
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        QVERIFY(field->text().isEmpty());
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(Module1.Question[1], QStringLiteral("1,234"));
         QCOMPARE(w->PopupMenu1->listIndex(), 0);
     }
 
+    // Shift+Insert is a paste like Ctrl+V and Edit > Paste: the same text goes in, and the
+    // same refusal, beep and message keep out what typing could not have made.
+    void pasteKeys_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("Only a number can be pasted here.");
+        for (const char *way : {"Edit > Paste", "Ctrl+V", "Shift+Insert"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, a number").arg(way))) << way << "1234" << "1,234" << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, letters").arg(way))) << way << "abc" << "" << refused;
+        }
+    }
+
+    void pasteKeys()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        start(QStringLiteral(","));
+        f.clipboard = pasted;
+        if (way == QLatin1String("Edit > Paste"))
+            triggerMenu(EditPaste());
+        else if (way == QLatin1String("Ctrl+V"))
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(Module1.Question[1], after);
+        QCOMPARE(w->RorWStaticText->text(), message);
+        QCOMPARE(f.beeps, message.isEmpty() ? 0 : 1);
+        QCOMPARE(w->PopupMenu1->listIndex(), after.isEmpty() ? -1 : 0);
+    }
 };
 
 QTEST_MAIN(TestNumberPaste)
