@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -156,6 +157,53 @@ private slots:
         f.clickContinue();
         QCOMPARE(Module1.N, 3);
         QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
+    }
+
+    // A printed report closes the session: the sum whose number was being keyed in can
+    // no longer be chosen, answered or marked by any way, and a second report says what
+    // the first said.
+    void printedReportIsFinal()
+    {
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        f.clickContinue();
+        ownSum(QStringLiteral("47"), 1, QStringLiteral("50"));
+        f.clickContinue();
+        QTest::keyClicks(w->NumberField, QStringLiteral("98"));
+        const QString first = printFromMenu(true, QStringLiteral("first"));
+        QVERIFY2(first.contains(QStringLiteral("RESULT: Sums done: 2; Sums correct: 2")), qPrintable(first));
+        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+
+        // Every way the student might still finish the third sum.
+        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
+        QTest::keyClick(w->NumberField, '7');
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("6"));
+        QApplication::sendEvent(w->NumberField, &composed);
+        f.clipboard = QStringLiteral("5");
+        App::instance()->EnableMenuItems();
+        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled());
+        w->pasteNumber(f.clipboard);
+        w->undoNumber();
+        QCOMPARE(w->NumberField->text(), QStringLiteral("98"));
+        if (w->PopupMenu1->isEnabled())
+            f.chooseFigures(1);
+        if (w->AnswerField->isEnabled()) {
+            QTest::keyClicks(w->AnswerField, QStringLiteral("100"));
+            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->OKButton->isHidden());
+        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(Module1.r2[3].isEmpty());
+        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+
+        QCOMPARE(printFromMenu(true, QStringLiteral("second")), first);
+        // The rest of the run's end states stand.
+        QVERIFY(!w->PrintButton->isEnabled());
+        QVERIFY(!w->QuitButton->isHidden());
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
     }
 
     // The report's header holds what the set-up fields show. A name and a class pasted
