@@ -4,8 +4,8 @@
 #include "app/Controls.h"
 
 #include <QInputMethodEvent>
-#include <QList>
 #include <QKeyEvent>
+#include <QList>
 #include <QValidator>
 
 namespace {
@@ -174,7 +174,7 @@ void TextField::paste(const QString &pasted)
 void TextField::typeKeys(const QString &text)
 {
     for (const char32_t c : text.toUcs4()) {
-        // A key may close the field (a refused repeat, a marked sum): the rest stays out.
+        // A key's handlers may close the field: the rest then stays out.
         if (isReadOnly() || !isEnabled())
             return;
         if (!QChar::isPrint(c))
