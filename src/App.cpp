@@ -77,7 +77,8 @@ bool App::eventFilter(QObject *watched, QEvent *e)
     // menu would show disabled, nor misses one that it would show enabled.
     if (e->type() == QEvent::ShortcutOverride) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->modifiers() & Qt::ControlModifier)
+        const bool shiftInsert = k->key() == Qt::Key_Insert && k->modifiers() == Qt::ShiftModifier;
+        if ((k->modifiers() & Qt::ControlModifier) || shiftInsert)
             EnableMenuItems();
     }
     return QObject::eventFilter(watched, e);

@@ -131,21 +131,47 @@ class PushButton : public QPushButton, public Controls::MouseHooks {
 public:
     PushButton(QWidget *parent, const QString &name);
     std::function<void()> onAction;
+    // Once shown, the button ignores a mouse press that comes within the desktop's
+    // double-click interval, and the repeats of a key held down since before it showed:
+    // the second click of a double click on a button that stood in its place, or a key
+    // held there, must not push it unseen. A key pressed afresh, and click() from code,
+    // push it at once.
+    bool holdsOffAfterShowing = false;
 
 protected:
+    bool event(QEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    qint64 shownAt = 0;     // Ticks when last shown
+    bool freshKey = false;  // it took a key press since then
+    bool tooSoon(const QEvent *e);
 };
 
+// A one-line text field. Whatever way text comes in (typing, a paste, a drop, an input
+// method, Undo, code) it holds one line: a line break or a tab becomes a blank, and other
+// control characters and the bidirectional formatting characters are dropped, since they
+// would break or reorder the lines that print the field. A read-only or disabled field
+// takes nothing from an input method either.
 class TextField : public QLineEdit, public Controls::MouseHooks {
     Q_OBJECT
 public:
     TextField(QWidget *parent, const QString &name);
     // Returns true to swallow the key. Once set, the field has no other way in: no
     // context menu, no drag and drop, no middle-click paste and no built-in undo; the
-    // edit shortcuts go to the menu commands.
+    // edit shortcuts go to the menu commands, and an input method's text is typed key by
+    // key through the filter (typeKeys), with nothing shown while it is being composed.
     void setKeyDown(std::function<bool(const QString &key)> f);
+    // What a typed key's text stands for, before the key filter sees it; unset, the text
+    // as typed. A number field takes every decimal digit as its digit 0 to 9.
+    std::function<QString(const QString &typed)> typedAs;
+    // Types text as the keyboard would, one character at a time, each through the key
+    // filter and the limit; characters that are no typing (controls) are left out.
+    void typeKeys(const QString &text);
+    // The text as a one-line field holds it; caret, when given, moves with its character.
+    static QString oneLine(const QString &text, int *caret = nullptr);
     std::function<void()> onGotFocus;
     std::function<void()> onTextChange;
     // Focus from code: runs the GotFocus handler at once, whether or not the window is
@@ -161,9 +187,14 @@ public:
     std::function<int(const QString &text)> inputCount;
     // Whether typing this text now keeps within mostCharacters.
     bool admitsTyped(const QString &typed) const;
-    // Pastes as the Edit menu does: cut to the room that mostCharacters leaves, and seen
-    // by the text change like a typed edit (editUnderWay). Does nothing when read-only.
+    // Pastes as the Edit menu does. A field with a key filter takes the text as typed keys
+    // (typeKeys); any other is cut to the room that mostCharacters leaves. Does nothing
+    // when read-only.
     void paste(const QString &text);
+    // Puts text in at the caret as one edit, cut to the room that mostCharacters leaves
+    // and seen by the text change like a typed edit (editUnderWay), past the key filter:
+    // for a caller that has judged the text by rules of its own. Nothing when read-only.
+    void insertEdit(const QString &text);
     // Text from code, which the limit never cuts (it hides QLineEdit::setText).
     void setText(const QString &text);
     // Puts the caret: below 0 at 0, beyond the end at the end (QLineEdit would leave it
@@ -181,9 +212,15 @@ public:
     };
     const Edit *editUnderWay() const { return editing ? &edit : nullptr; }
 
+    // A field with a key filter, or a read-only or disabled one, tells input methods it
+    // takes no text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    using QLineEdit::inputMethodQuery;
+
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;

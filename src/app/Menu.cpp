@@ -95,7 +95,10 @@ void Menu::Untitled2()
     addItem("Edit", "EditUndo", QStringLiteral("&Undo"), "Ctrl+Z", false);
     addItem("Edit", "UntitledMenu2", QStringLiteral("-"), nullptr, false);
     addItem("Edit", "EditCopy", QStringLiteral("&Copy"), "Ctrl+C", false);
-    addItem("Edit", "EditPaste", QStringLiteral("&Paste"), "Ctrl+V", false);
+    // Shift+Insert is Linux's other paste key: it pastes as Ctrl+V does, wherever the
+    // field leaves its edit keys to the menu.
+    addItem("Edit", "EditPaste", QStringLiteral("&Paste"), "Ctrl+V", false)
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
 }
 
 void Menu::Untitled3()

@@ -1,21 +1,66 @@
-// The text field control: key filter, focus from code, the limit on what comes in, and
-// pastes seen by the text change like typed edits.
+// The text field control: key filter, focus from code, one line, the limit on what comes
+// in, input methods, and pastes seen by the text change like typed edits.
 
 #include "app/Controls.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QList>
 #include <QValidator>
 
-// QLineEdit asks its validator after every edit the student makes, however the text
-// came in, and takes back what it returns: the one place where a plain field's limit can
-// hold for pastes, drops and Undo as well as for typing. A filtered field has a single
-// way in, which cuts on its own.
+namespace {
+
+// A line break or a tab: one blank in a one-line field.
+bool breaksLine(char16_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\t' || c == 0x0b || c == 0x0c || c == 0x85 || c == 0x2028
+           || c == 0x2029;
+}
+
+// The C0 and C1 controls and DEL.
+bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+
+// The marks, embeddings, overrides and isolates that reorder a line.
+bool isBidiFormat(char16_t c)
+{
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
+           || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool oneLineAlready(const QString &text)
+{
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (isControl(c) || breaksLine(c) || isBidiFormat(c))
+            return false;
+    }
+    return true;
+}
+
+// The key code of a key typed as text: a digit's own, otherwise none that any shortcut
+// or editing command could take for its own.
+int keyCodeFor(const QString &text)
+{
+    if (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9')
+        return Qt::Key_0 + (text.at(0).unicode() - u'0');
+    return Qt::Key_unknown;
+}
+
+}  // namespace
+
+// QLineEdit asks its validator after every change of its text, however the text came in
+// (typing, a paste, a drop, an input method, Undo, code), and takes back what it returns:
+// the one place where a field can hold to one line, and a plain field's limit can hold
+// for pastes, drops and Undo as well as for typing. A filtered field has a single way in,
+// which cuts on its own.
 class LimitValidator : public QValidator {
 public:
     explicit LimitValidator(TextField *field) : QValidator(field), field(field) {}
 
     State validate(QString &text, int &caret) const override
     {
+        if (!oneLineAlready(text))
+            text = TextField::oneLine(text, &caret);
         if (field->keyDown || field->settingText || field->mostCharacters <= 0)
             return Acceptable;
         // A text that code made longer may stay as long, but no edit lengthens it.
@@ -62,8 +107,30 @@ void TextField::setKeyDown(std::function<bool(const QString &)> f)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
-    // Composed text would arrive without a key event.
+    // Composed text would arrive without a key event: the field tells input methods it
+    // takes none (inputMethodQuery), and types what one commits all the same.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+QString TextField::oneLine(const QString &text, int *caret)
+{
+    QString out;
+    out.reserve(text.size());
+    int placed = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (caret && i == *caret)
+            placed = int(out.size());
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue;  // one break, one blank
+        if (breaksLine(c))
+            out += u' ';
+        else if (!isControl(c) && !isBidiFormat(c))
+            out += QChar(c);
+    }
+    if (caret)
+        *caret = placed < 0 ? int(out.size()) : placed;
+    return out;
 }
 
 int TextField::countInput(const QString &text) const
@@ -95,6 +162,30 @@ void TextField::setSelStart(int position)
 }
 
 void TextField::paste(const QString &pasted)
+{
+    if (isReadOnly())
+        return;
+    if (keyDown)
+        typeKeys(pasted);
+    else
+        insertEdit(oneLine(pasted));
+}
+
+void TextField::typeKeys(const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        // A key's handlers may close the field: the rest then stays out.
+        if (isReadOnly() || !isEnabled())
+            return;
+        if (!QChar::isPrint(c))
+            continue;  // not typing; a stray Chr(8) would pass for Backspace
+        const QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, keyCodeFor(key), Qt::NoModifier, key);
+        keyPressEvent(&press);
+    }
+}
+
+void TextField::insertEdit(const QString &pasted)
 {
     if (isReadOnly())
         return;
@@ -142,6 +233,15 @@ bool TextField::event(QEvent *e)
 
 void TextField::keyPressEvent(QKeyEvent *e)
 {
+    if (typedAs && !e->text().isEmpty()) {
+        const QString as = typedAs(e->text());
+        if (as != e->text()) {
+            QKeyEvent typed(e->type(), keyCodeFor(as), e->modifiers(), as, e->isAutoRepeat(), ushort(e->count()));
+            keyPressEvent(&typed);
+            e->setAccepted(typed.isAccepted());
+            return;
+        }
+    }
     if (keyDown) {
         // Edit chords reach the field only through the menu commands, also the ones
         // without Control (Shift+Insert, Shift+Delete, Alt+Backspace).
@@ -173,6 +273,31 @@ void TextField::keyPressEvent(QKeyEvent *e)
     editing = true;
     QLineEdit::keyPressEvent(e);
     editing = false;
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent *e)
+{
+    // A read-only or disabled field takes nothing, however it is offered (Qt would). A
+    // filtered field shows nothing while it is composed, since it has not passed the
+    // filter, and types what is committed key by key; the rest of the event (replacing
+    // text around the caret) could not be typed and is left out.
+    const bool closed = isReadOnly() || !isEnabled();
+    if (closed || keyDown) {
+        e->accept();
+        if (!closed)
+            typeKeys(e->commitString());
+        return;
+    }
+    // Anything else passes the validator, which keeps the field to one line.
+    QLineEdit::inputMethodEvent(e);
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // QLineEdit answers true whatever WA_InputMethodEnabled says, and also when read-only.
+    if (query == Qt::ImEnabled && (keyDown || isReadOnly() || !isEnabled()))
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void TextField::focusInEvent(QFocusEvent *e)

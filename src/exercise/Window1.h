@@ -159,6 +159,9 @@ public:
     // Whether Continue may show: the sum on screen is marked, the session has room for
     // another and no report has closed it.
     bool nextSumMayStart() const;
+    // After a printed report: the sum whose number is still being keyed in is closed, so
+    // that the window agrees with the paper.
+    void closeOpenSum();
     // Edit > Paste into the number field: only text that leaves a number typing could
     // have made goes in; anything else changes nothing and is explained on the message
     // line.

@@ -187,7 +187,7 @@ void Window1::pasteNumber(const QString &pasted)
     }
     // Seen by the text change like a typed edit; the caret then goes after what came in,
     // so the next digit follows the pasted ones.
-    NumberField->paste(p.inserted);
+    NumberField->insertEdit(p.inserted);
     NumberField->setSelStart(p.caret);
 }
 

@@ -206,6 +206,7 @@ void Window1::attachHandlers()
     AnswerField->onTextChange = [this] { AnswerField_TextChange(); };
     AnswerField->onGotFocus = [this] { AnswerField_GotFocus(); };
     AnswerField->setKeyDown([this](const QString &k) { return AnswerField_KeyDown(k); });
+    AnswerField->typedAs = NumberEntry::latinDigits;
     Canvas3->onPaint = [this](QPainter &g) { Canvas3_Paint(g); };
 
     // Thirty digits however they are grouped (39 characters with nine separators): a
@@ -221,6 +222,7 @@ void Window1::attachHandlers()
     NumberField->onMouseExit = [this] { NumberField_MouseExit(); };
     NumberField->onTextChange = [this] { NumberField_TextChange(); };
     NumberField->setKeyDown([this](const QString &k) { return NumberField_KeyDown(k); });
+    NumberField->typedAs = NumberEntry::latinDigits;
 
     PopupMenu1->onMouseMove = [this](int x, int y) { PopupMenu1_MouseMove(x, y); };
     PopupMenu1->onMouseExit = [this] { PopupMenu1_MouseExit(); };
@@ -255,6 +257,9 @@ void Window1::attachHandlers()
         ImageWell1[i]->setImage(first[i]);
     Canvas1->onPaint = [this](QPainter &g) { Canvas1_Paint(g); };
     ContinueButton->onAction = [this] { ContinueButton_Action(); };
+    // Continue shows where OK stood: the second click of a double click on OK must not
+    // pose the next sum before the student has seen the mark.
+    ContinueButton->holdsOffAfterShowing = true;
     PopupMenu2->onChange = [this] { PopupMenu2_Change(); };
     PopupMenu3->onChange = [this] { PopupMenu3_Change(); };
     Canvas2->onPaint = [this](QPainter &g) { Canvas2_Paint(g); };

@@ -1,5 +1,6 @@
-// Printing the session report. A printed report closes the session: Continue stays hidden
-// from then on and only the Print command prints again.
+// Printing the session report. A printed report closes the session: no sum is marked after
+// it, the one being keyed in included, Continue stays hidden from then on and only the
+// Print command prints again.
 
 #include <QPainter>
 #include <QPrinter>
@@ -63,6 +64,7 @@ void Window1::PrintButton_Action()
     if (printed) {
         PrintButton->setEnabled(false);
         ContinueButton->setVisible(false);
+        closeOpenSum();
     } else {
         // Back as before the run: a sum whose number is still being keyed in gets no
         // Continue, which would leave it unanswered.
@@ -74,6 +76,15 @@ void Window1::PrintButton_Action()
     // A cancel is the student's own choice and stays silent.
     if (accepted && !printed)
         Services::messageBox(this, QStringLiteral("The report could not be printed."));
+}
+
+void Window1::closeOpenSum()
+{
+    // A number still being keyed in stays as it stands, and no answer can be given for it.
+    NumberField->setReadOnly(true);
+    PopupMenu1->setEnabled(false);
+    AnswerField->setEnabled(false);
+    OKButton->hide();
 }
 
 void Window1::PrintButton_MouseEnter()

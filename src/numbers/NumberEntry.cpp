@@ -3,6 +3,8 @@
 #include "numbers/DecimalText.h"
 #include "numbers/Grouping.h"
 
+#include <QList>
+
 namespace NumberEntry {
 
 namespace {
@@ -49,6 +51,24 @@ int firstDecimal(const QString &t, const QString &dec)
 QString removedAt(const QString &t, int i) { return t.left(i - 1) + t.mid(i); }
 
 }  // namespace
+
+QString latinDigits(const QString &text)
+{
+    bool other = false;
+    for (const QChar c : text)
+        other = other || (c.isDigit() && (c < u'0' || c > u'9')) || c.isSurrogate();
+    if (!other)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Number_DecimalDigit && QChar::digitValue(c) >= 0)
+            out += QChar(u'0' + QChar::digitValue(c));
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
 
 KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, const QString &d)
 {
@@ -213,7 +233,7 @@ int caretAfterCharacters(const QString &text, int count, const Separators &s)
 Paste paste(const QString &text, int selStart, int selection, const QString &pasted, const Separators &s)
 {
     Paste p;
-    const QString clean = pasted.trimmed();
+    const QString clean = latinDigits(pasted).trimmed();
     if (clean.isEmpty())
         return p;
     for (const QChar c : clean) {

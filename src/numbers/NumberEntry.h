@@ -22,6 +22,11 @@ inline QString leftKey() { return QString(QChar(28)); }
 inline QString rightKey() { return QString(QChar(29)); }
 inline QString deleteKey() { return QString(QChar(127)); }
 
+// Every decimal digit of any script (full-width, Arabic-Indic, ...) as the digit 0 to 9
+// it stands for; anything else as it is. The number and answer fields take typed, pasted
+// and composed digits so, whatever the student's keyboard layout.
+QString latinDigits(const QString &text);
+
 // ---- Number field: key filter -------------------------------------------------------
 
 struct KeyVerdict {
@@ -71,7 +76,8 @@ struct Paste {
     int caret = 0;     // just after the pasted characters in that text
 };
 
-// A paste of `pasted` over the selection [selStart, selStart + selection) of text.
+// A paste of `pasted` over the selection [selStart, selStart + selection) of text. Its
+// digits count as latinDigits makes them.
 Paste paste(const QString &text, int selStart, int selection, const QString &pasted, const Separators &s);
 
 // What the message line says of a paste that changed nothing.

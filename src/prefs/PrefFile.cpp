@@ -113,7 +113,20 @@ bool IsAllowedGroupSeparator(const QString &sep)
     if (sep.size() != 1)
         return false;
     const QChar c = sep.at(0);
-    return !c.isLetter() && !c.isDigit() && !QStringLiteral("-+*^").contains(c);
+    if (c.isLetter() || c.isDigit() || QStringLiteral("-+*^").contains(c))
+        return false;
+    // Nor a control (a line break, a tab), a formatting character (a direction mark or
+    // override) or a line or paragraph separator: grouped numbers would break or reorder
+    // the lines they stand in, on screen and in the printed report.
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    default: return true;
+    }
 }
 
 bool ReadSeparatorPrefs(Module1State &st)

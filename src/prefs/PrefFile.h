@@ -46,5 +46,7 @@ using PrefsWriter = std::function<bool(QFileDevice &file, const QByteArray &data
 void setPrefsWriter(PrefsWriter f);
 
 // A grouping separator the program can work with: empty, or one character that is not a
-// letter, a digit, "-", "+", "*" or "^" (those would be read as part of a number).
+// letter, a digit, "-", "+", "*" or "^" (those would be read as part of a number), nor a
+// control, formatting, line or paragraph separator character (a tab, a line break, a
+// direction mark).
 bool IsAllowedGroupSeparator(const QString &sep);

@@ -3,6 +3,7 @@
 #include "app/PageWindow.h"
 #include "app/Services.h"
 #include "numbers/Module1.h"
+#include "numbers/NumberEntry.h"
 #include "numbers/TextHelpers.h"
 
 #include <QStringList>
@@ -58,6 +59,7 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     page.onAction("PushButton1", [drill] { drill->PushButton1_Action(); });
     page.onAction("PushButton2", [drill] { drill->PushButton2_Action(); });
     drill->field->setKeyDown([drill](const QString &key) { return drill->AnswerField_KeyDown(key); });
+    drill->field->typedAs = NumberEntry::latinDigits;
     drill->field->onTextChange = [drill] { drill->AnswerField_TextChange(); };
     // Once the lesson is over: the answer while a question is open, else "Next Sum",
     // which takes the focus from the answer as the question is settled.

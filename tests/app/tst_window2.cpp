@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -303,6 +304,15 @@ private slots:
         QTest::newRow("pasted separators") << ";;;" << true << ";;;" << kCharacter << kept;
         QTest::newRow("pasted number") << "123" << true << "123" << kNumber << kept;
         QTest::newRow("pasted row text") << "(Space)" << true << "(Space)" << "" << "1 234.567 89";
+        // Grouped numbers would break or reorder the lines they stand in.
+        QTest::newRow("pasted tab") << "\t" << true << "\t" << kCharacter << kept;
+        QTest::newRow("pasted line break") << "\n" << true << "\n" << kCharacter << kept;
+        QTest::newRow("pasted line separator") << QString(QChar(0x2028)) << true << QString(QChar(0x2028))
+                                               << kCharacter << kept;
+        QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << false << QString(QChar(0x200F))
+                                            << kCharacter << kept;
+        QTest::newRow("right-to-left override") << QString(QChar(0x202E)) << false << QString(QChar(0x202E))
+                                                << kCharacter << kept;
     }
 
     // Typed separators: refused ones leave the example and the working copies alone.
@@ -324,6 +334,27 @@ private slots:
         // Only OK changes the run's separators.
         QCOMPARE(Module1.TSep, QStringLiteral(","));
         QCOMPARE(Module1.TSepDec, QStringLiteral(","));
+    }
+
+    // An input method is one more way in: the read-only decimal separator takes nothing
+    // from it, and what it composes into the combo box meets the same rules as typing.
+    void inputMethod()
+    {
+        Window2 *w = open(".", ",", ",");
+        QCOMPARE(w->EditField1->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        QInputMethodEvent onDecimal;
+        onDecimal.setCommitString(QStringLiteral(";"));
+        QApplication::sendEvent(w->EditField1, &onDecimal);
+        QCOMPARE(w->EditField1->text(), QStringLiteral("."));
+
+        QLineEdit *edit = w->ComboBox2->lineEdit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QInputMethodEvent onGroup;
+        onGroup.setCommitString(QString(QChar(0x202E)));
+        QApplication::sendEvent(edit, &onGroup);
+        QCOMPARE(message(w), kCharacter);
+        QVERIFY(!w->PushButton2->isEnabled());
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234.567,89"));
     }
 
     void aRefusalStaysUntilASeparatorIsAccepted()

@@ -118,6 +118,14 @@ struct ExerciseFixture {
 
     void click(QWidget *b) { QTest::mouseClick(b, Qt::LeftButton); }
 
+    // Continue clicked once the student has taken in the mark: a click the moment it
+    // shows counts as the second half of a double click on OK, and is ignored.
+    void clickContinue()
+    {
+        ticks += 60;
+        click(w->ContinueButton);
+    }
+
     // Moves the clock on and lets the sum clock tick once.
     void tick(int seconds)
     {

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <QInputMethodEvent>
+
 #include "ExerciseFixture.h"
 
 class TestAnswerField : public QObject {
@@ -106,6 +108,41 @@ private slots:
         start(false);
         type(QString(50, QLatin1Char('7')));
         QCOMPARE(w->AnswerField->text(), QString(42, QLatin1Char('7')));
+    }
+
+    // An input method's text goes through the key filter as typed keys would, decimal
+    // digits of any script as 0 to 9; nothing of it shows while it is being composed.
+    void inputMethod_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("full-width digits") << "\uFF11\uFF12\uFF10\uFF10" << "1200";
+        QTest::newRow("an exponent letter") << "1e5" << "15";
+        QTest::newRow("letters") << "abc" << "";
+        QTest::newRow("two points") << "1.5.2x10^3" << "1.52x10^3";
+        QTest::newRow("no second 0 after a leading 0") << "007" << "07";
+        QTest::newRow("a line break") << "4\n5" << "45";
+    }
+
+    void inputMethod()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, shown);
+        start(false);
+        QCOMPARE(w->AnswerField->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        QInputMethodEvent composing(QStringLiteral("xyz"), {});
+        QApplication::sendEvent(w->AnswerField, &composing);
+        QInputMethodEvent composed;
+        composed.setCommitString(committed);
+        QApplication::sendEvent(w->AnswerField, &composed);
+        QCOMPARE(w->AnswerField->text(), shown);
+        QCOMPARE(w->qq2, w->AnswerField->cursorPosition());
+
+        // The same characters typed.
+        start(false);
+        for (const QChar c : committed)
+            QTest::sendKeyEvent(QTest::Click, w->AnswerField, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(w->AnswerField->text(), shown);
     }
 
     // The program's numbers: the number field hands the focus on to the answer field while

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QInputMethodEvent>
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
@@ -338,7 +339,7 @@ private slots:
         QVERIFY(samePicture(w->ImageWell1[1]->image(), star()));
         QVERIFY(samePicture(w->ImageWell1[2]->image(), Incol2()));
 
-        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 2);
         Module1.Wrong = 19;  // the 20th wrong answer gives a bomb, over the star
         press(QStringLiteral("1"));
@@ -348,6 +349,62 @@ private slots:
         QVERIFY(samePicture(w->ImageWell1[1]->image(), Bomb()));
         QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
         QCOMPARE(colourOf(w->ScoreText), QColor(0, 0, 255));  // 50 per cent
+    }
+
+    // An answer composed by an input method is marked on what the key filter let in:
+    // full-width digits are the digits 0 to 9.
+    void composedAnswerIsMarked()
+    {
+        startProgramSum();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\uFF12\uFF13\uFF15,\uFF10\uFF10\uFF10"));
+        QApplication::sendEvent(w->AnswerField, &composed);
+        QCOMPARE(w->AnswerField->text(), QStringLiteral("235,000"));
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(Module1.Y1, QStringLiteral("235000"));
+        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
+    }
+
+    // OK and Continue stand in one place: the second click of a double click on OK finds
+    // Continue just shown and is ignored, so the mark stays in view; so are the repeats
+    // of a key held down from before. A click after the desktop's double-click interval
+    // goes on to the next sum.
+    void continueIgnoresTheSecondClick_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::newRow("400 ms") << 400;
+        QTest::newRow("1 s") << 1000;
+    }
+
+    void continueIgnoresTheSecondClick()
+    {
+        QFETCH(int, interval);
+        const int before = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(interval);
+        startProgramSum();
+        w->AnswerField->setText(QStringLiteral("235000"));
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QVERIFY(!w->ContinueButton->isHidden());
+        const QString verdict = w->RorWStaticText->text();
+
+        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        QTest::mouseDClick(w->ContinueButton, Qt::LeftButton);
+        f.ticks += (interval - 20) * 60 / 1000;
+        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        for (Qt::Key held : {Qt::Key_Space, Qt::Key_Return}) {
+            QKeyEvent repeat(QEvent::KeyPress, held, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(w->ContinueButton, &repeat);
+            QKeyEvent release(QEvent::KeyRelease, held, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(w->ContinueButton, &release);
+        }
+        QCOMPARE(Module1.N, 1);
+        QVERIFY(!w->ContinueButton->isHidden());
+        QCOMPARE(w->RorWStaticText->text(), verdict);
+
+        f.ticks += 3;  // 50 ms: past the interval
+        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        QApplication::setDoubleClickInterval(before);
+        QCOMPARE(Module1.N, 2);
     }
 
     void mouseOverOkFocusesTheAnswer()
@@ -380,7 +437,7 @@ private slots:
         QCOMPARE(Module1.s1, 0);
         QCOMPARE(Module1.TotalSec, 0.0);
 
-        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        f.clickContinue();
         f.ticks += 42 * 60;
         press(QStringLiteral("1"));
         QCOMPARE(Module1.TotalSec, 42.0);
@@ -414,7 +471,7 @@ private slots:
         QVERIFY(typedPower.top < typedBase.top);
 
         // Continue empties the answer: Canvas1 is blank again while the next sum waits.
-        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        f.clickContinue();
         QCOMPARE(inkIn(w->Canvas1->grab().toImage(), 0, 1000).count, 0);
     }
 

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <QInputMethodEvent>
 #include <QRandomGenerator>
 
 #include "NumberFieldTest.h"
@@ -566,6 +567,85 @@ private slots:
         field->setReadOnly(false);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
+    }
+
+    // An input method's text is typed, key by key, through the key filter: it leaves
+    // what typing the same characters leaves. Decimal digits of any script count as the
+    // digits 0 to 9, typed or composed.
+    void inputMethod_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a zero in front") << "007" << "0";
+        QTest::newRow("letters") << "abc" << "";
+        QTest::newRow("a minus inside") << "12-3" << "123";
+        QTest::newRow("two points") << "1.2.3" << "12.3";
+        QTest::newRow("full-width digits") << "\uFF11\uFF12\uFF13\uFF14" << "1,234";
+        QTest::newRow("arabic-indic digits") << "\u0661\u0662\u0663" << "123";
+        QTest::newRow("a line break") << "4\n5" << "45";
+    }
+
+    void inputMethod()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, after);
+        start(QStringLiteral(","));
+        QInputMethodEvent composed;
+        composed.setCommitString(committed);
+        QApplication::sendEvent(field, &composed);
+        QCOMPARE(field->text(), after);
+        const QStringList offered = rows();
+        const int chosen = w->PopupMenu1->listIndex();
+        QCOMPARE(Module1.Question[1], after);
+        flagsAreClear();
+
+        start(QStringLiteral(","));
+        for (const QChar c : committed)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(rows(), offered);
+        QCOMPARE(w->PopupMenu1->listIndex(), chosen);
+    }
+
+    // Text still being composed is not shown in the field, whose filter has not seen it;
+    // the field tells input methods that it takes no text.
+    void inputMethodShowsNoComposing()
+    {
+        start(QStringLiteral(","));
+        QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(field, &query);
+        QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QApplication::setCursorFlashTime(0);  // the caret stays drawn
+        const QImage before = field->grab().toImage();
+        QInputMethodEvent composing(QStringLiteral("abc"), {});
+        QApplication::sendEvent(field, &composing);
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(field->grab().toImage(), before);
+    }
+
+    // A marked sum takes nothing from an input method: not its number, not its answer.
+    void inputMethodLeavesAMarkedSum()
+    {
+        start(QStringLiteral(","));
+        QTest::keyClicks(field, QStringLiteral("25"));
+        f.chooseFigures(1);
+        QTest::keyClicks(w->AnswerField, QStringLiteral("30"));
+        QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        QVERIFY(w->OKButton->isHidden());
+        const QString number = w->EquationNumber->text();
+        for (TextField *target : {field, w->AnswerField, w->EquationNumber}) {
+            QInputMethodEvent composed;
+            composed.setCommitString(QStringLiteral("9"));
+            QApplication::sendEvent(target, &composed);
+        }
+        QCOMPARE(field->text(), QStringLiteral("25"));
+        QCOMPARE(Module1.Question[1], QStringLiteral("25"));
+        QCOMPARE(w->EquationNumber->text(), number);
+        QCOMPARE(Module1.Y1A[1], QStringLiteral("30"));
+        QVERIFY(!w->PopupMenu1->isEnabled());
     }
 };
 

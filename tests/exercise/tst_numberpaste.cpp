@@ -36,6 +36,9 @@ private slots:
         QTest::newRow("a second point, the first goes") << "12.5" << 2 << 0 << "3.4" << "1,234.5" << true << 5;
         QTest::newRow("blanks around it") << "" << 0 << 0 << " 42\n" << "42" << true << 2;
         QTest::newRow("grouped as shown") << "" << 0 << 0 << "1,234" << "1,234" << true << 5;
+        // Digits of any script, as typing and input methods take them.
+        QTest::newRow("full-width digits") << "" << 0 << 0 << "\uFF11\uFF12\uFF13\uFF14" << "1,234" << true << 5;
+        QTest::newRow("arabic-indic digits") << "5" << 1 << 0 << "\u0661\u0662" << "512" << true << 3;
         QTest::newRow("an unfinished number") << "" << 0 << 0 << "-" << "-" << false << 1;
         QTest::newRow("cut to thirty digits") << "" << 0 << 0 << QString(35, QLatin1Char('1'))
                                               << "111,111,111,111,111,111,111,111,111,111" << true << 39;
@@ -160,22 +163,57 @@ private slots:
     }
 
     // The field has no way in of its own: no context menu, no drops, no middle-click
-    // paste; the paste and undo chords reach the menu commands.
+    // paste, no input method; the paste and undo chords reach the menu commands.
     void noBypass()
     {
         start(QStringLiteral(","));
         QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!field->acceptDrops());
         QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         f.clipboard = QStringLiteral("1234");
         QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
-        QVERIFY(field->text().isEmpty());
-        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         QVERIFY(field->text().isEmpty());
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(Module1.Question[1], QStringLiteral("1,234"));
         QCOMPARE(w->PopupMenu1->listIndex(), 0);
+    }
+
+    // Shift+Insert is a paste like Ctrl+V and Edit > Paste: the same text goes in, and the
+    // same refusal, beep and message keep out what typing could not have made.
+    void pasteKeys_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("Only a number can be pasted here.");
+        for (const char *way : {"Edit > Paste", "Ctrl+V", "Shift+Insert"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, a number").arg(way))) << way << "1234" << "1,234" << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, letters").arg(way))) << way << "abc" << "" << refused;
+        }
+    }
+
+    void pasteKeys()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        start(QStringLiteral(","));
+        f.clipboard = pasted;
+        if (way == QLatin1String("Edit > Paste"))
+            triggerMenu(EditPaste());
+        else if (way == QLatin1String("Ctrl+V"))
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(Module1.Question[1], after);
+        QCOMPARE(w->RorWStaticText->text(), message);
+        QCOMPARE(f.beeps, message.isEmpty() ? 0 : 1);
+        QCOMPARE(w->PopupMenu1->listIndex(), after.isEmpty() ? -1 : 0);
     }
 };
 

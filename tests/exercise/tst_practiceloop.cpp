@@ -133,7 +133,7 @@ private slots:
         answerRight();
         QVERIFY(!f.w->ContinueButton->isHidden());
         const QString first = Module1.Q[1];
-        f.click(f.w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 2);
         QCOMPARE(Module1.HelpUse, 0);
         QCOMPARE(f.w->EquationNumber->text(), QStringLiteral("2"));
@@ -156,12 +156,12 @@ private slots:
         Module1.N = 299;
         Module1.QNr[299] = 299;
         answerRight();
-        f.click(f.w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 300);
         QCOMPARE(Module1.QNr[300], 300);
         answerRight();
         const int beeps = f.beeps;
-        f.click(f.w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 300);
         QCOMPARE(f.beeps, beeps + 1);
         QCOMPARE(f.w->RorWStaticText->text(), QStringLiteral("Maximum number of sums reached. Please print report."));

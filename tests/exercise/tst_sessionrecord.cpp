@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -12,6 +14,7 @@
 #include "app/Menu.h"
 #include "app/PrintDialogs.h"
 #include "exercise/QuitDialogBox.h"
+#include "numbers/Report.h"
 
 class TestSessionRecord : public QObject {
     Q_OBJECT
@@ -130,7 +133,7 @@ private slots:
     void cancelledPrintWhileKeyingInSkipsNoSum()
     {
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        f.click(w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 2);
         QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
         QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
@@ -151,9 +154,108 @@ private slots:
         QCOMPARE(w->NumberField->text(), QStringLiteral("987,654"));
         ownSum(QString(), 2, QStringLiteral("990000"));
         QCOMPARE(Module1.Score, 2);
-        f.click(w->ContinueButton);
+        f.clickContinue();
         QCOMPARE(Module1.N, 3);
         QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
+    }
+
+    // A printed report closes the session: the sum whose number was being keyed in can
+    // no longer be chosen, answered or marked by any way, and a second report says what
+    // the first said.
+    void printedReportIsFinal()
+    {
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        f.clickContinue();
+        ownSum(QStringLiteral("47"), 1, QStringLiteral("50"));
+        f.clickContinue();
+        QTest::keyClicks(w->NumberField, QStringLiteral("98"));
+        const QString first = printFromMenu(true, QStringLiteral("first"));
+        QVERIFY2(first.contains(QStringLiteral("RESULT: Sums done: 2; Sums correct: 2")), qPrintable(first));
+        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+
+        // Every way the student might still finish the third sum.
+        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
+        QTest::keyClick(w->NumberField, '7');
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("6"));
+        QApplication::sendEvent(w->NumberField, &composed);
+        f.clipboard = QStringLiteral("5");
+        App::instance()->EnableMenuItems();
+        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled());
+        w->pasteNumber(f.clipboard);
+        w->undoNumber();
+        QCOMPARE(w->NumberField->text(), QStringLiteral("98"));
+        if (w->PopupMenu1->isEnabled())
+            f.chooseFigures(1);
+        if (w->AnswerField->isEnabled()) {
+            QTest::keyClicks(w->AnswerField, QStringLiteral("100"));
+            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->AnswerField->isEnabled());
+        QVERIFY(w->OKButton->isHidden());
+        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(Module1.r2[3].isEmpty());
+        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+
+        QCOMPARE(printFromMenu(true, QStringLiteral("second")), first);
+        // The rest of the run's end states stand.
+        QVERIFY(!w->PrintButton->isEnabled());
+        QVERIFY(!w->QuitButton->isHidden());
+        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
+    }
+
+    // The report's header holds what the set-up fields show. A name and a class pasted
+    // with line breaks, or with a right-to-left override, are one line in their fields
+    // and print in their own places: no line of the paper is forged.
+    void headerHoldsTheFieldsAsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownClass");
+        const QChar rlo(0x202E);
+        QTest::newRow("line breaks") << "Ann\nRESULT: Sums done: 9; Sums correct: 9" << "7B\r\nSCORE:100"
+                                     << "Ann RESULT: Sums done: 9; Sums correct: " << "7B SCORE:100";
+        QTest::newRow("direction override") << QStringLiteral("Ann") + rlo + QStringLiteral("001/001 :erocS ")
+                                            << QStringLiteral("7B") + rlo + QStringLiteral("001:EROCS")
+                                            << "Ann001/001 :erocS " << "7B001:EROCS";
+    }
+
+    void headerHoldsTheFieldsAsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, shownName);
+        QFETCH(QString, shownClass);
+        w = f.open();
+        Module1.TSep = QStringLiteral(",");
+        f.click(w->RadioButton2);
+        for (auto [field, text] : {std::pair{w->NameField, name}, {w->ClassField, className}}) {
+            field->setFocus();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(w->NameField->text(), shownName);
+        QCOMPARE(w->ClassField->text(), shownClass);
+        f.click(w->StartButton);
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+
+        const QStringList lines = printFromMenu(true, QStringLiteral("header")).split(QLatin1Char('\n'));
+        QStringList header;
+        for (const QString &line : lines) {
+            if (!line.trimmed().isEmpty() && header.size() < 2)
+                header << line.trimmed();
+        }
+        QCOMPARE(header.value(0), (QStringLiteral("Name: ") + shownName).simplified());
+        QCOMPARE(header.value(1), Report::modeLine(Module1.L, w->DateField->text(), shownClass).simplified());
+        int results = 0;
+        for (const QString &line : lines) {
+            QVERIFY2(!line.trimmed().startsWith(QLatin1String("SCORE")), qPrintable(line));
+            results += line.trimmed().startsWith(QLatin1String("RESULT:")) ? 1 : 0;
+        }
+        QCOMPARE(results, 1);
     }
 
     // A report printed while the number of the latest sum is being keyed in holds the
@@ -162,7 +264,7 @@ private slots:
     {
         f.tick(0);
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        f.click(w->ContinueButton);
+        f.clickContinue();
         QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
         f.tick(40);
         const QString report = printFromMenu(true, QStringLiteral("midnumber"));

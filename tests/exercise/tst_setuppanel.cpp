@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
 
 #include "ExerciseFixture.h"
 
@@ -15,6 +18,55 @@ class TestSetupPanel : public QObject {
     QColor colour(QWidget *c) { return Controls::textColor(c); }
 
     void hover(QWidget *c) { QTest::mouseMove(c, QPoint(9, 9)); }
+
+    // Brings the clipboard's text into the focused field the way the student chooses.
+    static void pasteBy(QLineEdit *edit, const QString &way)
+    {
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("context menu")) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &e);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *pasteItem = nullptr;
+            for (QAction *a : menu->actions()) {
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    pasteItem = a;
+            }
+            QVERIFY(pasteItem && pasteItem->isEnabled());
+            pasteItem->trigger();
+            menu->close();
+        } else if (way == QLatin1String("drop")) {
+            // Qt delivers a drop to the widget that took the drag as it entered.
+            QMimeData dragged;
+            dragged.setText(QGuiApplication::clipboard()->text());
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+        } else if (way == QLatin1String("input method")) {
+            QInputMethodEvent composed;
+            composed.setCommitString(QGuiApplication::clipboard()->text());
+            QApplication::sendEvent(edit, &composed);
+        } else if (way == QLatin1String("typed")) {
+            for (const QChar c : QGuiApplication::clipboard()->text())
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        } else {
+            edit->insert(QGuiApplication::clipboard()->text());
+        }
+    }
+
+    // Line breaks, tabs, the C0 and C1 controls and the bidirectional formatting characters.
+    static bool holdsStrayCharacters(const QString &t)
+    {
+        static const QRegularExpression stray(QStringLiteral(
+            "[\\x{0}-\\x{1f}\\x{7f}-\\x{9f}\\x{61c}\\x{200e}\\x{200f}\\x{2028}-\\x{202e}\\x{2066}-\\x{2069}]"));
+        return t.contains(stray);
+    }
     // The offscreen platform sends no leave event when the pointer moves on.
     void leave(QWidget *c)
     {
@@ -111,26 +163,7 @@ private slots:
         const QString pasted = QStringLiteral("Abcdefghij").repeated(6) + QStringLiteral("yz");
         QCOMPARE(pasted.size(), 62);
         QGuiApplication::clipboard()->setText(pasted);
-        if (way == QLatin1String("Ctrl+V")) {
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else if (way == QLatin1String("Shift+Insert")) {
-            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (way == QLatin1String("context menu")) {
-            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(edit, &e);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QAction *pasteItem = nullptr;
-            for (QAction *a : menu->actions()) {
-                if (a->text().startsWith(QLatin1String("&Paste")))
-                    pasteItem = a;
-            }
-            QVERIFY(pasteItem && pasteItem->isEnabled());
-            pasteItem->trigger();
-            menu->close();
-        } else {
-            edit->insert(QGuiApplication::clipboard()->text());
-        }
+        pasteBy(edit, way);
         QCOMPARE(edit->text(), pasted.left(most));
         QCOMPARE(edit->cursorPosition(), most);
         // Undo and Redo bring back only what the field has held.
@@ -138,6 +171,79 @@ private slots:
         QVERIFY(edit->text().size() <= most);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(edit->text().size() <= most);
+    }
+
+    // The name, class and date are one-line fields however text comes in: a line break
+    // or a tab becomes one blank, and the other controls and the direction marks,
+    // embeddings, overrides and isolates go, also after Undo and Redo.
+    void oneLineFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("kept");
+        const QString brought = QStringLiteral("A\nB\r\nC\tD") + QChar(0x202E) + QStringLiteral("E") + QChar(0x200F)
+                                + QChar(0x2066) + QChar(0x01) + QChar(0x0085) + QChar(0x2028) + QStringLiteral("F");
+        const QString typed = QStringLiteral("A") + QChar(0x202E) + QStringLiteral("B") + QChar(0x200F)
+                              + QStringLiteral("C") + QChar(0x2067) + QStringLiteral("D") + QChar(0x061C)
+                              + QStringLiteral("E");
+        for (const char *field : {"NameField", "ClassField", "DateField"}) {
+            for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu", "insert, as a middle click does", "drop",
+                                    "input method"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(field, way)))
+                    << field << way << brought << "A B C DE  F";
+            }
+            QTest::newRow(qPrintable(QStringLiteral("%1, typed").arg(field))) << field << "typed" << typed << "ABCDE";
+        }
+    }
+
+    void oneLineFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(QString, brought);
+        QFETCH(QString, kept);
+        auto *edit = f.w->findChild<TextField *>(field);
+        QVERIFY(edit);
+        edit->setText(QString());
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(brought);
+        pasteBy(edit, way);
+        QCOMPARE(edit->text(), kept);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!holdsStrayCharacters(edit->text()));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!holdsStrayCharacters(edit->text()));
+    }
+
+    // Locked by the first start, the name, class and date take no text from an input
+    // method either: every report prints what the session started with.
+    void lockedFieldsTakeNoComposedText()
+    {
+        f.typeName(QStringLiteral("Ann"));
+        f.w->ClassField->setText(QStringLiteral("7B"));
+        const QString date = f.w->DateField->text();
+        f.click(f.w->StartButton);
+        QCOMPARE(Module1.N, 1);
+        for (TextField *field : {f.w->NameField, f.w->ClassField, f.w->DateField}) {
+            QVERIFY(!field->isEnabled());
+            QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+            QInputMethodEvent composed;
+            composed.setCommitString(QStringLiteral("X"));
+            QApplication::sendEvent(field, &composed);
+        }
+        QCOMPARE(f.w->NameField->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.w->ClassField->text(), QStringLiteral("7B"));
+        QCOMPARE(f.w->DateField->text(), date);
+    }
+
+    // Text that the program puts in is one line too: a date format with direction marks
+    // prints as the field shows it.
+    void dateFromCodeIsOneLine()
+    {
+        const QChar rlm(0x200F);
+        f.w->DateField->setText(QStringLiteral("12") + rlm + QStringLiteral("/05") + rlm + QStringLiteral("/2025"));
+        QCOMPARE(f.w->DateField->text(), QStringLiteral("12/05/2025"));
     }
 
     // A paste into a nearly full field keeps the head of the pasted text, where the caret

@@ -366,6 +366,17 @@ private slots:
         QTest::newRow("caret") << "^" << false;
         QTest::newRow("two characters") << ",," << false;
         QTest::newRow("row text") << "(Space)" << false;
+        QTest::newRow("narrow no-break space") << QString(QChar(0x202F)) << true;
+        // They would break or reorder the lines that grouped numbers stand in.
+        QTest::newRow("tab") << "\t" << false;
+        QTest::newRow("line feed") << "\n" << false;
+        QTest::newRow("carriage return") << "\r" << false;
+        QTest::newRow("next line") << QString(QChar(0x0085)) << false;
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << false;
+        QTest::newRow("paragraph separator") << QString(QChar(0x2029)) << false;
+        QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << false;
+        QTest::newRow("right-to-left override") << QString(QChar(0x202E)) << false;
+        QTest::newRow("first strong isolate") << QString(QChar(0x2068)) << false;
     }
 
     void allowedGroupSeparators()

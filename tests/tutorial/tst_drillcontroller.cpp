@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
@@ -343,6 +344,62 @@ private slots:
         typeKeys(keys);
         QCOMPARE(field()->text(), text);
         QCOMPARE(this->page->focusWidget(), field());
+    }
+
+    // An input method's text, and text pasted as the Edit menu pastes it, go in as the
+    // same characters typed would: through the page's key filter, decimal digits of any
+    // script as 0 to 9. Nothing shows while it is being composed.
+    void composedAndPastedAnswers_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("composed");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("text");
+        for (const bool composed : {true, false}) {
+            const char *way = composed ? "input method" : "paste";
+            auto row = [&](const char *name, int page, const QString &brought, const char *text) {
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way, name)))
+                    << page << composed << brought << QString::fromLatin1(text);
+            };
+            row("counting: digits only", 2, QStringLiteral("1 2.3-a,5+"), "1235");
+            row("whole: no decimal separator", 3, QStringLiteral("-42.5\uFF14"), "-4254");
+            row("decimals: full-width digits", 4, QStringLiteral("\uFF13.\uFF15"), "3.5");
+            row("below one: a line break", 5, QStringLiteral("0.\n05"), "0.05");
+        }
+    }
+
+    void composedAndPastedAnswers()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, composed);
+        QFETCH(QString, brought);
+        QFETCH(QString, text);
+        reveal(page);
+        QCOMPARE(field()->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        if (composed) {
+            QInputMethodEvent composing(QStringLiteral("7"), {});
+            QApplication::sendEvent(field(), &composing);
+            QVERIFY(field()->text().isEmpty());
+            QInputMethodEvent commit;
+            commit.setCommitString(brought);
+            QApplication::sendEvent(field(), &commit);
+        } else {
+            field()->paste(brought);
+        }
+        QCOMPARE(field()->text(), text);
+    }
+
+    // A settled question's field takes nothing from an input method.
+    void settledFieldTakesNoComposedText()
+    {
+        reveal(3);
+        settleWrong(QStringLiteral("1"));
+        QVERIFY(!field()->isEnabled());
+        const QString shown = field()->text();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("9"));
+        QApplication::sendEvent(field(), &commit);
+        QCOMPARE(field()->text(), shown);
     }
 
     // After a trimmed separator the caret stands at the end, so typing goes on there.
