@@ -144,7 +144,8 @@ public:
     TextField(QWidget *parent, const QString &name);
     // Returns true to swallow the key. Once set, the field has no other way in: no
     // context menu, no drag and drop, no middle-click paste and no built-in undo; the
-    // edit shortcuts go to the menu commands.
+    // edit shortcuts go to the menu commands. Tab and Shift+Tab reach the filter too, but
+    // move the focus whatever it answers.
     void setKeyDown(std::function<bool(const QString &key)> f);
     std::function<void()> onGotFocus;
     std::function<void()> onTextChange;
@@ -171,6 +172,9 @@ public:
     void setSelStart(int position);
     // The selection start, or the caret when nothing is selected.
     int selStart() const;
+    // From now on the field is no stop of the Tab walk while it is read-only (a field
+    // whose focus handler only hands the focus on); a click still focuses it.
+    void skipTabWhileReadOnly();
 
     // Qt reports a text change before the caret move, so while a key or a paste is being
     // applied the field keeps the text it held before and the caret just after the
@@ -184,6 +188,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
@@ -196,6 +201,7 @@ private:
     friend class LimitValidator;
     std::function<bool(const QString &)> keyDown;
     QString shown;  // the text as of the last change, before the edit under way
+    bool tabSkipsReadOnly = false;
     bool settingText = false;
     bool swallowMouseUp = false;
     bool focusFromCode = false;

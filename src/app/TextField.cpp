@@ -131,11 +131,11 @@ bool TextField::event(QEvent *e)
         }
     }
     if (keyDown && e->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab move the focus. The filter sees them as every key, but refusing
+        // them as characters does not keep the focus here.
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            if (keyDown(Controls::keyText(k)))
-                return true;
-        }
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            keyDown(Controls::keyText(k));
     }
     return QLineEdit::event(e);
 }
@@ -173,6 +173,19 @@ void TextField::keyPressEvent(QKeyEvent *e)
     editing = true;
     QLineEdit::keyPressEvent(e);
     editing = false;
+}
+
+void TextField::skipTabWhileReadOnly()
+{
+    tabSkipsReadOnly = true;
+    setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void TextField::changeEvent(QEvent *e)
+{
+    QLineEdit::changeEvent(e);
+    if (tabSkipsReadOnly && e->type() == QEvent::ReadOnlyChange)
+        setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TextField::focusInEvent(QFocusEvent *e)

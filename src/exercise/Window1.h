@@ -159,6 +159,11 @@ public:
     // Whether Continue may show: the sum on screen is marked, the session has room for
     // another and no report has closed it.
     bool nextSumMayStart() const;
+    // Puts the focus on the student's next step once the sum on screen is settled (marked,
+    // printed, or back from a quit dialog): Continue while another sum may start, else
+    // Print while the session's results wait to be printed, else Quit. While the sum waits
+    // for its number or answer and the focus is in one of its fields, it stays there.
+    void focusNextStep();
     // Edit > Paste into the number field: only text that leaves a number typing could
     // have made goes in; anything else changes nothing and is explained on the message
     // line.
@@ -172,6 +177,7 @@ private:
     void CreateControls();
     void bindControls();
     void attachHandlers();
+    void orderTabStops();
     void Layout();
     QWidget *content = nullptr;
 };
