@@ -163,6 +163,7 @@ public:
     // context menu, no drag and drop, no middle-click paste and no built-in undo; the
     // edit shortcuts go to the menu commands, and an input method's text is typed key by
     // key through the filter (typeKeys), with nothing shown while it is being composed.
+    // Tab and Shift+Tab reach the filter too, but move the focus whatever it answers.
     void setKeyDown(std::function<bool(const QString &key)> f);
     // What a typed key's text stands for, before the key filter sees it; unset, the text
     // as typed. A number field takes every decimal digit as its digit 0 to 9.
@@ -202,6 +203,9 @@ public:
     void setSelStart(int position);
     // The selection start, or the caret when nothing is selected.
     int selStart() const;
+    // From now on the field is no stop of the Tab walk while it is read-only (a field
+    // whose focus handler only hands the focus on); a click still focuses it.
+    void skipTabWhileReadOnly();
 
     // Qt reports a text change before the caret move, so while a key or a paste is being
     // applied the field keeps the text it held before and the caret just after the
@@ -221,6 +225,7 @@ protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
@@ -233,6 +238,7 @@ private:
     friend class LimitValidator;
     std::function<bool(const QString &)> keyDown;
     QString shown;  // the text as of the last change, before the edit under way
+    bool tabSkipsReadOnly = false;
     bool settingText = false;
     bool swallowMouseUp = false;
     bool focusFromCode = false;

@@ -138,13 +138,24 @@ bool PageWindow::focusNextPrevChild(bool next)
 
 bool PageWindow::eventFilter(QObject *watched, QEvent *e)
 {
-    // A step that comes back (enabled, or shown) takes the focus that waits on the page.
-    if ((e->type() == QEvent::EnabledChange || e->type() == QEvent::ShowToParent) && focusWaiting()) {
+    // A step that comes back (enabled, or shown) takes the focus that waits on the page. A
+    // step that waited (Continue, once a count is over) takes it wherever Tab moved it
+    // meanwhile: it is where the lesson goes on.
+    if (e->type() == QEvent::EnabledChange || e->type() == QEvent::ShowToParent) {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->isEnabled() && w->isVisibleTo(this))
+        if (w && w->isEnabled() && w->isVisibleTo(this) && (focusWaiting() || waited(w)))
             focusNextStep();
     }
     return QDialog::eventFilter(watched, e);
+}
+
+bool PageWindow::waited(const QWidget *w) const
+{
+    for (const Step &s : steps) {
+        if (s.control == w)
+            return s.waits;
+    }
+    return false;
 }
 
 void PageWindow::reject()

@@ -91,7 +91,8 @@ public:
     // chain, often to Close or Next). A step that waits (a lesson's Continue) keeps that
     // place while it is shown: while it is disabled, during a count, the focus waits on
     // the page itself, where no key leaves the page, and it comes back to the step as
-    // soon as the step is enabled again. With no steps, Qt places the focus.
+    // soon as the step is enabled again, also from wherever Tab took it meanwhile. With
+    // no steps, Qt places the focus.
     void addStep(const char *name, bool waits = false);
     // The control that takes the focus now; nullptr while the focus waits on the page.
     QWidget *nextStep() const;
@@ -120,6 +121,8 @@ private:
     QList<Step> steps;
     // Whether the focus waits on the page (or is nowhere yet) rather than on a control.
     bool focusWaiting() const;
+    // Whether w is a step that waits while it is disabled.
+    bool waited(const QWidget *w) const;
 };
 
 template <const PageDef &S>

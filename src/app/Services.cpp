@@ -1,5 +1,7 @@
 #include "app/Services.h"
 
+#include "app/FocusFrame.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -44,6 +46,7 @@ void messageBox(QWidget *parent, const QString &text)
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallimo"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    FocusFrame::showFromTheStart(&box);
     box.exec();
 }
 

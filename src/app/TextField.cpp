@@ -222,11 +222,11 @@ bool TextField::event(QEvent *e)
         }
     }
     if (keyDown && e->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab move the focus. The filter sees them as every key, but refusing
+        // them as characters does not keep the focus here.
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            if (keyDown(Controls::keyText(k)))
-                return true;
-        }
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            keyDown(Controls::keyText(k));
     }
     return QLineEdit::event(e);
 }
@@ -298,6 +298,19 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
     if (query == Qt::ImEnabled && (keyDown || isReadOnly() || !isEnabled()))
         return false;
     return QLineEdit::inputMethodQuery(query);
+}
+
+void TextField::skipTabWhileReadOnly()
+{
+    tabSkipsReadOnly = true;
+    setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void TextField::changeEvent(QEvent *e)
+{
+    QLineEdit::changeEvent(e);
+    if (tabSkipsReadOnly && e->type() == QEvent::ReadOnlyChange)
+        setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TextField::focusInEvent(QFocusEvent *e)

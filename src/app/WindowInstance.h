@@ -1,10 +1,13 @@
 #pragma once
 // One instance per window class. instance() returns the open window or builds a new one:
 // the constructor lays out the design values and the controls, then openEvents() runs the
-// controls' Open handlers and the window's Event_Open, and the window is shown. Close()
-// forgets the instance at once, so the next instance() builds it afresh.
+// controls' Open handlers and the window's Event_Open, and the window is shown, drawing
+// where its focus stands from the start. Close() forgets the instance at once, so the
+// next instance() builds it afresh.
 
 #include <QWidget>
+
+#include "app/FocusFrame.h"
 
 template <class W>
 class WindowInstance {
@@ -15,6 +18,7 @@ public:
             W *w = new W();
             s_current = w;
             w->setAttribute(Qt::WA_DeleteOnClose);
+            FocusFrame::showFromTheStart(w);
             w->openEvents();
             if (s_current == w)
                 w->show();

@@ -114,8 +114,7 @@ void QuitDialogBox::afterDontQuit()
     if (Window1 *w = Window1::existing()) {
         w->resumeAfterMarking();
         // The session goes on: its next step is Continue, not Quit again.
-        if (!w->ContinueButton->isHidden())
-            w->ContinueButton->setFocus();
+        w->focusNextStep();
     }
 }
 
@@ -128,4 +127,10 @@ void QuitDialogBox2::Event_Open()
         StaticText1->setVisible(false);
 }
 
-void QuitDialogBox2::DonQuitButton_Action() { closeInstance(this); }
+void QuitDialogBox2::DonQuitButton_Action()
+{
+    closeInstance(this);
+    // A printed session goes back to its next step; a sum in progress keeps its focus.
+    if (Window1 *w = Window1::existing(); w && Module1.flag2 == 1)
+        w->focusNextStep();
+}

@@ -162,6 +162,11 @@ public:
     // After a printed report: the sum whose number is still being keyed in is closed, so
     // that the window agrees with the paper.
     void closeOpenSum();
+    // Puts the focus on the student's next step once the sum on screen is settled (marked,
+    // printed, or back from a quit dialog): Continue while another sum may start, else
+    // Print while the session's results wait to be printed, else Quit. While the sum waits
+    // for its number or answer and the focus is in one of its fields, it stays there.
+    void focusNextStep();
     // Edit > Paste into the number field: only text that leaves a number typing could
     // have made goes in; anything else changes nothing and is explained on the message
     // line.
@@ -175,6 +180,7 @@ private:
     void CreateControls();
     void bindControls();
     void attachHandlers();
+    void orderTabStops();
     void Layout();
     QWidget *content = nullptr;
 };

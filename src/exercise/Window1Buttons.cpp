@@ -92,6 +92,27 @@ bool Window1::nextSumMayStart() const
     return Module1.sumMarked() && Module1.N != Module1.MaxNo && Module1.flag2 != 1;
 }
 
+void Window1::focusNextStep()
+{
+    const QWidget *f = focusWidget();
+    const bool working = (f == AnswerField && AnswerField->isEnabled() && !AnswerField->isHidden())
+                         || (f == PopupMenu1 && PopupMenu1->isEnabled() && !PopupMenu1->isHidden())
+                         || (f == NumberField && NumberField->isEnabled() && !NumberField->isHidden()
+                             && !NumberField->isReadOnly());
+    if (working)
+        return;
+    // A printed session has nothing left to lose: its step is Quit.
+    QWidget *step = nullptr;
+    if (!ContinueButton->isHidden())
+        step = ContinueButton;
+    else if (Module1.flag2 != 1 && !PrintButton->isHidden() && PrintButton->isEnabled())
+        step = PrintButton;
+    else if (!QuitButton->isHidden())
+        step = QuitButton;
+    if (step)
+        step->setFocus(Qt::TabFocusReason);
+}
+
 void Window1::QuitButton_Action()
 {
     Services::beep();

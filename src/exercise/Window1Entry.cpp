@@ -197,8 +197,12 @@ void Window1::NumberField_GotFocus()
         AnswerField->SetFocus();
     } else if (Module1.Level == ModeOwnNumbers && !NumberField->isReadOnly()) {
         NumberField->setFocus();
-    } else if (QWidget *f = focusWidget()) {
-        f->clearFocus();
+    } else {
+        // The number takes no typing: the focus goes on to the next step where there is
+        // one, and is dropped otherwise.
+        focusNextStep();
+        if (focusWidget() == NumberField)
+            NumberField->clearFocus();
     }
 }
 

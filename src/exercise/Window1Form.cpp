@@ -36,7 +36,7 @@ protected:
 using namespace Form;
 
 // The exercise window's controls in creation order (a later one lies above an earlier
-// one, and the order is the tab order). Places are the content's, 733 x 550.
+// one; the tab order is set apart, see orderTabStops). Places are the content's, 733 x 550.
 constexpr Row kForm[] = {
     rect("Rectangle2", {190, 346, 344, 26}, 0xffffff, 0x000000),
     field("AnswerField", {192, 349, 340, 22}, helv(15, Bold), Align::Left, 0x6c18b0).in("Rectangle2").most(42)
@@ -136,7 +136,24 @@ void Window1::CreateControls()
     Form::build(content, kForm);
     bindControls();
     attachHandlers();
+    orderTabStops();
     Timer1->start();
+}
+
+// Tab follows the student's work: the set-up panel, then the sum (number, figures, answer,
+// OK, Continue), then the session's buttons. Qt skips what is hidden or disabled. Fields
+// that only show a number (the sum's number, a number that takes no typing) are no stops:
+// their focus handlers would only hand the focus on.
+void Window1::orderTabStops()
+{
+    const QList<QWidget *> order{
+        PopupMenu2, RadioButton1, RadioButton2, PopupMenu3, PopupMenu5, AnswerForm, NameField, DateField, ClassField,
+        StartButton, NumberField, PopupMenu1, AnswerField, OKButton, ContinueButton, PrintButton, QuitButton,
+        HelpButton, PushButton2};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    EquationNumber->skipTabWhileReadOnly();
+    NumberField->skipTabWhileReadOnly();
 }
 
 #define BIND(control) Form::bind(content, control, #control)

@@ -150,11 +150,9 @@ void Window1::OKButton_Action()
         RorWStaticText->setText(Module1.RW);
         Canvas3->show();
         AnswerField->hide();
-        // The next step is Continue; without it, no key may act on the marked sum.
-        if (!ContinueButton->isHidden())
-            ContinueButton->setFocus();
-        else if (QWidget *focused = focusWidget())
-            focused->clearFocus();
+        // The next step is Continue; without it (a printed session), Quit. No key there
+        // acts on the marked sum.
+        focusNextStep();
         break;
     }
     }

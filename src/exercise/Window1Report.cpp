@@ -76,6 +76,7 @@ void Window1::PrintButton_Action()
     // A cancel is the student's own choice and stays silent.
     if (accepted && !printed)
         Services::messageBox(this, QStringLiteral("The report could not be printed."));
+    focusNextStep();
 }
 
 void Window1::closeOpenSum()

@@ -1,12 +1,17 @@
 // The exercise window from the keyboard: every key goes to whatever has the focus. Once a
-// sum is marked the focus stands on Continue, and a single key there only goes on to the
-// next sum, whose answer (or number) field then has the focus; at the last sum it stands
-// on Print; after a message box about the answer it is back in the answer field.
+// sum is marked the focus stands on Continue (on Quit in a printed session), and a single
+// key there only goes on to the next sum, whose answer (or number) field then has the
+// focus; at the last sum it stands on Print; after a message box about the answer it is
+// back in the answer field. Tab walks the window's shown, enabled controls, and the focus
+// the program places shows at once.
 
 #include <QtTest>
 
 #include "ExerciseFixture.h"
+#include "exercise/QuitDialogBox.h"
 #include "numbers/Platform.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +62,41 @@ class TestExerciseFocus : public QObject {
     {
         return mode == OwnNumbers ? static_cast<QWidget *>(f.w->NumberField) : f.w->AnswerField;
     }
+
+    // Presses the key until the focus is back where it started (or has been lost, or 40
+    // presses have passed); returns the names of the stops, the start last.
+    static QStringList walk(Qt::Key key)
+    {
+        QWidget *start = focused();
+        QStringList stops;
+        for (int k = 0; k < 40; ++k) {
+            QTest::keyClick(focused(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            if (!focused()) {
+                stops << QStringLiteral("(nowhere)");
+                break;
+            }
+            stops << focused()->objectName();
+            if (focused() == start)
+                break;
+        }
+        return stops;
+    }
+
+    // The controls of the window that Tab may stop at now: shown, enabled and taking the
+    // focus by Tab.
+    QStringList tabStops() const
+    {
+        QStringList stops;
+        for (QWidget *c : f.w->findChildren<QWidget *>()) {
+            if ((c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisibleTo(f.w) && c->isEnabled()
+                && !c->objectName().isEmpty())
+                stops << c->objectName();
+        }
+        stops.sort();
+        return stops;
+    }
+
+    static QImage shot(QWidget *w) { return w->grab().toImage(); }
 
 private slots:
     void initTestCase()
@@ -114,14 +154,85 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(f.w->OKButton->isHidden());
         QVERIFY(f.w->ContinueButton->isHidden());
+        // A printed session has nothing left to lose: its next step is Quit, which asks.
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->QuitButton));
         const QString number = f.w->NumberField->text();
-        QWidget *target = focused() ? focused() : f.w;
+        QWidget *target = focused();
         QTest::keyClicks(target, QStringLiteral("7"));
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClick(target, Qt::Key_Space);
         QCOMPARE(f.w->NumberField->text(), number);
         QCOMPARE(Module1.N, 1);
         QVERIFY(f.w->OKButton->isHidden());
+        QVERIFY(QuitDialogBox2::existing());
+        QCOMPARE(Module1.switch_, 0);
+        QuitDialogBox2::existing()->DonQuitButton->click();
+    }
+
+    // Tab walks every shown, enabled control of the window once, in the order of the
+    // student's work, and Shift+Tab walks back; no field takes the focus only to drop it.
+    // While a sum waits for its answer, and once it is marked, in both topics.
+    void tabWalk_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QStringList>("stops");  // from the focus the window gives
+        const QStringList marked{"PrintButton", "QuitButton", "HelpButton", "PushButton2", "ContinueButton"};
+        QTest::newRow("program's numbers, answering")
+            << int(ProgramNumbers) << false << QStringList{"OKButton", "HelpButton", "PushButton2", "AnswerField"};
+        QTest::newRow("own numbers, answering")
+            << int(OwnNumbers) << false
+            << QStringList{"OKButton", "HelpButton", "PushButton2", "NumberField", "PopupMenu1", "AnswerField"};
+        QTest::newRow("standard form, answering")
+            << int(StandardForm) << false << QStringList{"OKButton", "HelpButton", "PushButton2", "AnswerField"};
+        QTest::newRow("program's numbers, marked") << int(ProgramNumbers) << true << marked;
+        QTest::newRow("own numbers, marked") << int(OwnNumbers) << true << marked;
+        QTest::newRow("standard form, marked") << int(StandardForm) << true << marked;
+    }
+
+    void tabWalk()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, marked);
+        QFETCH(QStringList, stops);
+        const QString answer = startFirstSum(Mode(mode));
+        QVERIFY(!answer.isEmpty());
+        if (marked) {
+            QTest::keyClicks(focused(), answer);
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QVERIFY(f.w->OKButton->isHidden());
+        }
+        QVERIFY(focused());
+        QCOMPARE(walk(Qt::Key_Tab), stops);
+        QStringList sorted = stops;
+        sorted.sort();
+        QCOMPARE(sorted, tabStops());
+
+        QStringList back = stops;
+        back.removeLast();
+        std::reverse(back.begin(), back.end());
+        back << stops.last();
+        QCOMPARE(walk(Qt::Key_Backtab), back);
+        QCOMPARE(Module1.N, 1);
+        QCOMPARE(f.w->OKButton->isHidden(), marked);
+    }
+
+    // Where the program puts the focus (Continue, once a sum is marked) the window draws it
+    // at once, as it does after Tab: the same pixels before and after Tab, Shift+Tab.
+    void focusShowsAtOnce()
+    {
+        const QString answer = startFirstSum(ProgramNumbers);
+        QVERIFY(!answer.isEmpty());
+        QTest::keyClicks(focused(), answer);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
+        const QImage placed = shot(f.w);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QVERIFY(focused() != f.w->ContinueButton);
+        QVERIFY(shot(f.w) != placed);  // the frame has moved on
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
+        QCOMPARE(shot(f.w), placed);
     }
 
     // At the last sum Continue only says so: the focus goes to Print, the step that is left.

@@ -97,12 +97,13 @@ private slots:
         flagsAreClear();
     }
 
-    // The other keys a line edit knows never get in.
+    // The other keys a line edit knows never get in. Tab is no character either: it
+    // moves the focus on, to the chooser of figures.
     void otherKeysAreRefused()
     {
         start(QStringLiteral(","));
         prepare(QStringLiteral("1,234"), 3);
-        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab}) {
+        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
             QTest::keyClick(field, k);
             QCOMPARE(field->text(), QStringLiteral("1,234"));
             QCOMPARE(field->cursorPosition(), 3);
@@ -113,6 +114,9 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QVERIFY(!field->hasSelectedText());
         QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->text(), QStringLiteral("1,234"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->PopupMenu1));
     }
 
     // Regrouping with a comma as thousands separator; the question records the number

@@ -230,6 +230,72 @@ private slots:
         QVERIFY(enabledItems().contains("FilePrint"));
     }
 
+    // Sums on the student's own numbers by keys alone: the number, Tab to the chooser,
+    // Down for the figures (the answer field then has the focus), the answer and Return,
+    // Space on Continue, the next number. The same sum again is refused, and the keys lead
+    // on from there as well: Tab back to the chooser, another row, the answer.
+    void ownNumbersByKeys()
+    {
+        Window1 *w = f.w;
+        auto focused = [] { return QApplication::focusWidget(); };
+        auto widget = [](QWidget *c) { return c; };
+        Module1.TSep = QStringLiteral(",");
+        Module1.TSepDec = QString();
+        f.click(w->RadioButton2);
+        f.typeName("Ann");
+        QTest::keyClick(focused(), Qt::Key_Return);  // Practise Now
+        QCOMPARE(Module1.N, 1);
+
+        struct Sum {
+            const char *number;
+            int downs;  // presses of Down on the chooser
+            const char *answer;
+            bool refusedFirst;  // the same sum as an earlier one: refused, then one more Down
+        };
+        const Sum sums[] = {{"456", 1, "500", false}, {"456", 1, "460", true}, {"-0.0872", 2, "-0.087", false}};
+        for (const Sum &sum : sums) {
+            const int n = Module1.N;
+            QCOMPARE(focused(), widget(w->NumberField));
+            QTest::keyClicks(focused(), QString::fromLatin1(sum.number));
+            QCOMPARE(w->NumberField->text(), QString::fromLatin1(sum.number));
+            // Shift+Tab leaves the number too, and Tab comes back to it.
+            QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(focused() && focused() != w->NumberField);
+            while (focused() && focused() != w->NumberField)
+                QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(w->NumberField->text(), QString::fromLatin1(sum.number));
+
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), widget(w->PopupMenu1));
+            QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Select"));
+            for (int k = 0; k < sum.downs; ++k)
+                QTest::keyClick(w->PopupMenu1, Qt::Key_Down);
+            if (sum.refusedFirst) {
+                QCOMPARE(f.messages.size(), 1);
+                QVERIFY(f.messages.last().startsWith(QStringLiteral("This sum is the same as Question Number 1.")));
+                QVERIFY(!w->AnswerField->isEnabled());
+                QCOMPARE(focused(), widget(w->NumberField));
+                QTest::keyClick(focused(), Qt::Key_Tab);
+                QCOMPARE(focused(), widget(w->PopupMenu1));
+                QTest::keyClick(focused(), Qt::Key_Down);
+            }
+            QCOMPARE(Module1.Nsig, sum.downs + (sum.refusedFirst ? 1 : 0));
+            QCOMPARE(focused(), widget(w->AnswerField));
+            QVERIFY(!w->OKButton->isHidden());
+
+            QTest::keyClicks(focused(), QString::fromLatin1(sum.answer));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QVERIFY(w->OKButton->isHidden());
+            QCOMPARE(Module1.r2[n], Module1.Tik);
+            QCOMPARE(Module1.Question[n], QString::fromLatin1(sum.number));
+            QCOMPARE(focused(), widget(w->ContinueButton));
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QCOMPARE(Module1.N, n + 1);
+        }
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(focused(), widget(w->NumberField));
+    }
+
     // The box with the sum's number passes the focus on to the answer field while a sum
     // waits for its answer, and lets it go once the sum is marked, whether focused from
     // code or clicked.

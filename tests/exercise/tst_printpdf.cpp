@@ -1,6 +1,7 @@
 // The print run on the real exercise window: printing into a PDF file through the print
-// dialog seam, the end states of the buttons and the message line, the hover hints, the
-// stored page set-up, and a print that fails after the dialog.
+// dialog seam, the end states of the buttons and the message line, where the focus stands
+// afterwards, the hover hints, the stored page set-up, and a print that fails after the
+// dialog.
 
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
+#include "exercise/QuitDialogBox.h"
 #include "numbers/Report.h"
 
 class TestPrintPdf : public QObject {
@@ -253,6 +255,74 @@ private slots:
         const Report::Times t = Report::times(754, sums);
         QCOMPARE(Module1.AveMin, t.aveMin);
         QCOMPARE(Module1.AveSec, t.aveSec);
+    }
+
+    // A print run started by keys leaves the focus on the window's next step: Continue
+    // while another sum may start, Print while the results still wait (a cancel at the
+    // last sum), else Quit; a printed session has nothing left to lose. Space on Quit then
+    // asks, and "Don't Quit" comes back to Quit.
+    void focusAfterPrinting_data()
+    {
+        QTest::addColumn<bool>("byCommand");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<int>("flag2Before");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Print button, printed") << false << true << 5 << 0 << "QuitButton";
+        QTest::newRow("Print button, cancelled") << false << false << 5 << 0 << "ContinueButton";
+        QTest::newRow("Print button, cancelled at the last sum") << false << false << 300 << 0 << "PrintButton";
+        QTest::newRow("Print command, printed") << true << true << 5 << 0 << "QuitButton";
+        QTest::newRow("Print command, cancelled") << true << false << 5 << 0 << "ContinueButton";
+        QTest::newRow("Print command, cancelled after a printed report") << true << false << 5 << 1 << "QuitButton";
+        QTest::newRow("Print command, reprint") << true << true << 5 << 1 << "QuitButton";
+    }
+
+    void focusAfterPrinting()
+    {
+        QFETCH(bool, byCommand);
+        QFETCH(bool, printed);
+        QFETCH(int, sums);
+        QFETCH(int, flag2Before);
+        QFETCH(QString, step);
+        auto focused = [] { return QApplication::focusWidget(); };
+        newSession(sums, 0);
+        Module1.flag2 = flag2Before;
+        w->ContinueButton->setVisible(w->nextSumMayStart());
+        outputFile = pdfPath(QStringLiteral("focus"));
+        accept = printed;
+        // Where marking (or Continue at the last sum) leaves the focus.
+        (w->ContinueButton->isHidden() ? w->PrintButton : w->ContinueButton)->setFocus();
+        QVERIFY(focused());
+
+        if (byCommand) {
+            App::instance()->EnableMenuItems();
+            QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
+        } else {
+            if (focused() == w->ContinueButton)
+                QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), static_cast<QWidget *>(w->PrintButton));
+            QTest::keyClick(focused(), Qt::Key_Space);
+        }
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(Module1.flag2, printed ? 1 : flag2Before);
+        QVERIFY(w->focusWidget());
+        QCOMPARE(w->focusWidget()->objectName(), step);
+        QCOMPARE(focused(), w->focusWidget());
+
+        if (step != QLatin1String("QuitButton"))
+            return;
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QPointer<QuitDialogBox2> ask = QuitDialogBox2::existing();
+        QVERIFY(ask);
+        QApplication::setActiveWindow(ask);
+        QVERIFY(QTest::qWaitForWindowActive(ask));
+        QTest::keyClick(focused(), Qt::Key_Space);  // "Don't Quit"
+        QVERIFY(!QuitDialogBox2::existing());
+        QCOMPARE(Module1.switch_, 0);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->QuitButton));
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(focused(), static_cast<QWidget *>(w->QuitButton));
     }
 
     // The hover hints speak only while the button is disabled.

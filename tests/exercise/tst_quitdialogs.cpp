@@ -314,6 +314,85 @@ private slots:
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->ContinueButton));
     }
 
+    // A dialog opens with "Don't Quit" framed as the focus, as it is after Tab: the dialog
+    // looks the same before and after Tab, Shift+Tab.
+    void focusShowsAtOnce_data()
+    {
+        QTest::addColumn<int>("flag2");
+        QTest::newRow("QuitDialogBox") << 0;
+        QTest::newRow("QuitDialogBox2") << 1;
+    }
+
+    void focusShowsAtOnce()
+    {
+        QFETCH(int, flag2);
+        afterMarking(3, flag2);
+        ask(QuitButtonRequest);
+        QuitDialogBase *d = openDialog();
+        QVERIFY(d);
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        const QImage opened = d->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->Quit1));
+        QVERIFY(d->grab().toImage() != opened);  // the frame has moved
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(d->grab().toImage(), opened);
+        QCOMPARE(Module1.switch_, 0);
+    }
+
+    // Back from "Don't Quit" the exercise window's focus stands on its next step, also
+    // when it stood nowhere before: Continue while another sum may start; at the last sum
+    // Print, the results still waiting; in a printed session Quit.
+    void focusAfterDontQuit_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("QuitDialogBox, Space") << int(QuitButtonRequest) << 3 << 0 << int(Qt::Key_Space)
+                                              << "ContinueButton";
+        QTest::newRow("QuitDialogBox at the last sum, Escape")
+            << int(QuitButtonRequest) << 300 << 0 << int(Qt::Key_Escape) << "PrintButton";
+        QTest::newRow("QuitDialogBox2 after printing, Space")
+            << int(QuitButtonRequest) << 3 << 1 << int(Qt::Key_Space) << "QuitButton";
+        QTest::newRow("QuitDialogBox2 after printing, quit command, Escape")
+            << int(QuitCommandRequest) << 3 << 1 << int(Qt::Key_Escape) << "QuitButton";
+        QTest::newRow("QuitDialogBox2 after printing, close box, Space")
+            << int(CloseBoxRequest) << 3 << 1 << int(Qt::Key_Space) << "QuitButton";
+    }
+
+    void focusAfterDontQuit()
+    {
+        QFETCH(int, request);
+        QFETCH(int, sums);
+        QFETCH(int, flag2);
+        QFETCH(int, key);
+        QFETCH(QString, step);
+        afterMarking(sums, flag2, flag2 == 0);
+        if (flag2 == 0 && sums == 300)
+            w->ContinueButton->hide();
+        if (QWidget *f = w->focusWidget())
+            f->clearFocus();
+        QVERIFY(!w->focusWidget());
+        ask(request);
+        QPointer<QuitDialogBase> d = openDialog();
+        QVERIFY(d);
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(!openDialog());
+        QVERIFY(w->focusWidget());
+        QCOMPARE(w->focusWidget()->objectName(), step);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->focusWidget());
+        QCOMPARE(Module1.switch_, 0);
+    }
+
     // Each opening builds the dialog afresh and looks at the session again.
     void reopenedDialogLooksAgain()
     {

@@ -305,7 +305,7 @@ private slots:
         QTest::newRow("counting: digits only") << 2 << "." << " " << "1 2.3-a,5+" << "1235";
         QTest::newRow("counting: Home swallowed") << 2 << "." << " " << "12" + home + "3" << "123";
         QTest::newRow("counting: Left, not Delete") << 2 << "." << " " << "12" + left + del + "3" << "132";
-        QTest::newRow("counting: Tab swallowed") << 2 << "." << " " << "1" + tab + "2" << "12";
+        QTest::newRow("counting: Tab is no character") << 2 << "." << " " << "1" + tab + "2" << "12";
         QTest::newRow("counting: no length limit") << 2 << "." << " " << QString(31, QLatin1Char('7'))
                                                    << QString(31, QLatin1Char('7'));
 
@@ -327,7 +327,7 @@ private slots:
         QTest::newRow("decimals, no grouping: Home") << 4 << "." << "" << "12" + home + "3" << "123";
         QTest::newRow("decimals: comma and full stop") << 4 << "," << "." << "1..234,,5" << "1.234,5";
         QTest::newRow("below one: comma twice") << 5 << "," << "." << "0,,05" << "0,05";
-        QTest::newRow("below one: Tab swallowed") << 5 << "." << " " << "0" + tab + ".5" << "0.5";
+        QTest::newRow("below one: Tab is no character") << 5 << "." << " " << "0" + tab + ".5" << "0.5";
     }
 
     void keys()
@@ -343,7 +343,11 @@ private slots:
         reveal(page);
         typeKeys(keys);
         QCOMPARE(field()->text(), text);
-        QCOMPARE(this->page->focusWidget(), field());
+        // Tab moves the focus on; every other key leaves it in the field.
+        if (keys.contains(QLatin1Char(kTab)))
+            QVERIFY(this->page->focusWidget() != field());
+        else
+            QCOMPARE(this->page->focusWidget(), field());
     }
 
     // An input method's text, and text pasted as the Edit menu pastes it, go in as the

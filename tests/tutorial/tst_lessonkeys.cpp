@@ -7,10 +7,12 @@
 #include "tutorial/RoundingStudent.h"
 
 // The tutorial from the keyboard alone: every key goes to whatever has the focus. A page
-// opens on Continue; Space presses it step by step, also while a count runs, when the
-// focus waits on the page and no key leaves it; then the focus is in the drill's answer,
-// on "Next Sum" once a question is settled, or on the way on where a page has no drill.
-// The note that "More..." opens leads back to the page's next step.
+// opens on Continue, drawn as the focus; Space presses it step by step, also while a
+// count runs, when the focus waits on the page and no single key leaves it; Tab may walk
+// the page meanwhile, and the focus is back on Continue when the count is over. Then the
+// focus is in the drill's answer, on "Next Sum" once a question is settled, or on the
+// way on where a page has no drill. The note that "More..." opens leads back to the
+// page's next step.
 namespace {
 
 using namespace RoundingStudent;
@@ -194,6 +196,81 @@ private slots:
             QVERIFY(stays(page, number));
             QCOMPARE(focused(), page->control(answerOf(number)));
         }
+    }
+
+    // Tab and Shift+Tab during a count move the focus to the page's other buttons (Close,
+    // Back, Next), but once the count is over it is back on Continue: the next Space goes
+    // on with the lesson and the page stays open.
+    void tabDuringCount_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QList<int>>("keys");  // Qt::Key_Tab or Qt::Key_Backtab
+        const int tab = Qt::Key_Tab, back = Qt::Key_Backtab;
+        for (int n = 3; n <= 5; ++n) {
+            QTest::addRow("Revision%d, Tab", n) << n << QList<int>{tab};
+            QTest::addRow("Revision%d, Shift+Tab", n) << n << QList<int>{back};
+            QTest::addRow("Revision%d, Tab Tab Shift+Tab", n) << n << QList<int>{tab, tab, back};
+        }
+    }
+
+    void tabDuringCount()
+    {
+        QFETCH(int, number);
+        QFETCH(QList<int>, keys);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        PushButton *cont = page->button("PushButton3");
+        QTimer *count = nullptr;
+        for (int k = 0; k < 10 && !count; ++k) {
+            QCOMPARE(focused(), static_cast<QWidget *>(cont));
+            QTest::keyClick(focused(), Qt::Key_Space);
+            count = runningTimer(page);
+        }
+        QVERIFY(count);
+        QCOMPARE(focused(), static_cast<QWidget *>(page));
+        for (int key : keys) {
+            QTest::keyClick(focused(), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(focused() && focused() != page && focused() != cont);
+        }
+        QVERIFY(endCount(page) > 0);
+        QCOMPARE(focused(), static_cast<QWidget *>(cont));
+        const QStringList before = shownControls(page);
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(stays(page, number));
+        QVERIFY(shownControls(page) != before);  // the lesson's next step
+    }
+
+    // A page opens with its Continue framed as the focus, as it is after Tab; so is
+    // Continue when a count hands it back. The page looks the same before and after Tab,
+    // Shift+Tab.
+    void focusShowsAtOnce_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("afterCount");
+        QTest::newRow("Revision1 opening") << 1 << false;
+        QTest::newRow("Revision3 opening") << 3 << false;
+        QTest::newRow("Revision3 after a count") << 3 << true;
+    }
+
+    void focusShowsAtOnce()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, afterCount);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        QWidget *cont = page->control(continueOf(number));
+        if (afterCount) {
+            while (!runningTimer(page))
+                QTest::keyClick(focused(), Qt::Key_Space);
+            QVERIFY(endCount(page) > 0);
+        }
+        QCOMPARE(focused(), cont);
+        const QImage placed = page->grab().toImage();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QVERIFY(focused() != cont);
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), cont);
+        QCOMPARE(page->grab().toImage(), placed);
     }
 
     // "More..." on Revision4, then the note's "OK" from the keyboard: the page comes back
