@@ -65,7 +65,8 @@ int layOut(const StaticText *label, const QString &text, int width, QPaintDevice
 {
     // The label draws its underline itself (StaticText::drawText).
     QFont face = label->font();
-    face.setUnderline(false);
+    if (face.underline())
+        face.setUnderline(false);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
