@@ -11,6 +11,7 @@
 #include "tutorial/TutorialPages.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
+#include "app/Pictures.h"
 #include "app/Services.h"
 #include "app/Window2.h"
 #include "exercise/Window1.h"
@@ -32,6 +33,8 @@ void App::_Startup()
 {
     App *app = instance();
     Shell::install(app);
+    // Every window without an icon of its own shows the application's.
+    QApplication::setWindowIcon(Pictures::programIcon());
     Tutorial::setNoteReturn([] { HelpWindow2::instance()->show(); });
     Menu::instance();
     app->_ApplicationAddMenuHandlers();

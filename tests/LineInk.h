@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -57,6 +58,35 @@ struct Drawing {
             missing += !found;
         }
         return missing;
+    }
+
+    // Across a straight run of design pixels as gaps() looks at it: for each device pixel
+    // along it, the device pixels with ink, and those that are soft (neither ink nor
+    // ground). The least and most ink found, and the most soft pixels.
+    struct Across {
+        int leastInk = INT_MAX;
+        int mostInk = 0;
+        int mostSoft = 0;
+    };
+    Across across(QPoint from, QPoint to, const Ink &ink, const Ink &ground, int spread = 1) const
+    {
+        const bool alongX = from.y() == to.y();
+        const int lo = alongX ? qMin(from.x(), to.x()) : qMin(from.y(), to.y());
+        const int hi = alongX ? qMax(from.x(), to.x()) : qMax(from.y(), to.y());
+        const int at = alongX ? from.y() : from.x();
+        Across a;
+        for (int d = int(std::ceil(lo * ratio)) + 1; d <= int(std::floor((hi + 1) * ratio)) - 2; ++d) {
+            int inked = 0, soft = 0;
+            for (int e = int(std::ceil(at * ratio - spread)); e <= int(std::floor((at + 1) * ratio + spread)) - 1; ++e) {
+                const QRgb p = alongX ? image.pixel(d, e) : image.pixel(e, d);
+                inked += ink(p);
+                soft += !ink(p) && !ground(p);
+            }
+            a.leastInk = qMin(a.leastInk, inked);
+            a.mostInk = qMax(a.mostInk, inked);
+            a.mostSoft = qMax(a.mostSoft, soft);
+        }
+        return a;
     }
 
     // The same for a slanted line through the centres of its end pixels.

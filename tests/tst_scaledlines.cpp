@@ -185,6 +185,92 @@ private slots:
         expectLooked({"HelpWindow101.Line1", "HelpWindow101.Line2", "HelpWindow101.Line3", "HelpWindow110.Line1"});
     }
 
+    // The bars of the fractions 1/10000 (page 101) and 1/1000 (page 102): the underline of
+    // "  1  " over the denominator, whole under the text with its blanks, on the row below
+    // the baseline where the font puts it at ratio 1. It is a line like the others: as
+    // thick, and solid, which the part under the blanks shows with no glyph near it.
+    void fractionBars_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("HelpWindow101") << 101 << QPoint(152, 319) << QPoint(181, 319);
+        QTest::newRow("HelpWindow102") << 102 << QPoint(189, 190) << QPoint(218, 190);
+    }
+    void fractionBars()
+    {
+        QFETCH(int, page);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        Module1.DecPt = QStringLiteral(".");
+        PageWindow *w = page == 101 ? static_cast<PageWindow *>(HelpWindow101::instance())
+                                    : static_cast<PageWindow *>(HelpWindow102::instance());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const LineInk::Drawing d = LineInk::draw(w);
+        const LineInk::Ink black = LineInk::colour(Qt::black);
+        const LineInk::Ink unlikeGround = LineInk::unlike(w->palette().color(QPalette::Window));
+        const LineInk::Ink ground = [&](QRgb p) { return !unlikeGround(p); };
+        QCOMPARE(d.gaps(from, to, black), 0);
+        const int thick = qMax(1, int(std::floor(d.ratio + 1e-9)));
+        for (const QPoint &blanks : {from, to - QPoint(11, 0)}) {
+            const LineInk::Drawing::Across a = d.across(blanks, blanks + QPoint(11, 0), black, ground);
+            QCOMPARE(a.leastInk, thick);
+            QCOMPARE(a.mostInk, thick);
+            QCOMPARE(a.mostSoft, 0);
+        }
+        w->closePage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // On tutorial page 6 the raised "n" of "A x 10ⁿ" stands clear of the "0" before it:
+    // where a pixel of the one meets a pixel of the other (side or corner), one of them is
+    // faint, less than 30 % of the way from the ground to the text's colour. At ratios 1
+    // and 2 the faint edges meet at 25 % at most; at 1.25 and 1.5 the glyphs' rounding
+    // could bring them together at 40 %.
+    void exponentClearOfItsBase()
+    {
+        QWidget *page = Revision6::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        auto *line = page->findChild<StaticText *>("StaticText12");
+        auto *exponent = page->findChild<StaticText *>("StaticText13");
+        QVERIFY(line && exponent);
+        const QColor ground = page->palette().color(QPalette::Window);
+        const auto distance = [&](QRgb p, const QColor &c) {
+            return qAbs(qRed(p) - c.red()) + qAbs(qGreen(p) - c.green()) + qAbs(qBlue(p) - c.blue());
+        };
+        const int full = distance(Controls::textColor(exponent).rgb(), ground);
+        // The strong pixels of one label alone, in a part of the window given in design
+        // pixels: around the "10" (the comma after its blanks left out), around the "n".
+        const auto inkOf = [&](StaticText *shown, StaticText *hidden, const QRectF &place) {
+            shown->show();
+            hidden->hide();
+            const LineInk::Drawing d = LineInk::draw(page);
+            const QRect around = QRectF(place.topLeft() * d.ratio, place.bottomRight() * d.ratio).toRect();
+            QList<QPoint> ink;
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    if (distance(d.image.pixel(x, y), ground) >= 0.3 * full)
+                        ink << QPoint(x, y);
+                }
+            }
+            return ink;
+        };
+        const QList<QPoint> base = inkOf(line, exponent, QRectF(QPointF(120, 322), QPointF(148, 350)));
+        const QList<QPoint> raised = inkOf(exponent, line, QRectF(QPointF(130, 322), QPointF(165, 350)));
+        QVERIFY(!base.isEmpty() && !raised.isEmpty());
+        for (const QPoint &a : base) {
+            for (const QPoint &b : raised) {
+                QVERIFY2(qMax(qAbs(a.x() - b.x()), qAbs(a.y() - b.y())) > 1,
+                         qPrintable(QStringLiteral("the n touches the 0 at device pixels %1,%2 and %3,%4")
+                                        .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+            }
+        }
+        line->show();
+        exponent->show();
+        page->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The program help window's tabs.
     void programHelp()
     {

@@ -1,8 +1,11 @@
 // Paints Tallimo's twelve pictures and saves them into the folder named on the command
 // line: makepictures <folder>. The file names are the ones the program asks for; the
 // content is PNG whatever the extension says (the loader goes by content), except the
-// backdrop: it is painted at every start, and a raw PPM decodes several times faster
-// than a PNG of that size.
+// backdrop: it is painted at every start, and a raw PPM costs start-up far less than a
+// PNG of it. Measured with scripts/startup-benchmark, the whole start takes 141 million
+// instructions with the PPM against 183 million with a PNG at ratio 1, and 172 million
+// against 329 million at ratio 2, where the copy at twice the size is read; the PPMs
+// take 1.2 MB and 4.8 MB where PNGs would take 56 kB and 141 kB.
 // Each picture is painted twice: at its size, and at twice its size for screens of two
 // device pixels to a pixel, under Qt's name for it, "@2x" before the extension ("Star.pict"
 // and "Star@2x.pict", "Cup" and "Cup@2x").

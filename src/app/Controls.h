@@ -67,6 +67,10 @@ public:
     int baseline() const;
     // Draws the text into area (the contents rectangle) as the label draws it.
     void drawText(QPainter &p, const QRect &area) const;
+    // On a screen scaled by a fraction, draws the text this many device pixels right of its
+    // place. Glyphs there round to device pixels each their own way, by up to a pixel: a
+    // raised exponent standing close after a proportional text can touch its last digit.
+    void setFractionalShift(int devicePixels);
 
 protected:
     // Draws with drawText, unclipped by the design box: a one-line text wider than it
@@ -77,6 +81,7 @@ protected:
 private:
     QRect designBox;
     int step = 0;
+    int fractionalShift = 0;
     bool inkStale = false;  // the text changed while the label was hidden
     // Where in its window the design box lay when the label was last fitted: on a screen
     // scaled by a fraction its ink falls on other device pixels elsewhere.

@@ -2,6 +2,7 @@
 // grows its box around its ink, and HoverText, a label that takes the mouse.
 
 #include "app/Controls.h"
+#include "app/DevicePixels.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -62,6 +63,10 @@ namespace {
 template <typename Use>
 int layOut(const StaticText *label, const QString &text, int width, QPaintDevice *device, Use use)
 {
+    // The label draws its underline itself (StaticText::drawText).
+    QFont face = label->font();
+    if (face.underline())
+        face.setUnderline(false);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
@@ -79,7 +84,7 @@ int layOut(const StaticText *label, const QString &text, int width, QPaintDevice
             ++line;
             continue;
         }
-        QTextLayout layout(paragraph, label->font(), device);
+        QTextLayout layout(paragraph, face, device);
         lay(layout);
         // The last line's width with the paragraph's trailing blanks, which never move a
         // line break: the line without them, and the blanks' own advance.
@@ -88,7 +93,7 @@ int layOut(const StaticText *label, const QString &text, int width, QPaintDevice
         while (kept > 0 && paragraph.at(kept - 1).isSpace())
             --kept;
         if (kept < paragraph.size() && align != Qt::AlignLeft) {
-            QTextLayout bare(paragraph.left(kept), label->font(), device);
+            QTextLayout bare(paragraph.left(kept), face, device);
             lay(bare);
             bare.endLayout();
             lastAdvance = (kept > 0 ? bare.lineAt(bare.lineCount() - 1).horizontalAdvance() : 0)
@@ -262,10 +267,46 @@ int StaticText::linePitch() const
 
 int StaticText::baseline() const { return qRound(kBaseline * font().pixelSize()); }
 
+// An underline (a link's, a fraction's bar) is a line like the others: drawn in whole
+// device pixels, under each line from its start to its end with its blanks, on the row
+// below the baseline where the font's own underline lies at ratio 1.
 void StaticText::drawText(QPainter &p, const QRect &area) const
 {
-    layOut(this, text(), area.width(), p.device(),
-           [&](const QTextLayout &layout, qreal) { layout.draw(&p, area.topLeft()); });
+    const bool underline = font().underline();
+    const int below = underline ? qCeil(QFontMetricsF(font()).underlinePos()) : 0;
+    const QColor colour = p.pen().color();
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const bool shifted = fractionalShift != 0 && ratio != std::floor(ratio);
+    if (shifted) {
+        p.save();
+        p.translate(fractionalShift / ratio, 0);
+    }
+    layOut(this, text(), area.width(), p.device(), [&](const QTextLayout &layout, qreal lastAdvance) {
+        layout.draw(&p, area.topLeft());
+        if (!underline)
+            return;
+        DevicePixels pixels(p);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine l = layout.lineAt(i);
+            const qreal left = area.left() + l.x();
+            const qreal advance = i + 1 < layout.lineCount() ? l.horizontalAdvance() : lastAdvance;
+            const int row = area.top() + qRound(l.y() + l.ascent()) + below;
+            const int from = qFloor(left), to = qFloor(left + advance) - 1;
+            if (to >= from)
+                pixels.line(QPoint(from, row), QPoint(to, row), colour);
+        }
+    });
+    if (shifted)
+        p.restore();
+}
+
+void StaticText::setFractionalShift(int devicePixels)
+{
+    if (fractionalShift == devicePixels)
+        return;
+    fractionalShift = devicePixels;
+    fitInk();
+    update();
 }
 
 // Drawn unclipped by the design box: a text wider than it shows whole in the box that

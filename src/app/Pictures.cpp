@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QImageReader>
 
 // Where an installed program's pictures lie, relative to its executable's folder.
@@ -46,7 +47,7 @@ bool wantTwice()
     return !disabled && qGuiApp->devicePixelRatio() > 1.0;
 }
 
-QImage read(const QString &path)
+QImage readPicture(const QString &path)
 {
     // The extensions do not say what the files hold: go by content.
     QImageReader reader(path);
@@ -66,14 +67,70 @@ QPixmap load(Slot slot, const QString &fileName)
     // has a dot in it: the sharp picture is read here, and told its ratio.
     QImage image;
     if (wantTwice()) {
-        image = read(folder.filePath(twiceName(fileName)));
+        image = readPicture(folder.filePath(twiceName(fileName)));
         image.setDevicePixelRatio(2);
     }
     if (image.isNull())
-        image = read(folder.filePath(fileName));
+        image = readPicture(folder.filePath(fileName));
     cached = QPixmap::fromImage(image);
     return cached;
 }
+
+// The icon's pictures in a folder, read when something first asks for them: the window
+// system as it shows the first window, and offscreen nothing, so that start-up there does
+// not pay for decoding them (1.8 million instructions).
+class FolderIconEngine final : public QIconEngine {
+public:
+    explicit FolderIconEngine(const QString &folder) : folder(folder) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("tallimo.pictures"); }
+    QIconEngine *clone() const override { return new FolderIconEngine(*this); }
+
+private:
+    FolderIconEngine(const FolderIconEngine &other) = default;
+
+    // Tried again while there is nothing, as the pictures are.
+    const QIcon &icon()
+    {
+        if (pictures.isNull()) {
+            const QDir dir(folder);
+            const QString file = QStringLiteral("Tallimo Icon.jpg");
+            for (const QString &name : {file, twiceName(file)}) {
+                QImage image = readPicture(dir.filePath(name));
+                // Each is an icon of its own size in pixels: the copy's file says
+                // ratio 2, which would make it a second 48 x 48.
+                image.setDevicePixelRatio(1);
+                if (!image.isNull())
+                    pictures.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+        return pictures;
+    }
+
+    QString folder;
+    QIcon pictures;
+};
 
 }  // namespace
 
@@ -92,6 +149,11 @@ QString resourcesFolder()
 }
 
 void setResourcesFolder(const QString &folder) { s_folderOverride = folder; }
+
+QIcon programIcon()
+{
+    return QIcon(new FolderIconEngine(resourcesFolder()));
+}
 
 void clearCaches()
 {

@@ -7,6 +7,7 @@
 // when that copy is there; the sizes below are the pictures' sizes in pixels of the
 // design (QPixmap::deviceIndependentSize).
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -30,6 +31,13 @@ namespace Pictures {
 // executable's bin folder. An empty text restores the default.
 QString resourcesFolder();
 void setResourcesFolder(const QString &folder);
+
+// The program's icon, which a desktop shows for every window (title bar, task bar, window
+// switcher): "Tallimo Icon.jpg" (48 x 48) and its copy at twice the size (96 x 96) from
+// the pictures folder, read when a window first asks for them. Installed, these are the
+// files the icon theme has too; looking the icon up through the theme instead would cost
+// start-up a fifth more instructions on X11, where reading the theme's index is most of it.
+QIcon programIcon();
 
 // Forgets every loaded picture, so the next calls read the files again (for tests).
 void clearCaches();

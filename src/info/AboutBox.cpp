@@ -6,6 +6,11 @@
 #include "app/Pictures.h"
 #include "info/LinkLabel.h"
 
+// The project's version, which the package carries too (set by the build).
+#ifndef TALLIMO_VERSION
+#error "TALLIMO_VERSION is not defined"
+#endif
+
 namespace {
 
 using namespace Form;
@@ -30,7 +35,7 @@ constexpr Row kForm[] = {
     button("PushButton1", {299, 298, 69, 20}, "Close"),
     canvas("Canvas1", {167, 21, 48, 48}),
     link("StaticText2", {125, 246, 143, 17}, system(10, Underline), InfoWindows::kSiteAddress),
-    link("StaticText4", {121, 103, 143, 17}, system(10), "Version 3.0.2"),
+    link("StaticText4", {121, 103, 143, 17}, system(10), "Version " TALLIMO_VERSION),
 };
 
 void wire(PageWindow &page)

@@ -69,8 +69,9 @@ QString supportStart()
     return "For more information, click the 'Info' button on the main window or refer to the User's Manual." + gap(2)
            + "System Requirements:" + gap(1) + "A Linux desktop (X11 or Wayland)\nQt 6.4 or later (Debian 12 or newer)"
            + gap(2) + "To uninstall the program:" + gap(1)
-           + "Delete the folder holding tallimo and its Resources folder, and the preferences file TallimoPref0 in "
-             "your configuration folder (~/.config)."
+           + "If you installed the package: sudo apt remove tallimo\n"
+             "If you installed it with cmake --install: delete the files listed in build/install_manifest.txt.\n"
+             "Then delete the preferences file ~/.config/TallimoPref0."
            + gap(3)
            + "If you have any other questions, need support, or wish to report a bug, please contact us:" + gap(1);
 }

@@ -1,8 +1,8 @@
 // Checks an installed Tallimo from inside its bin folder, where the install test puts a
 // copy of this program beside the installed executable: the pictures come from the
 // installed folder (named by INSTALLED_PICTURES) with nothing but the executable's own
-// place leading there, and the installed program itself starts and paints its window
-// with them.
+// place leading there, the program started from there gives its windows the installed
+// icon, and the installed program itself starts and paints its window with the pictures.
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,9 +10,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
+#include "App.h"
 #include "app/Pictures.h"
+#include "exercise/Window1.h"
 
 namespace {
 
@@ -72,6 +75,27 @@ private slots:
         const QPixmap p = kPictures[row].get();
         QVERIFY(!p.isNull());
         QCOMPARE(premultiplied(p.toImage()), installedPicture(installed, kPictures[row].file));
+    }
+
+    // The exercise window, started from here, shows the icon in the installed pictures
+    // folder at its two sizes (as the icon theme has them too).
+    void installedWindowShowsTheIcon()
+    {
+        App::_Startup();
+        Window1 *w = Window1::existing();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->windowHandle());
+        const QIcon icon = w->windowHandle()->icon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{48, 48}, {96, 96}}));
+        // Each at its own size in pixels, whatever ratio the copy's file gives.
+        for (const auto &[size, name] : {std::pair{48, "Tallimo Icon.jpg"}, std::pair{96, "Tallimo Icon@2x.jpg"}}) {
+            QImage expected = installedPicture(installed, name);
+            expected.setDevicePixelRatio(1);
+            QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 1.0).toImage()), expected);
+        }
     }
 
     // The installed executable, started on the minimal platform, which can save each
