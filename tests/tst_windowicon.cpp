@@ -1,7 +1,7 @@
 // Every window shows the program's icon, which desktops that read a window's own icon
 // (XFCE, MATE, LXDE, Openbox) put in its title bar, the task bar and the window switcher:
-// the pictures of it in the pictures folder, at 48 x 48 and 96 x 96, read only when a
-// window asks for them.
+// the icon theme's files where installed, else the pictures of it in the pictures folder,
+// at 48 x 48 and 96 x 96, read only when a window asks for them.
 
 #include <QtTest>
 
@@ -108,6 +108,23 @@ private slots:
         for (const char *name : {"Tallimo Icon.jpg", "Tallimo Icon@2x.jpg"})
             QVERIFY(QFile::copy(QDir(realFolder()).filePath(name), tmp.filePath(name)));
         expectPictures(icon, tmp.path());
+    }
+
+    // Installed, the icon theme's files stand first; the pictures fill in a size the
+    // theme lacks.
+    void themeFilesFirst()
+    {
+        const QString share = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString apps = share + "/icons/hicolor/48x48/apps";
+        QVERIFY(QDir().mkpath(apps));
+        const auto removeTheme = qScopeGuard([share] { QDir(share + "/icons").removeRecursively(); });
+        QImage marked(48, 48, QImage::Format_ARGB32_Premultiplied);
+        marked.fill(QColor(200, 30, 40));
+        QVERIFY(marked.save(apps + "/tallimo.png", "PNG"));
+
+        const QIcon icon = Pictures::programIcon();
+        QCOMPARE(pixels(icon.pixmap(QSize(48, 48), 1.0).toImage()), pixels(marked));
+        QCOMPARE(pixels(icon.pixmap(QSize(96, 96), 1.0).toImage()), picture(realFolder(), "Tallimo Icon@2x.jpg"));
     }
 
     void noPicturesNoIcon()

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QStandardPaths>
 
 // Where an installed program's pictures lie, relative to its executable's folder.
 #ifndef TALLIMO_INSTALLED_PICTURES
@@ -116,8 +117,20 @@ private:
         if (pictures.isNull()) {
             const QDir dir(folder);
             const QString file = QStringLiteral("Tallimo Icon.jpg");
-            for (const QString &name : {file, twiceName(file)}) {
-                QImage image = readPicture(dir.filePath(name));
+            const struct {
+                QString themeFile;
+                QString picture;
+            } sizes[] = {
+                {QStringLiteral("icons/hicolor/48x48/apps/tallimo.png"), file},
+                {QStringLiteral("icons/hicolor/96x96/apps/tallimo.png"), twiceName(file)},
+            };
+            for (const auto &size : sizes) {
+                // The icon theme's file where the program is installed; found by its path,
+                // since reading the theme's index costs more than the rest of start-up.
+                QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, size.themeFile);
+                if (path.isEmpty())
+                    path = dir.filePath(size.picture);
+                QImage image = readPicture(path);
                 // Each is an icon of its own size in pixels: the copy's file says
                 // ratio 2, which would make it a second 48 x 48.
                 image.setDevicePixelRatio(1);

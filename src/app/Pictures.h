@@ -33,10 +33,11 @@ QString resourcesFolder();
 void setResourcesFolder(const QString &folder);
 
 // The program's icon, which a desktop shows for every window (title bar, task bar, window
-// switcher): "Tallimo Icon.jpg" (48 x 48) and its copy at twice the size (96 x 96) from
-// the pictures folder, read when a window first asks for them. Installed, these are the
-// files the icon theme has too; looking the icon up through the theme instead would cost
-// start-up a fifth more instructions on X11, where reading the theme's index is most of it.
+// switcher), read when a window first asks for it, at 48 x 48 and 96 x 96: the hicolor
+// theme's tallimo.png of each size where one is installed, else "Tallimo Icon.jpg" and its
+// copy at twice the size from the pictures folder. The theme's files are found by their
+// paths: a lookup through QIcon::fromTheme reads the theme's index, which would cost
+// start-up a fifth more instructions on X11.
 QIcon programIcon();
 
 // Forgets every loaded picture, so the next calls read the files again (for tests).
