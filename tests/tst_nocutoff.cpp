@@ -8,6 +8,7 @@
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
 #include "info/InfoWindows.h"
+#include "numbers/NumberText.h"
 #include "prefs/PrefFile.h"
 #include "tutorial/DrillPages.h"
 
@@ -112,8 +113,8 @@ private slots:
         // complete, with grouping separators of each width.
         for (const QString &sep : {QStringLiteral(" "), QStringLiteral(""), QStringLiteral("'")}) {
             f.open();
-            Module1.TSep = sep;
-            Module1.TSepDec = sep;
+            Module1.separators.group = sep;
+            Module1.separators.groupDec = sep;
             f.click(f.w->HelpButton);
             for (int n = 1; n <= 6; ++n) {
                 QWidget *page = shownPage(n);
@@ -187,9 +188,9 @@ private slots:
             {".", "", ""}, {".", " ", " "}, {".", ",", ","}, {",", "'", "'"}, {",", " ", ""}};
         for (const QStringList &s : separators) {
             f.open();
-            Module1.DecPt = s[0];
-            Module1.TSep = s[1];
-            Module1.TSepDec = s[2];
+            Module1.separators.dec = s[0];
+            Module1.separators.group = s[1];
+            Module1.separators.groupDec = s[2];
             const QString seps = QStringLiteral("'%1' '%2' '%3'").arg(s[0], s[1], s[2]);
             f.click(f.w->HelpButton);
             push(shown("Revision1"), "NextButton");
@@ -206,9 +207,9 @@ private slots:
     // The drills of tutorial pages 2 to 5 with a question posed and after marking.
     void tutorialDrills()
     {
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(" ");
+        Module1.separators.groupDec = QStringLiteral(" ");
         for (int n = 2; n <= 5; ++n) {
             PageWindow *page = DrillPages::open(n);
             QVERIFY(page);
@@ -225,9 +226,9 @@ private slots:
             // A right answer: the figures to count, or the number rounded.
             QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
             const Drill::PracticeDrill::State &s = Drill::drillOf(*page)->state();
-            Module1.Sig = s.figures;
             DrillPages::answer(page, n,
-                               n == 2 ? QString::number(s.figures) : Module1.FindAnswer(s.texts[s.asked]));
+                               n == 2 ? QString::number(s.figures)
+                                      : roundToFigures(s.texts[s.asked], s.figures, Module1.separators));
             QCOMPARE(s.right, 1);
             expectWhole(page, name + ", praised");
 
@@ -258,8 +259,8 @@ private slots:
         for (const char *number : numbers) {
             for (const Grouping &g : groupings) {
                 f.open();
-                Module1.TSep = QString::fromLatin1(g.tsep);
-                Module1.TSepDec = QString::fromLatin1(g.tsepDec);
+                Module1.separators.group = QString::fromLatin1(g.tsep);
+                Module1.separators.groupDec = QString::fromLatin1(g.tsepDec);
                 f.click(f.w->RadioButton2);
                 f.typeName(QStringLiteral("Ann"));
                 f.click(f.w->StartButton);
@@ -283,7 +284,7 @@ private slots:
     void standardFormHelpPages()
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
-            Module1.DecPt = decPt;
+            Module1.separators.dec = decPt;
             for (auto open : kStandardFormPages) {
                 PageWindow *page = open();
                 expectWhole(page, page->objectName() + QStringLiteral(" with \"") + decPt + '"');
@@ -297,7 +298,7 @@ private slots:
     void informationWindows()
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
-            Module1.DecPt = decPt;
+            Module1.separators.dec = decPt;
             f.click(f.w->PushButton2);
             QVERIFY(InfoBox::existing());
             QVERIFY(QTest::qWaitForWindowExposed(InfoBox::existing()));
@@ -305,9 +306,9 @@ private slots:
             InfoBox::existing()->button("PushButton1")->click();
         }
 
-        Module1.DecPt = ",";
-        Module1.TSep = ".";
-        Module1.TSepDec = ".";
+        Module1.separators.dec = ",";
+        Module1.separators.group = ".";
+        Module1.separators.groupDec = ".";
         Menu::instance()->item("ProgHelp")->trigger();
         MainHelp *help = MainHelp::existing();
         QVERIFY(help);

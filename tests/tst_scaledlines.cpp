@@ -110,8 +110,8 @@ private slots:
     // up to the practice drill at the foot of pages 2 to 5; and the note RevHelp.
     void tutorialPages()
     {
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        Module1.separators.group = QStringLiteral(" ");
+        Module1.separators.groupDec = QStringLiteral(" ");
         f.click(f.w->HelpButton);
         for (int n = 1; n <= 6; ++n) {
             const QString name = QStringLiteral("Revision%1").arg(n);
@@ -154,8 +154,8 @@ private slots:
     void roundingHelpPages()
     {
         QFETCH(QString, group);
-        Module1.TSep = group;
-        Module1.TSepDec = group;
+        Module1.separators.group = group;
+        Module1.separators.groupDec = group;
         PageWindow *(*const pages[])() = {
             [] { return static_cast<PageWindow *>(HelpWindow1::instance()); },
             [] { return static_cast<PageWindow *>(HelpWindow2::instance()); },
@@ -174,7 +174,7 @@ private slots:
 
     void standardFormHelpPages()
     {
-        Module1.DecPt = QStringLiteral(".");
+        Module1.separators.dec = QStringLiteral(".");
         for (auto open : kStandardFormPages) {
             PageWindow *page = open();
             QVERIFY(QTest::qWaitForWindowExposed(page));

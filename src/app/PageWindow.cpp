@@ -28,7 +28,7 @@ PageWindow::PageWindow(const PageDef &s) : def(s)
 
 void PageWindow::runOpenEvents()
 {
-    Form::open(this, def.form, Module1.separators());
+    Form::open(this, def.form, Module1.separators);
     if (def.openEvent)
         def.openEvent(*this);
 }

@@ -133,20 +133,20 @@ void Window2::openEvents()
 
 void Window2::StaticText5_Open()
 {
-    StaticText5->setText(QStringLiteral("1") + Module1.TSep + QStringLiteral("234") + Module1.DecPt
-                         + QStringLiteral("567") + Module1.TSepDec + QStringLiteral("89"));
+    StaticText5->setText(QStringLiteral("1") + Module1.separators.group + QStringLiteral("234") + Module1.separators.dec
+                         + QStringLiteral("567") + Module1.separators.groupDec + QStringLiteral("89"));
 }
 
 void Window2::EditField1_Open()
 {
-    EditField1->setText(Module1.DecPt == QLatin1String(" ") ? kSpaceRow : Module1.DecPt);
+    EditField1->setText(Module1.separators.dec == QLatin1String(" ") ? kSpaceRow : Module1.separators.dec);
 }
 
 void Window2::Event_Open()
 {
-    PreDecPt = Module1.DecPt;
-    PreTSep = Module1.TSep;
-    PreTSepDec = Module1.TSepDec;
+    PreDecPt = Module1.separators.dec;
+    PreTSep = Module1.separators.group;
+    PreTSepDec = Module1.separators.groupDec;
 
     // A separator that matches no row leaves the row chosen at creation shown and PreTSep as it is.
     const int row = int(kRowSeparators.indexOf(PreTSep));
@@ -158,7 +158,7 @@ void Window2::Event_Open()
         // chosen, rather than let OK write it back.
         ComboBox2->setEditText(PreTSep);
 
-    if (Module1.TSep != Module1.TSepDec) {
+    if (Module1.separators.group != Module1.separators.groupDec) {
         RadioButton2->setChecked(true);
         RadioButton1->setChecked(false);
     } else {
@@ -258,11 +258,11 @@ void Window2::RadioButton2_Action()
 
 void Window2::PushButton2_Action()
 {
-    Module1.DecPt = PreDecPt;
-    Module1.TSep = PreTSep;
-    Module1.TSepDec = PreTSepDec;
+    Module1.separators.dec = PreDecPt;
+    Module1.separators.group = PreTSep;
+    Module1.separators.groupDec = PreTSepDec;
     // The choice holds for this run even when it cannot be kept for the next.
-    if (WriteSeparatorPrefs(Module1) == PrefsWrite::Failed)
+    if (WriteSeparatorPrefs(Module1.separators) == PrefsWrite::Failed)
         Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
     if (onSeparatorsChanged)
         onSeparatorsChanged();
@@ -280,11 +280,11 @@ void Window2::PushButton1_Action()
 // read back. The run goes on without it; the file keeps what it holds.
 void Window2::cancelClash()
 {
-    if (Module1.DecPt.isEmpty() || Module1.TSep != Module1.DecPt)
+    if (Module1.separators.dec.isEmpty() || Module1.separators.group != Module1.separators.dec)
         return;
-    Module1.TSep.clear();
-    if (Module1.TSepDec == Module1.DecPt)
-        Module1.TSepDec.clear();
+    Module1.separators.group.clear();
+    if (Module1.separators.groupDec == Module1.separators.dec)
+        Module1.separators.groupDec.clear();
     if (onSeparatorsChanged)
         onSeparatorsChanged();
 }

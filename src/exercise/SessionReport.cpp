@@ -273,9 +273,9 @@ void SessionReport::drawSummary()
     g.setTextSize(12);
     keyLine(key);
     g.setBold(true);
-    const QString resultLine = Report::resultLine(Module1.sumsMarked(), Module1.Score, Module1.Score1, Module1.DecPt);
+    const QString resultLine = Report::resultLine(Module1.sumsMarked(), Module1.Score, Module1.Score1, Module1.separators.dec);
     g.drawString(resultLine, 32, result, wrap);
-    g.drawString(Report::timeLine(times, Module1.DecPt), 32, time, wrap);
+    g.drawString(Report::timeLine(times, Module1.separators.dec), 32, time, wrap);
     g.setBold(false);
     if (Module1.HelpMarks > 0) {
         g.setItalic(true);

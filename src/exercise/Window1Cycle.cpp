@@ -60,7 +60,7 @@ void Window1::StartButton_Action()
     NumberField->setText(QString());
     entry.Ud = QString();
 
-    if (Platform::systemSeparators().decimal != Module1.DecPt) {
+    if (Platform::systemSeparators().decimal != Module1.separators.dec) {
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
                                                   "need to restart Tallimo to avoid errors."));
         Module1.switch_ = 1;
@@ -158,7 +158,7 @@ void Window1::Timer1_Action()
     Module1.s1 = qint32(t - Module1.s);
     Module1.m = Module1.s1 / 60;
     const int sec = Module1.s1 - 60 * Module1.m;
-    TimerText->setText(CStr(qint64(Module1.m)) + QLatin1Char(':') + Format(sec, QStringLiteral("00"), Module1.DecPt));
+    TimerText->setText(CStr(qint64(Module1.m)) + QLatin1Char(':') + Format(sec, QStringLiteral("00"), Module1.separators.dec));
 }
 
 void Window1::EquationNumber_GotFocus()

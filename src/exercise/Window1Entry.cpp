@@ -16,11 +16,6 @@ const QColor kLabelOn(0, 0, 0);
 const QColor kLabelOff(145, 145, 145);
 const QColor kRefused(220, 0, 0);
 
-NumberEntry::Separators separators()
-{
-    return {Module1.DecPt, Module1.TSep, Module1.TSepDec};
-}
-
 QString figuresInstruction(qint32 figures)
 {
     return QStringLiteral("The number correct to ") + CStr(qint64(figures))
@@ -33,20 +28,20 @@ QString figuresInstruction(qint32 figures)
 
 void Window1::PopupMenu1_Change()
 {
-    const NumberEntry::Separators seps = separators();
+    const NumberEntry::Separators seps = Module1.separators;
     Module1.N01 = NumberField->text();
     const QString unseparated = NumberEntry::withoutSeparators(Module1.N01, seps);
-    Module1.Nv = CDbl(unseparated, Module1.DecPt);
+    Module1.Nv = CDbl(unseparated, Module1.separators.dec);
     Module1.Nn = qAbs(Module1.Nv);
     Module1.N0 = NumberEntry::plainNumber(Module1.N01, seps);
     // Below 1, whole, zero and the digit count come from the digits, never a double:
     // thirty nines after the point are below 1 though they read as 1.0.
     if (Module1.Level == ModeOwnNumbers)
-        Module1.w = NumberEntry::helpPageFor(Module1.N0, Module1.DecPt);
-    Module1.Na = NumberEntry::significantDigits(Module1.N0, Module1.DecPt);
+        Module1.w = NumberEntry::helpPageFor(Module1.N0, Module1.separators.dec);
+    Module1.Na = NumberEntry::significantDigits(Module1.N0, Module1.separators.dec);
     Module1.Nb = Len(Module1.Na);
     const int row = PopupMenu1->listIndex();
-    Module1.Nsig = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row), Module1.DecPt)) : 0;
+    Module1.Nsig = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row), Module1.separators.dec)) : 0;
     AnswerField->setText(QString());
 
     if (!PopupMenu1->isHidden() && row >= 1) {
@@ -102,7 +97,7 @@ void Window1::NumberField_TextChange()
     }
 
     HelpButton->setEnabled(false);
-    const NumberEntry::Separators seps = separators();
+    const NumberEntry::Separators seps = Module1.separators;
 
     // Qt reports the change before the caret move: during a key or a paste the field
     // itself holds the caret after the edit and the text before it.
@@ -133,7 +128,7 @@ void Window1::NumberField_TextChange()
     } else {
         QStringList rows{QStringLiteral("Select")};
         const QString digits =
-            NumberEntry::significantDigits(NumberEntry::plainNumber(NumberField->text(), seps), Module1.DecPt);
+            NumberEntry::significantDigits(NumberEntry::plainNumber(NumberField->text(), seps), Module1.separators.dec);
         const int figures = qMin(int(digits.size()), 12);
         for (int i = 1; i <= figures; ++i)
             rows << CStr(qint64(i));
@@ -146,7 +141,7 @@ void Window1::NumberField_TextChange()
 bool Window1::NumberField_KeyDown(const QString &key)
 {
     const int selected = int(NumberField->selectedText().size());
-    return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key, Module1.DecPt,
+    return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key, Module1.separators.dec,
                                 NumberField->admitsTyped(key))
         .refused;
 }
@@ -178,7 +173,7 @@ void Window1::pasteNumber(const QString &pasted)
     if (NumberField->isReadOnly())
         return;
     const NumberEntry::Paste p = NumberEntry::paste(NumberField->text(), NumberField->selStart(),
-                                                    int(NumberField->selectedText().size()), pasted, separators());
+                                                    int(NumberField->selectedText().size()), pasted, Module1.separators);
     if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
         Services::beep();
         Controls::setTextColor(RorWStaticText, kRefused);
@@ -218,7 +213,7 @@ void Window1::AnswerField_TextChange() { Shell::current().refreshMenus(); }
 
 bool Window1::AnswerField_KeyDown(const QString &key)
 {
-    return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, separators());
+    return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, Module1.separators);
 }
 
 void Window1::AnswerField_GotFocus()

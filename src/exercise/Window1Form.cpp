@@ -230,7 +230,7 @@ void Window1::attachHandlers()
     // character limit would refuse digits once separators fill it.
     NumberField->mostCharacters = NumberEntry::kMostDigits;
     NumberField->inputCount = [](const QString &t) {
-        return NumberEntry::digitCount(t, {Module1.DecPt, Module1.TSep, Module1.TSepDec});
+        return NumberEntry::digitCount(t, Module1.separators);
     };
     NumberField->onMouseDown = [this](int x, int y) { return NumberField_MouseDown(x, y); };
     NumberField->onSelChange = [this] { NumberField_SelChange(); };

@@ -10,8 +10,8 @@
 
 void Window1::Event_Open()
 {
-    Module1.DecPt = Platform::systemSeparators().decimal;
-    ReadSeparatorPrefs(Module1);
+    Module1.separators.dec = Platform::systemSeparators().decimal;
+    ReadSeparatorPrefs(Module1.separators);
 
     Services::setClipboardText(QString());
 
@@ -42,6 +42,6 @@ void Window1::Event_Open()
     EquationNumber->setEnabled(false);
     RorWStaticText->setText(QStringLiteral("To begin, enter your name or click a button for more info."));
 
-    if (Module1.TSep == Module1.DecPt)
+    if (Module1.separators.group == Module1.separators.dec)
         Window2::instance()->show();
 }

@@ -72,7 +72,7 @@ void Window1::PrintButton_Action()
         ContinueButton->setVisible(nextSumMayStart());
     }
     QuitButton->setVisible(true);
-    RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));
+    RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.separators.dec));
     // A cancel is the student's own choice and stays silent.
     if (accepted && !printed)
         Services::messageBox(this, QStringLiteral("The report could not be printed."));
@@ -97,5 +97,5 @@ void Window1::PrintButton_MouseEnter()
 void Window1::PrintButton_MouseExit()
 {
     if (!PrintButton->isEnabled())
-        RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));
+        RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.separators.dec));
 }

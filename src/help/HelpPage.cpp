@@ -47,7 +47,7 @@ void hoverHint(PageWindow &page, const char *hint, const char *target) { page.ho
 void choosePointers(PageWindow &page, Form::Sep sep, std::initializer_list<const char *> withSeparator,
                     std::initializer_list<const char *> withoutSeparator)
 {
-    const SeparatorText::Separators s = Module1.separators();
+    const SeparatorText::Separators s = Module1.separators;
     const QString &tested = sep == Form::Sep::DecPt ? s.dec : sep == Form::Sep::TSep ? s.group : s.groupDec;
     for (const char *name : tested.isEmpty() ? withoutSeparator : withSeparator)
         page.setShown(name, true);

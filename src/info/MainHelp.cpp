@@ -74,7 +74,7 @@ void wire(PageWindow &page)
 
 void openEvent(PageWindow &page)
 {
-    const SeparatorText::Separators now = Module1.separators();
+    const SeparatorText::Separators now = Module1.separators;
     for (const MainHelpTabs::Tab &tab : MainHelpTabs::kTabs)
         Form::open(&page, tab.controls, now);
 }

@@ -202,7 +202,7 @@ int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const A
 ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool negative, int figures)
 {
     ExpectedAnswer e;
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(m.separators.dec);
     DecimalText::Decimal number = DecimalText::parse(digits, dp);
     number.negative = false;
     if (number.isZero()) {
@@ -214,19 +214,19 @@ ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool
     // dropped digit, and "below 1" and "whole" follow from the rounded digits themselves.
     const DecimalText::Decimal rounded = DecimalText::roundSignificant(number, std::max(figures, 1));
     const QString sign = negative ? QStringLiteral("-") : QString();
-    e.ordinary = sign + m.GapsBetweenDigits(DecimalText::ordinaryForm(rounded, dp));
-    e.mantissa = sign + m.GapsBetweenDigits(DecimalText::mantissa(rounded, dp));
+    e.ordinary = sign + groupDigits(DecimalText::ordinaryForm(rounded, dp), m.separators);
+    e.mantissa = sign + groupDigits(DecimalText::mantissa(rounded, dp), m.separators);
     e.exponent = QString::number(rounded.exponent);
-    e.ordinaryPlain = without(without(e.ordinary, m.TSep), m.TSepDec);
-    e.standardPlain = without(without(e.mantissa, m.TSep) + QStringLiteral("x10^") + without(e.exponent, m.TSep),
-                              m.TSepDec);
+    e.ordinaryPlain = without(without(e.ordinary, m.separators.group), m.separators.groupDec);
+    e.standardPlain = without(without(e.mantissa, m.separators.group) + QStringLiteral("x10^") + without(e.exponent, m.separators.group),
+                              m.separators.groupDec);
     return e;
 }
 
 void workOutExpectedAnswer(Module1State &m)
 {
     const ExpectedAnswer e = expectedAnswer(m, m.N0, m.Nv < 0, m.Nsig);
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(m.separators.dec);
     const DecimalText::Decimal rounded =
         DecimalText::roundSignificant(DecimalText::parse(m.N0, dp), std::max(m.Nsig, 1));
     m.N1 = DecimalText::mantissa(rounded, dp) + QStringLiteral("e")
@@ -245,7 +245,7 @@ void workOutExpectedAnswer(Module1State &m)
 AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const AnswerSetting &setting)
 {
     AnswerCheck c;
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(m.separators.dec);
 
     // Normalising. Only the first rewrite goes back into the field.
     QString y1 = ReplaceAll(typed, QStringLiteral("*"), QStringLiteral("x"));
@@ -255,8 +255,8 @@ AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const Ans
     if (Left(y1, 1 + Len(dp)) == QLatin1String("-") + dp)
         y1 = QStringLiteral("-0") + Mid(y1, 2);
     y1.replace(QLatin1Char('X'), QLatin1Char('x'));
-    y1 = without(y1, m.TSep);
-    y1 = without(y1, m.TSepDec);
+    y1 = without(y1, m.separators.group);
+    y1 = without(y1, m.separators.groupDec);
     y1 = ReplaceAll(y1, dp + QLatin1String("x"), QStringLiteral("x"));
     c.y1 = y1;
     c.y2 = y1;
@@ -457,7 +457,7 @@ Verdict markAnswer(Module1State &m, const AnswerSetting &setting)
 {
     Verdict v;
     m.L = modeLabel(m.Level);
-    m.Y2 = completedAnswer(m.Y2, numberDecimal(m.DecPt), setting);
+    m.Y2 = completedAnswer(m.Y2, numberDecimal(m.separators.dec), setting);
     v.right = answerIsRight(m.Y2, m.An1, m.Ans2, setting.answerForm);
     const bool inRange = m.sumInRange();
     if (v.right) {
@@ -483,7 +483,7 @@ Verdict markAnswer(Module1State &m, const AnswerSetting &setting)
 AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int z4)
 {
     AnswerDisplay d;
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(m.separators.dec);
     const QString x = QStringLiteral("x");
     const QString spacedX = QStringLiteral(" x ");
     if (z4 == 1) {
@@ -493,7 +493,7 @@ AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int 
         const QString mantissa = NthField(y1, x, 1);
         const QString tail = Mid(y1, Len(mantissa) + 1);
         const QString base = z3 != 0 ? Left(tail, Len(tail) - Len(d.y1p) - 1) : Left(tail, Len(tail) - Len(d.y1p));
-        const QString grouped = m.GapsBetweenDigits(mantissa);
+        const QString grouped = groupDigits(mantissa, m.separators);
         d.y1a = ReplaceAll(grouped + base, x, spacedX);
         d.fieldText = grouped + ReplaceAll(tail, x, spacedX);
     } else if (z3 == 1) {
@@ -501,10 +501,10 @@ AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int 
         const QString beforePow = NthField(y1, QStringLiteral("^"), 1);
         d.y1p = Mid(y1, Len(beforePow) + 2);
         const QString tail = Mid(y1, Len(beforePow) + 1);
-        d.y1a = m.GapsBetweenDigits(beforePow);
+        d.y1a = groupDigits(beforePow, m.separators);
         d.fieldText = d.y1a + tail;
     } else {
-        d.y1a = m.GapsBetweenDigits(y1);
+        d.y1a = groupDigits(y1, m.separators);
         if (endsWith(d.y1a, dp))
             d.y1a.chop(dp.size());
         d.fieldText = d.y1a;

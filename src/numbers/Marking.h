@@ -24,7 +24,7 @@ struct ExpectedAnswer {
     QString standardPlain;  // Ans2: N4 without group separators + "x10^" + N5
 };
 
-// The number `digits` (no sign, no group separators, m.DecPt as its point; "0.5", "1200",
+// The number `digits` (no sign, no group separators, m.separators.dec as its point; "0.5", "1200",
 // "123456789012345678901234567890") rounded half up to `figures` significant figures on
 // its decimal text, once. `negative` gives the sign (the sum's Nv below 0); a number
 // whose digits are all zero gives "0" and "0x10^0". Grouped with m's separators.
@@ -74,7 +74,7 @@ struct AnswerCheck {
 };
 
 // Normalises the typed text and runs the 36 checks in their order, stopping at the first
-// that fails. Reads m.DecPt, m.TSep, m.TSepDec and m.Warn; writes nothing.
+// that fails. Reads m.separators.dec, m.separators.group, m.separators.groupDec and m.Warn; writes nothing.
 AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const AnswerSetting &setting);
 
 // Keeps what a press leaves in the session: m.Y1, m.Y2, the sign counts of sum m.N, and

@@ -118,10 +118,11 @@ struct Module1State {
     qint32 AveMin = 0;
     double AveSec = 0;
 
-    // Separators and marks.
-    QString DecPt;
-    QString TSep;
-    QString TSepDec;
+    // The separators numbers are written with: the decimal separator always the system's,
+    // the two group separators the student's (empty: not grouped).
+    NumberEntry::Separators separators;
+
+    // Marks.
     QString Tik;
     QString Cros;
     QString Fon;
@@ -132,15 +133,6 @@ struct Module1State {
     qint32 flag2 = 0;
     qint32 switch_ = 0;  // "switch" is a C++ keyword
 
-    // Tutorial drills.
-    qint32 Sig = 0;
-    double Nn1 = 0;
-
-    // Groups the digits of a plain number text in threes: TSep before the decimal
-    // separator, TSepDec after it (groupDigits).
-    QString GapsBetweenDigits(const QString &text) const;
-    // DecPt, TSep and TSepDec.
-    NumberEntry::Separators separators() const;
     // Whether the sum number N indexes the per-sum arrays.
     bool sumInRange() const { return N >= 0 && N < kSumSlots; }
     // Whether the sum on screen has been marked: only marking gives a sum its mark in r2.
@@ -153,10 +145,6 @@ struct Module1State {
             return 0;
         return sumMarked() ? N : N - 1;
     }
-
-    // Rounds a positive number text half up to Sig significant figures and writes it in
-    // ordinary form, grouped.
-    QString FindAnswer(const QString &text);
 };
 
 // The one instance. Tests may assign Module1State{} to start from a clean session.

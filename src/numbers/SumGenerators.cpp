@@ -1,6 +1,7 @@
 #include "numbers/SumGenerators.h"
 
 #include "numbers/DecimalText.h"
+#include "numbers/Grouping.h"
 #include "numbers/Module1.h"
 #include "numbers/Platform.h"
 #include "numbers/TextHelpers.h"
@@ -113,14 +114,14 @@ DecimalText::Decimal toDecimal(const Exact &v)
 // The nearest double, so that CStr and Format write the decimal back without residue.
 double toDouble(const Exact &v) { return DecimalText::toDouble(toDecimal(v)); }
 
-QString mantissaText(const Module1State &st, const Exact &m) { return CStr(toDouble(m), st.DecPt); }
+QString mantissaText(const Module1State &st, const Exact &m) { return CStr(toDouble(m), st.separators.dec); }
 
 // An exponent entry (QPow1, QPow2, APow1): empty for 1.
 QString exponentEntry(int e) { return e == 1 ? QString() : CStr(qint64(e)); }
 
 QString cutTrailingDecimalSeparator(const Module1State &st, const QString &s)
 {
-    return Right(s, 1) == st.DecPt ? Left(s, Len(s) - 1) : s;
+    return Right(s, 1) == st.separators.dec ? Left(s, Len(s) - 1) : s;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -155,11 +156,11 @@ int writeAnswer(Module1State &st, const DecimalText::Decimal &x)
 {
     const int n = st.N;
     const double rounded = DecimalText::toDouble(DecimalText::roundSignificant(x, 6));
-    const QString f = Format(rounded, QStringLiteral("#.#####e"), st.DecPt);
+    const QString f = Format(rounded, QStringLiteral("#.#####e"), st.separators.dec);
     const QString mantissa = cutTrailingDecimalSeparator(st, NthField(f, QStringLiteral("e"), 1));
     st.An1 = mantissa;
     st.Ans1[n] = mantissa + QStringLiteral(" x 10");
-    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2), st.DecPt));
+    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2), st.separators.dec));
     st.APow1[n] = exponentEntry(p);
     return p;
 }
@@ -190,7 +191,7 @@ Conversion drawConversion(const Module1State &st)
     if (c.e >= 4)
         v = Round(v);
     c.ordinary = cutTrailingDecimalSeparator(st, 
-        Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###"), st.DecPt));
+        Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###"), st.separators.dec));
     return c;
 }
 
@@ -229,11 +230,11 @@ ProgramNumber DrawProgramNumber(Module1State &st)
             st.Qo1 = m;
         } else {
             const int e = int(Round(Rnd() * 11 + 2));
-            st.Qo1 = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), st.DecPt);
+            st.Qo1 = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), st.separators.dec);
         }
 
         const QString mantissa =
-            NthField(Format(st.Qo1, QStringLiteral("#.############e+"), st.DecPt), QStringLiteral("e"), 1);
+            NthField(Format(st.Qo1, QStringLiteral("#.############e+"), st.separators.dec), QStringLiteral("e"), 1);
         const int d = Len(mantissa) - 1;
 
         p = int(Round(Rnd() * 4 + 1));
@@ -241,13 +242,13 @@ ProgramNumber DrawProgramNumber(Module1State &st)
             p = d >= 2 ? d - 1 : 1;
 
         if (st.Qo1 < 1) {
-            st.Q[n] = Format(st.Qo1, QStringLiteral("#.##############"), st.DecPt);
+            st.Q[n] = Format(st.Qo1, QStringLiteral("#.##############"), st.separators.dec);
             st.w = 3;
         } else if (Round(st.Qo1) == st.Qo1) {
-            st.Q[n] = Format(st.Qo1, QStringLiteral("###############"), st.DecPt);
+            st.Q[n] = Format(st.Qo1, QStringLiteral("###############"), st.separators.dec);
             st.w = 1;
         } else {
-            st.Q[n] = Format(st.Qo1, QStringLiteral("#########.######"), st.DecPt);
+            st.Q[n] = Format(st.Qo1, QStringLiteral("#########.######"), st.separators.dec);
             st.w = 2;
         }
 
@@ -257,7 +258,7 @@ ProgramNumber DrawProgramNumber(Module1State &st)
             break;
     }
 
-    drawn.shown = st.GapsBetweenDigits(st.Q[n]);
+    drawn.shown = groupDigits(st.Q[n], st.separators);
     drawn.figures = p;
     drawn.instruction = QStringLiteral("The number correct to ") + CStr(qint64(p))
                         + (p == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
@@ -349,7 +350,7 @@ void L914OrdinaryToStdForm(Module1State &st)
     const int n = st.N;
     const Conversion c = drawConversion(st);
     st.Ans1[n] = mantissaText(st, c.m) + QStringLiteral(" x 10");
-    st.Q[n] = st.GapsBetweenDigits(c.ordinary);
+    st.Q[n] = groupDigits(c.ordinary, st.separators);
     st.APow1[n] = exponentEntry(c.e);
     st.An1 = mantissaText(st, c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
     st.w = 101;
@@ -364,7 +365,7 @@ void L914SFormToOrdinary(Module1State &st)
     st.Q[n] = mantissaText(st, c.m) + QStringLiteral(" x 10");
     st.QPow1[n] = exponentEntry(c.e);
     st.An1 = c.ordinary;
-    st.Ans1[n] = st.GapsBetweenDigits(c.ordinary);
+    st.Ans1[n] = groupDigits(c.ordinary, st.separators);
     st.w = 102;
 }
 

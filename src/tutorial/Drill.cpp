@@ -2,6 +2,7 @@
 
 #include "app/PageWindow.h"
 #include "app/Services.h"
+#include "numbers/Grouping.h"
 #include "numbers/Module1.h"
 #include "numbers/NumberEntry.h"
 #include "numbers/TextHelpers.h"
@@ -83,15 +84,13 @@ void PracticeDrill::PushButton1_Action()
         return;
     }
 
-    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked, Module1.DecPt);
+    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked, Module1.separators.dec);
     s.texts[s.asked] = q.text;
     s.figures = q.figures;
     s.value = q.value;
-    number->setText(Module1.GapsBetweenDigits(q.text));
-    if (!counting) {
-        Module1.Sig = q.figures;
+    number->setText(groupDigits(q.text, Module1.separators));
+    if (!counting)
         prompt->setText(Drills::figuresPrompt(q.figures));
-    }
 
     field->setEnabled(true);
     if (counting)
@@ -123,7 +122,7 @@ void PracticeDrill::PushButton2_Action()
     const Drills::Marking m =
         v.kind == Kind::Counting
             ? Drills::markCounting(field->text(), s.figures, s.tries)
-            : Drills::markRounding(v.kind, field->text(), s.texts[s.asked], s.figures, s.tries, Module1);
+            : Drills::markRounding(v.kind, field->text(), s.texts[s.asked], s.figures, s.tries, Module1.separators);
 
     setColour(message, m.colour);
     message->setText(m.message);
@@ -152,7 +151,7 @@ void PracticeDrill::PushButton2_Action()
 
 bool PracticeDrill::AnswerField_KeyDown(const QString &key)
 {
-    return !Drills::keyPasses(v.kind, key, Module1.separators());
+    return !Drills::keyPasses(v.kind, key, Module1.separators);
 }
 
 void PracticeDrill::AnswerField_TextChange()
@@ -161,7 +160,7 @@ void PracticeDrill::AnswerField_TextChange()
         ok->setDefault(true);
         return;
     }
-    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), Module1.separators());
+    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), Module1.separators);
     if (e.caret < 0)
         return;
     field->setText(e.text);

@@ -70,9 +70,9 @@ void end(PageWindow &page, const Lesson &lesson, const Animation &a, const Count
 bool separatorEmpty(Sep s)
 {
     switch (s) {
-    case Sep::DecPt: return Module1.DecPt.isEmpty();
-    case Sep::TSep: return Module1.TSep.isEmpty();
-    case Sep::TSepDec: return Module1.TSepDec.isEmpty();
+    case Sep::DecPt: return Module1.separators.dec.isEmpty();
+    case Sep::TSep: return Module1.separators.group.isEmpty();
+    case Sep::TSepDec: return Module1.separators.groupDec.isEmpty();
     case Sep::None: break;
     }
     return false;

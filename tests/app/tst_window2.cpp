@@ -33,9 +33,9 @@ class TestWindow2 : public QObject {
     // Opens the window as the program does, on the given separators.
     static Window2 *open(const QString &decPt, const QString &tsep, const QString &tsepdec)
     {
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepdec;
+        Module1.separators.dec = decPt;
+        Module1.separators.group = tsep;
+        Module1.separators.groupDec = tsepdec;
         Window2 *w = Window2::instance();
         if (!QTest::qWaitForWindowExposed(w))
             qFatal("Window2 not shown");
@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(w->StaticText5->text(), example);
         QCOMPARE(w->ComboBox2->count(), 5);
         // Only OK changes the run's separators.
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
-        QCOMPARE(Module1.TSepDec, QStringLiteral(","));
+        QCOMPARE(Module1.separators.group, QStringLiteral(","));
+        QCOMPARE(Module1.separators.groupDec, QStringLiteral(","));
     }
 
     // An input method is one more way in: the read-only decimal separator takes nothing
@@ -461,9 +461,9 @@ private slots:
         QVERIFY(w->PushButton2->isEnabled());
         click(w->PushButton2);
 
-        QCOMPARE(Module1.DecPt, decPt);
-        QCOMPARE(Module1.TSep, newTSep);
-        QCOMPARE(Module1.TSepDec, newTSepDec);
+        QCOMPARE(Module1.separators.dec, decPt);
+        QCOMPARE(Module1.separators.group, newTSep);
+        QCOMPARE(Module1.separators.groupDec, newTSepDec);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(separatorsChanged, 1);
         QCOMPARE(Window2::existing(), nullptr);
@@ -502,8 +502,8 @@ private slots:
         click(w->PushButton2);
 
         QCOMPARE(messages, QStringList{QStringLiteral("The preferences could not be saved.")});
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
-        QCOMPARE(Module1.TSepDec, QString());
+        QCOMPARE(Module1.separators.group, QStringLiteral(","));
+        QCOMPARE(Module1.separators.groupDec, QString());
         QCOMPARE(PrefsHome::fileBytes(), old);
         QCOMPARE(separatorsChanged, 1);
         QCOMPARE(Window2::existing(), nullptr);
@@ -521,7 +521,7 @@ private slots:
         chooseRow(w, 1);
         click(w->PushButton2);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
+        QCOMPARE(Module1.separators.group, QStringLiteral(","));
     }
 
     void cancel_data()
@@ -567,9 +567,9 @@ private slots:
             click(w->PushButton1);
 
         QCOMPARE(Window2::existing(), nullptr);
-        QCOMPARE(Module1.DecPt, decPt);
-        QCOMPARE(Module1.TSep, afterTSep);
-        QCOMPARE(Module1.TSepDec, afterTSepDec);
+        QCOMPARE(Module1.separators.dec, decPt);
+        QCOMPARE(Module1.separators.group, afterTSep);
+        QCOMPARE(Module1.separators.groupDec, afterTSepDec);
         QCOMPARE(separatorsChanged, afterTSep == tsep ? 0 : 1);
         QCOMPARE(PrefsHome::fileBytes(), stored);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -601,7 +601,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->ComboBox2->count(), 5);
         QCOMPARE(w->ComboBox2->currentText(), QStringLiteral(";"));
-        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(Module1.separators.group, tsep);
         QCOMPARE(PrefsHome::fileBytes(), QByteArray("<no file>"));
         QCOMPARE(separatorsChanged, 0);
     }

@@ -93,8 +93,8 @@ struct ExerciseFixture {
     {
         open();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        Module1.TSep = group;
-        Module1.TSepDec = groupDec;
+        Module1.separators.group = group;
+        Module1.separators.groupDec = groupDec;
         if (numbers == OwnNumbers) {
             click(w->RadioButton2);
             QCOMPARE(Module1.Level, 2);

@@ -32,8 +32,8 @@ class TestExerciseFocus : public QObject {
     QString startFirstSum(Mode mode, int answerForm = 0)
     {
         f.open();
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QString();
+        Module1.separators.group = QStringLiteral(",");
+        Module1.separators.groupDec = QString();
         f.w->AnswerForm->setListIndex(answerForm);
         if (mode == OwnNumbers)
             f.click(f.w->RadioButton2);

@@ -109,10 +109,10 @@ private slots:
         f.install();
         // A comma between groups of the whole part; decimals not grouped.
         QDir().mkpath(PreferencesFolder());
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QString();
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Written);
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(",");
+        Module1.separators.groupDec = QString();
+        QCOMPARE(WriteSeparatorPrefs(Module1.separators), PrefsWrite::Written);
         Platform::setRndSource([this] { return draws.isEmpty() ? 0.5 : draws.takeFirst(); });
         Platform::setRangeSource([](int lo, int hi) { return (lo + hi) / 2; });
         w = f.startApp();

@@ -455,7 +455,7 @@ private slots:
     void randomTypingMatchesTheRules()
     {
         start(QStringLiteral(","), QStringLiteral(","));
-        const NumberEntry::Separators s{Module1.DecPt, Module1.TSep, Module1.TSepDec};
+        const NumberEntry::Separators s{Module1.separators.dec, Module1.separators.group, Module1.separators.groupDec};
         const QStringList keys{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("8"),
                                QStringLiteral("-"), QStringLiteral("."), NumberEntry::backspaceKey(),
                                NumberEntry::backspaceKey(), NumberEntry::leftKey(), NumberEntry::rightKey()};

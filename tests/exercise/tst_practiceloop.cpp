@@ -239,8 +239,8 @@ private slots:
         Window1 *w = f.w;
         auto focused = [] { return QApplication::focusWidget(); };
         auto widget = [](QWidget *c) { return c; };
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QString();
+        Module1.separators.group = QStringLiteral(",");
+        Module1.separators.groupDec = QString();
         f.click(w->RadioButton2);
         f.typeName("Ann");
         QTest::keyClick(focused(), Qt::Key_Return);  // Practise Now

@@ -119,7 +119,7 @@ private slots:
     void init()
     {
         Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
+        Module1.separators.dec = QStringLiteral(".");
         Module1.Fon = QStringLiteral("Geneva");
         Module1.Tik = QStringLiteral("√");
         Module1.Cros = QStringLiteral("X");
@@ -679,7 +679,7 @@ private slots:
         QCOMPARE(g.pages(), pages);
         QCOMPARE(find(g, QStringLiteral("Note: "))->y, baselines[0]);
         QCOMPARE(find(g, QStringLiteral("= wrong."))->y, baselines[0]);
-        QCOMPARE(find(g, Report::resultLine(1, 0, 0, Module1.DecPt))->y, baselines[1]);
+        QCOMPARE(find(g, Report::resultLine(1, 0, 0, Module1.separators.dec))->y, baselines[1]);
         QCOMPARE(find(g, QStringLiteral("Total time: 0:0:10. Average time per sum: 10 s."))->y, baselines[2]);
         QCOMPARE(find(g, Report::helpNote())->y, baselines[3]);
         if (pages == 2) {

@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, shownName);
         QFETCH(QString, shownClass);
         w = f.open();
-        Module1.TSep = QStringLiteral(",");
+        Module1.separators.group = QStringLiteral(",");
         f.click(w->RadioButton2);
         for (auto [field, text] : {std::pair{w->NameField, name}, {w->ClassField, className}}) {
             field->setFocus();

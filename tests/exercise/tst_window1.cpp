@@ -251,8 +251,8 @@ private slots:
         if (!file.isEmpty())
             writePrefs(file);
         w = f.open();
-        QCOMPARE(Module1.DecPt, QStringLiteral("."));
-        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(Module1.separators.dec, QStringLiteral("."));
+        QCOMPARE(Module1.separators.group, tsep);
         QCOMPARE(Window2::existing() != nullptr, opens);
         if (Window2 *p = Window2::existing())
             p->close();

@@ -97,7 +97,7 @@ class TestHelpChain : public QObject {
     // give.
     void expectTextsOfNow(const PageWindow *page)
     {
-        const SeparatorText::Separators now = Module1.separators();
+        const SeparatorText::Separators now = Module1.separators;
         for (const Form::Row &row : page->def.form) {
             if (row.pattern)
                 QCOMPARE(page->label(row.name)->text(), Form::openText(row, now));
@@ -231,7 +231,7 @@ private slots:
         int step = 0;
         auto walk = [&](const char *button, int to) {
             // Each step under the other separator, so that a stale text would show.
-            Module1.DecPt = ++step % 2 ? QStringLiteral(",") : QStringLiteral(".");
+            Module1.separators.dec = ++step % 2 ? QStringLiteral(",") : QStringLiteral(".");
             QPointer<PageWindow> before = page;
             QVERIFY(!page->button(button)->isHidden());
             f.click(page->button(button));
@@ -287,7 +287,7 @@ private slots:
         letDeletionsRun();
         QVERIFY(page.isNull());
 
-        Module1.DecPt = QStringLiteral(",");
+        Module1.separators.dec = QStringLiteral(",");
         PageWindow *again = n == 0 ? p.open() : help();
         QVERIFY(again);
         QCOMPARE(again, p.existing());
@@ -299,13 +299,13 @@ private slots:
     // not run again.
     void openPageIsReturnedUnchanged()
     {
-        Module1.DecPt = QStringLiteral(".");
+        Module1.separators.dec = QStringLiteral(".");
         PageWindow *page = HelpWindow103::instance();
         QVERIFY(!page->button("NButton")->isHidden());
         const QString text = page->label("StaticText2")->text();
 
         Module1.N = 1;
-        Module1.DecPt = QStringLiteral(",");
+        Module1.separators.dec = QStringLiteral(",");
         QCOMPARE(HelpWindow103::instance(), page);
         QVERIFY(!page->button("NButton")->isHidden());
         QVERIFY(!page->button("BButton")->isHidden());

@@ -258,7 +258,7 @@ class TestRoundingHelp : public QObject {
     {
         locale = {s.dec, s.dec == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".")};
         f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec);
-        QCOMPARE(Module1.DecPt, s.dec);
+        QCOMPARE(Module1.separators.dec, s.dec);
         Window1 *w = f.w;
         w->NumberField->setFocus();
         QTest::keyClicks(w->NumberField, numberFor(page, s.dec));

@@ -63,7 +63,7 @@ void closeAll()
 PageWindow *openWith(int code, const QString &decPt)
 {
     closeAll();
-    Module1.DecPt = decPt;
+    Module1.separators.dec = decPt;
     return open(code);
 }
 
@@ -496,7 +496,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
 
-        Module1.DecPt = QStringLiteral(",");
+        Module1.separators.dec = QStringLiteral(",");
         QPointer<PageWindow> second = open(code);
         const QStringList withComma = texts(second);
         QCOMPARE(withComma.size(), withPoint.size());
@@ -511,7 +511,7 @@ private slots:
         second->closePage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        Module1.DecPt = QStringLiteral(".");
+        Module1.separators.dec = QStringLiteral(".");
         QCOMPARE(texts(open(code)), withPoint);
     }
 
@@ -554,7 +554,7 @@ private slots:
     // only the "<" is underlined.
     void bannerOnBothPages()
     {
-        Module1.DecPt = QStringLiteral(".");
+        Module1.separators.dec = QStringLiteral(".");
         PageWindow *p101 = HelpWindow101::instance();
         PageWindow *p102 = HelpWindow102::instance();
         QVERIFY(QTest::qWaitForWindowExposed(p101));

@@ -384,9 +384,9 @@ PageWindow *existingPage(int page)
 // between groups: no number on these pages may be grouped.
 void useSeparators(const QString &decPt)
 {
-    Module1.DecPt = decPt;
-    Module1.TSep = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
-    Module1.TSepDec = Module1.TSep;
+    Module1.separators.dec = decPt;
+    Module1.separators.group = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+    Module1.separators.groupDec = Module1.separators.group;
 }
 
 void closeAll()

@@ -227,9 +227,9 @@ private slots:
         QFETCH(QString, tsepDec);
         QFETCH(int, sums);
         QFETCH(QStringList, numbers);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
+        Module1.separators.dec = decPt;
+        Module1.separators.group = tsep;
+        Module1.separators.groupDec = tsepDec;
         Module1.N = sums;
         InfoBox *info = openByButton();
         QCOMPARE(TestInfoBox::numbers(info), numbers);
@@ -260,9 +260,9 @@ private slots:
     // shows the same box, unchanged.
     void frozenWhileOpen()
     {
-        Module1.DecPt = ".";
+        Module1.separators.dec = ".";
         InfoBox *info = openByButton();
-        Module1.DecPt = ",";
+        Module1.separators.dec = ",";
         InfoBox::instance()->show();
         QCOMPARE(InfoBox::existing(), info);
         QCOMPARE(numbers(info), (QStringList{"1.234", "1.234", "2.05", "2.05"}));
@@ -272,7 +272,7 @@ private slots:
     // the separator of that moment.
     void returnClosesAndReopeningRebuilds()
     {
-        Module1.DecPt = ".";
+        Module1.separators.dec = ".";
         QPointer<InfoBox> first = openByButton();
         QVERIFY(first);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : first.data(), Qt::Key_Return);
@@ -280,7 +280,7 @@ private slots:
         settle();
         QVERIFY(!first);
 
-        Module1.DecPt = ",";
+        Module1.separators.dec = ",";
         InfoBox *second = openByButton();
         QVERIFY(second);
         QCOMPARE(numbers(second), (QStringList{"1,234", "1,234", "2,05", "2,05"}));

@@ -142,8 +142,8 @@ class TestMainHelp : public QObject {
     {
         return {QString::number(Module1.N),     QString::number(Module1.w),     QString::number(Module1.Level),
                 QString::number(Module1.NQ),    QString::number(Module1.Score), QString::number(Module1.HelpUse),
-                QString::number(Module1.Nsig),  Module1.DecPt,                  Module1.TSep,
-                Module1.TSepDec,                QString::number(Module1.switch_)};
+                QString::number(Module1.Nsig),  Module1.separators.dec,                  Module1.separators.group,
+                Module1.separators.groupDec,                QString::number(Module1.switch_)};
     }
 
 private slots:
@@ -368,9 +368,9 @@ private slots:
         QFETCH(bool, hidden);
         QFETCH(bool, on);
 
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        Module1.separators.dec = ".";
+        Module1.separators.group = " ";
+        Module1.separators.groupDec = " ";
         MainHelp *help = openByMenu();
         QVERIFY(help);
         QWidget *c = help->control(qPrintable(name));
@@ -597,9 +597,9 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, tsepDec);
         QFETCH(QStringList, texts);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
+        Module1.separators.dec = decPt;
+        Module1.separators.group = tsep;
+        Module1.separators.groupDec = tsepDec;
         MainHelp *help = openByMenu();
         QCOMPARE(examples(help), texts);
         QCOMPARE(exponents(help), (QStringList{"5", "-1", "-3", "5"}));
@@ -619,9 +619,9 @@ private slots:
     // tab and the copy as at open.
     void frozenWhileOpenAndFreshWhenReopened()
     {
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        Module1.separators.dec = ".";
+        Module1.separators.group = " ";
+        Module1.separators.groupDec = " ";
         MainHelp *help = openByMenu();
         const QStringList atOpen = snapshot(help);
         const QStringList before = examples(help);
@@ -630,9 +630,9 @@ private slots:
         QVERIFY(help->control<RadioButton>("RadioButton2")->isChecked());
         chooseTab(help, Awards);
 
-        Module1.DecPt = ",";
-        Module1.TSep = ".";
-        Module1.TSepDec = "";
+        Module1.separators.dec = ",";
+        Module1.separators.group = ".";
+        Module1.separators.groupDec = "";
         QApplication::setActiveWindow(f.w);
         QVERIFY(QTest::qWaitForWindowActive(f.w));
         QCOMPARE(openByMenu(), help);
@@ -645,16 +645,16 @@ private slots:
         QVERIFY(help->close());  // the close box
         settle();
         QVERIFY(!old);
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        Module1.separators.dec = ".";
+        Module1.separators.group = " ";
+        Module1.separators.groupDec = " ";
         MainHelp *again = openByMenu();
         QCOMPARE(panel(again)->currentIndex(), int(Tutorial));
         QCOMPARE(snapshot(again), atOpen);
 
-        Module1.DecPt = ",";
-        Module1.TSep = ".";
-        Module1.TSepDec = "";
+        Module1.separators.dec = ",";
+        Module1.separators.group = ".";
+        Module1.separators.groupDec = "";
         f.click(again->button("PushButton1"));
         settle();
         QCOMPARE(examples(openByMenu()).mid(0, 4), (QStringList{"123.000", "12,30", "0,1230", "0,00123"}));

@@ -11,9 +11,9 @@ namespace Separators {
 
 inline void use(const QString &decPt, const QString &tsep, const QString &tsepDec)
 {
-    Module1.DecPt = decPt;
-    Module1.TSep = tsep;
-    Module1.TSepDec = tsepDec;
+    Module1.separators.dec = decPt;
+    Module1.separators.group = tsep;
+    Module1.separators.groupDec = tsepDec;
 }
 
 // A full stop with commas between the groups of both parts, or a decimal comma with

@@ -70,8 +70,8 @@ private slots:
     void init()
     {
         m = std::make_unique<Module1State>();
-        m->DecPt = QStringLiteral(".");
-        m->TSep = QStringLiteral(",");
+        m->separators.dec = QStringLiteral(".");
+        m->separators.group = QStringLiteral(",");
         m->N = 1;
     }
 
@@ -308,8 +308,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, check);
-        m->DecPt = QStringLiteral(",");
-        m->TSep = QStringLiteral(".");
+        m->separators.dec = QStringLiteral(",");
+        m->separators.group = QStringLiteral(".");
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
         QTEST(c.y1, "y1");
         QCOMPARE(c.check, check);

@@ -89,9 +89,9 @@ class TestExpectedAnswer : public QObject {
 
     void separators(const char *dec, const char *thousands, const char *decimals)
     {
-        m->DecPt = QString::fromUtf8(dec);
-        m->TSep = QString::fromUtf8(thousands);
-        m->TSepDec = QString::fromUtf8(decimals);
+        m->separators.dec = QString::fromUtf8(dec);
+        m->separators.group = QString::fromUtf8(thousands);
+        m->separators.groupDec = QString::fromUtf8(decimals);
     }
 
 private slots:
@@ -201,9 +201,9 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(QString, number);
         QFETCH(int, figures);
-        m->DecPt = dec;
-        m->TSep = thousands;
-        m->TSepDec = decimals;
+        m->separators.dec = dec;
+        m->separators.group = thousands;
+        m->separators.groupDec = decimals;
         const Marking::ExpectedAnswer e = Marking::expectedAnswer(*m, number, false, figures);
         QTEST(e.ordinary, "ordinary");
         QTEST(e.mantissa, "mantissa");

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "Separators.h"
+#include "numbers/Grouping.h"
 #include "numbers/Module1.h"
 
 namespace {
@@ -84,7 +85,7 @@ private slots:
         const Separators::Set sep = Separators::useRow();
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        const QString grouped = Module1.GapsBetweenDigits(input);
+        const QString grouped = groupDigits(input, Module1.separators);
         QCOMPARE(grouped, expected);
 
         // Only separators are added: removing them gives the input back.
@@ -99,22 +100,22 @@ private slots:
 
     void thirtyDigitsMakeTenGroups()
     {
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        const QString grouped = Module1.GapsBetweenDigits(QStringLiteral("999999999999999999999999999999"));
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(",");
+        const QString grouped = groupDigits(QStringLiteral("999999999999999999999999999999"), Module1.separators);
         QCOMPARE(grouped.split(QLatin1Char(',')).size(), 10);
         QCOMPARE(grouped.size(), 39);
     }
 
     void readsSeparatorsAtEachCall()
     {
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        QCOMPARE(Module1.GapsBetweenDigits(QStringLiteral("1234")), QStringLiteral("1,234"));
-        Module1.TSep = QStringLiteral(" ");
-        QCOMPARE(Module1.GapsBetweenDigits(QStringLiteral("1234")), QStringLiteral("1 234"));
-        Module1.TSep.clear();
-        QCOMPARE(Module1.GapsBetweenDigits(QStringLiteral("1234")), QStringLiteral("1234"));
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(",");
+        QCOMPARE(groupDigits(QStringLiteral("1234"), Module1.separators), QStringLiteral("1,234"));
+        Module1.separators.group = QStringLiteral(" ");
+        QCOMPARE(groupDigits(QStringLiteral("1234"), Module1.separators), QStringLiteral("1 234"));
+        Module1.separators.group.clear();
+        QCOMPARE(groupDigits(QStringLiteral("1234"), Module1.separators), QStringLiteral("1234"));
     }
 };
 

@@ -13,7 +13,7 @@ private slots:
         QCOMPARE(int(Module1.QNr.size()), 301);
         QVERIFY(Module1.Q[300].isEmpty());
         QCOMPARE(Module1.QNr[300], 0);
-        QVERIFY(Module1.TSep.isEmpty());
+        QVERIFY(Module1.separators.group.isEmpty());
     }
 };
 

@@ -56,12 +56,12 @@ private slots:
         QFETCH(int, aveMin);
         QFETCH(double, aveSec);
         QFETCH(QString, line);
-        Module1.DecPt = decPt;
+        Module1.separators.dec = decPt;
         const Report::Times t = Report::times(totalSec, sums);
         QCOMPARE(t.aveMin, aveMin);
         QCOMPARE(t.aveSec, aveSec);
         QVERIFY(t.total.endsWith(QStringLiteral(". ")));
-        QCOMPARE(Report::timeLine(t, Module1.DecPt), line);
+        QCOMPARE(Report::timeLine(t, Module1.separators.dec), line);
     }
 
     void numberLines_data()
@@ -88,9 +88,9 @@ private slots:
         QFETCH(QString, decPt);
         QFETCH(QString, scoreLine);
         QFETCH(QString, resultLine);
-        Module1.DecPt = decPt;
-        QCOMPARE(Report::scoreLine(score1, Module1.DecPt), scoreLine);
-        QCOMPARE(Report::resultLine(12, 9, score1, Module1.DecPt), resultLine);
+        Module1.separators.dec = decPt;
+        QCOMPARE(Report::scoreLine(score1, Module1.separators.dec), scoreLine);
+        QCOMPARE(Report::resultLine(12, 9, score1, Module1.separators.dec), resultLine);
     }
 
     void headerLines()

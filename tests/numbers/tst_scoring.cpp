@@ -71,7 +71,7 @@ private slots:
     void init()
     {
         m = std::make_unique<Module1State>();
-        m->DecPt = QStringLiteral(".");
+        m->separators.dec = QStringLiteral(".");
         m->Tik = QStringLiteral("√");
         m->Cros = QStringLiteral("X");
         wells = QStringLiteral("......");
@@ -281,7 +281,7 @@ private slots:
     void displayForm()
     {
         QFETCH(QString, y1);
-        m->TSep = QStringLiteral(",");
+        m->separators.group = QStringLiteral(",");
         const int z3 = int(y1.count(QLatin1Char('^')));
         const int z4 = int(y1.count(QLatin1Char('x')));
         const Marking::AnswerDisplay d = Marking::displayForm(*m, y1, z3, z4);

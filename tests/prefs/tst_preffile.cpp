@@ -96,19 +96,20 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, tsepdec);
         putFile(bytes);
-        Module1.DecPt = ".";
-        Module1.TSep = "#";  // shows that reading sets both, empty included
-        Module1.TSepDec = "#";
+        Module1.separators.dec = ".";
+        Module1.separators.group = "#";  // shows that reading sets both, empty included
+        Module1.separators.groupDec = "#";
 
-        QVERIFY(ReadSeparatorPrefs(Module1));
-        QCOMPARE(Module1.TSep, tsep);
-        QCOMPARE(Module1.TSepDec, tsepdec);
-        QCOMPARE(Module1.DecPt, QStringLiteral("."));  // the stored one never replaces it
+        QVERIFY(ReadSeparatorPrefs(Module1.separators));
+        QCOMPARE(Module1.separators.group, tsep);
+        QCOMPARE(Module1.separators.groupDec, tsepdec);
+        QCOMPARE(Module1.separators.dec, QStringLiteral("."));  // the stored one never replaces it
         QCOMPARE(PrefsHome::fileBytes(), bytes);
     }
 
-    // A file that is missing, cannot be opened or is no regular file: nothing grouped,
-    // nothing created, and no wait (a named pipe with no writer would block an open).
+    // A file that is missing, cannot be opened or is no regular file leaves the separators
+    // as they are (at start-up: nothing grouped), creates nothing, and makes no wait (a
+    // named pipe with no writer would block an open).
     void readsNoFile_data()
     {
         QTest::addColumn<QString>("inPlace");
@@ -135,14 +136,21 @@ private slots:
             if (QFile(SeparatorPrefsPath()).open(QIODevice::ReadOnly))
                 QSKIP("running with the power to read any file");
         }
-        Module1.DecPt = ".";
+        Module1.separators.dec = ".";
 
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!ReadSeparatorPrefs(Module1));
+        QVERIFY(!ReadSeparatorPrefs(Module1.separators));
         QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(Module1.TSep, QString());
-        QCOMPARE(Module1.TSepDec, QString());
+        QCOMPARE(Module1.separators.group, QString());
+        QCOMPARE(Module1.separators.groupDec, QString());
+        QCOMPARE(folderEntries().size(), inPlace.isEmpty() ? 0 : 1);
+
+        Module1.separators.group = QStringLiteral("'");
+        Module1.separators.groupDec = QStringLiteral(" ");
+        QVERIFY(!ReadSeparatorPrefs(Module1.separators));
+        QCOMPARE(Module1.separators.group, QStringLiteral("'"));
+        QCOMPARE(Module1.separators.groupDec, QStringLiteral(" "));
         QCOMPARE(folderEntries().size(), inPlace.isEmpty() ? 0 : 1);
     }
 
@@ -166,9 +174,9 @@ private slots:
         Platform::setLocaleSource([systemGroup] { return Platform::LocaleSeparators{",", systemGroup}; });
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
 
-        QVERIFY(!ReadSeparatorPrefs(Module1));
-        QCOMPARE(Module1.TSep, tsep);
-        QCOMPARE(Module1.TSepDec, tsep);
+        QVERIFY(!ReadSeparatorPrefs(Module1.separators));
+        QCOMPARE(Module1.separators.group, tsep);
+        QCOMPARE(Module1.separators.groupDec, tsep);
         QVERIFY(!QDir(PreferencesFolder()).exists());
     }
 
@@ -217,33 +225,33 @@ private slots:
         QFETCH(bool, readsBack);
         // The whole old file goes, however long it was.
         putFile(QByteArray(700, '\x01'));
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepdec;
+        Module1.separators.dec = decPt;
+        Module1.separators.group = tsep;
+        Module1.separators.groupDec = tsepdec;
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Written);
+        QCOMPARE(WriteSeparatorPrefs(Module1.separators), PrefsWrite::Written);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
-        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(Module1.separators.group, tsep);
 
         if (readsBack) {
             Module1 = Module1State{};
-            QVERIFY(ReadSeparatorPrefs(Module1));
-            QCOMPARE(Module1.TSep, tsep);
-            QCOMPARE(Module1.TSepDec, tsepdec);
+            QVERIFY(ReadSeparatorPrefs(Module1.separators));
+            QCOMPARE(Module1.separators.group, tsep);
+            QCOMPARE(Module1.separators.groupDec, tsepdec);
         }
     }
 
     void writesNothingWithoutFolder()
     {
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        Module1.separators.dec = ".";
+        Module1.separators.group = ",";
+        Module1.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::NoFolder);
+        QCOMPARE(WriteSeparatorPrefs(Module1.separators), PrefsWrite::NoFolder);
         QVERIFY(!QDir(PreferencesFolder()).exists());
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
+        QCOMPARE(Module1.separators.group, QStringLiteral(","));
     }
 
     // A write that fails once the new content has started to go out (part of it written,
@@ -269,11 +277,11 @@ private slots:
             file.flush();
             return false;
         });
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        Module1.separators.dec = ".";
+        Module1.separators.group = ",";
+        Module1.separators.groupDec = ",";
 
-        const PrefsWrite result = WriteSeparatorPrefs(Module1);
+        const PrefsWrite result = WriteSeparatorPrefs(Module1.separators);
         setPrefsWriter({});
         QCOMPARE(calls, 1);
         QCOMPARE(result, PrefsWrite::Failed);
@@ -301,11 +309,11 @@ private slots:
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), SeparatorPrefsPath()));
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        Module1.separators.dec = ".";
+        Module1.separators.group = ",";
+        Module1.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Failed);
+        QCOMPARE(WriteSeparatorPrefs(Module1.separators), PrefsWrite::Failed);
         const QFileInfo info(SeparatorPrefsPath());
         QCOMPARE(info.isDir(), inPlace == "folder");
         QCOMPARE(info.isSymLink(), inPlace == "device");
@@ -336,11 +344,11 @@ private slots:
             while (filler.write(block) == block.size()) {
             }
         }
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        Module1.separators.dec = ".";
+        Module1.separators.group = ",";
+        Module1.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Failed);
+        QCOMPARE(WriteSeparatorPrefs(Module1.separators), PrefsWrite::Failed);
         QCOMPARE(PrefsHome::fileBytes(), old);
         QStringList entries = folderEntries();
         entries.removeAll(QStringLiteral("filler"));

@@ -731,7 +731,7 @@ private slots:
         PageWindow *p = reach(1);
         QVERIFY(p);
         QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12 300"));
-        Module1.TSep = QStringLiteral("'");  // an open page keeps its texts
+        Module1.separators.group = QStringLiteral("'");  // an open page keeps its texts
         QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12 300"));
         click(p->button("CButton"));
         p = reach(1);

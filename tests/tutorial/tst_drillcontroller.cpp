@@ -7,6 +7,7 @@
 
 #include "app/Services.h"
 #include "numbers/Module1.h"
+#include "numbers/NumberText.h"
 #include "numbers/Platform.h"
 #include "tutorial/DrillPages.h"
 
@@ -105,9 +106,9 @@ private slots:
     void init()
     {
         Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(" ");
+        Module1.separators.groupDec = QStringLiteral(" ");
         beeps = 0;
         draws.clear();
         seeded.seed(11);
@@ -163,8 +164,11 @@ private slots:
             QVERIFY(!this->page->button("PushButton2")->isDefault());
         } else {
             QCOMPARE(text("StaticText31"), prompt);
-            QCOMPARE(Module1.Sig, figures);
             QVERIFY(this->page->button("PushButton2")->isDefault());
+            // Marked to the figures asked: the number rounded to them is right.
+            draws = {0.0};
+            answer(roundToFigures(state().texts[1], figures, Module1.separators));
+            QCOMPARE(state().right, 1);
         }
     }
 
@@ -203,8 +207,8 @@ private slots:
         QFETCH(QString, wrong);
         QFETCH(QString, message);
         QFETCH(QString, settled);
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsep;
+        Module1.separators.group = tsep;
+        Module1.separators.groupDec = tsep;
         reveal(page, rnd);
 
         // A change of the text makes Revision2's OK the default button.
@@ -337,9 +341,9 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, keys);
         QFETCH(QString, text);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsep;
+        Module1.separators.dec = decPt;
+        Module1.separators.group = tsep;
+        Module1.separators.groupDec = tsep;
         reveal(page);
         typeKeys(keys);
         QCOMPARE(field()->text(), text);
@@ -556,7 +560,7 @@ private slots:
         page4->hide();
 
         reveal(3, {0.9, 0.556999, 0.9});  // page 3 asks for 5 figures
-        QCOMPARE(Module1.Sig, 5);
+        QCOMPARE(state().figures, 5);
         page->closePage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -104,9 +104,9 @@ private slots:
     void init()
     {
         Module1 = Module1State{};
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        Module1.separators.dec = ".";
+        Module1.separators.group = " ";
+        Module1.separators.groupDec = " ";
         starts = 0;
         page = LessonPage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -183,7 +183,7 @@ private slots:
 
     void stepsBranchOnASeparator()
     {
-        Module1.TSep.clear();
+        Module1.separators.group.clear();
         press();
         QVERIFY(page->shown("Extra"));
     }
@@ -191,7 +191,7 @@ private slots:
     // The cell list follows the separator's emptiness at each tick.
     void countsTheOtherListWithoutASeparator()
     {
-        Module1.TSep.clear();
+        Module1.separators.group.clear();
         press();
         press();
         press();

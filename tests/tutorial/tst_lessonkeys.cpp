@@ -38,9 +38,9 @@ class TestLessonKeys : public QObject {
     PageWindow *open(int number)
     {
         f.open();
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(" ");
+        Module1.separators.groupDec = QStringLiteral(" ");
         PageWindow *page = reach(f, number);
         if (!page || !activate(page))
             return nullptr;

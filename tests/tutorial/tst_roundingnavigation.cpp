@@ -44,9 +44,9 @@ class TestRoundingNavigation : public QObject {
     PageWindow *open(int number)
     {
         f.open();
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        Module1.separators.dec = QStringLiteral(".");
+        Module1.separators.group = QStringLiteral(" ");
+        Module1.separators.groupDec = QStringLiteral(" ");
         return reach(f, number);
     }
 
