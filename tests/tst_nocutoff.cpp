@@ -15,6 +15,11 @@
 #include <QTabWidget>
 
 // No window cuts off the text of a label, in the states a student sees it in.
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestNoCutOff : public QObject {
     Q_OBJECT
 
@@ -113,8 +118,8 @@ private slots:
         // complete, with grouping separators of each width.
         for (const QString &sep : {QStringLiteral(" "), QStringLiteral(""), QStringLiteral("'")}) {
             f.open();
-            Module1.separators.group = sep;
-            Module1.separators.groupDec = sep;
+            session.separators.group = sep;
+            session.separators.groupDec = sep;
             f.click(f.w->HelpButton);
             for (int n = 1; n <= 6; ++n) {
                 QWidget *page = shownPage(n);
@@ -188,9 +193,9 @@ private slots:
             {".", "", ""}, {".", " ", " "}, {".", ",", ","}, {",", "'", "'"}, {",", " ", ""}};
         for (const QStringList &s : separators) {
             f.open();
-            Module1.separators.dec = s[0];
-            Module1.separators.group = s[1];
-            Module1.separators.groupDec = s[2];
+            session.separators.dec = s[0];
+            session.separators.group = s[1];
+            session.separators.groupDec = s[2];
             const QString seps = QStringLiteral("'%1' '%2' '%3'").arg(s[0], s[1], s[2]);
             f.click(f.w->HelpButton);
             push(shown("Revision1"), "NextButton");
@@ -207,9 +212,9 @@ private slots:
     // The drills of tutorial pages 2 to 5 with a question posed and after marking.
     void tutorialDrills()
     {
-        Module1.separators.dec = QStringLiteral(".");
-        Module1.separators.group = QStringLiteral(" ");
-        Module1.separators.groupDec = QStringLiteral(" ");
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(" ");
+        session.separators.groupDec = QStringLiteral(" ");
         for (int n = 2; n <= 5; ++n) {
             PageWindow *page = DrillPages::open(n);
             QVERIFY(page);
@@ -228,7 +233,7 @@ private slots:
             const Drill::PracticeDrill::State &s = Drill::drillOf(*page)->state();
             DrillPages::answer(page, n,
                                n == 2 ? QString::number(s.figures)
-                                      : roundToFigures(s.texts[s.asked], s.figures, Module1.separators));
+                                      : roundToFigures(s.texts[s.asked], s.figures, session.separators));
             QCOMPARE(s.right, 1);
             expectWhole(page, name + ", praised");
 
@@ -259,8 +264,8 @@ private slots:
         for (const char *number : numbers) {
             for (const Grouping &g : groupings) {
                 f.open();
-                Module1.separators.group = QString::fromLatin1(g.tsep);
-                Module1.separators.groupDec = QString::fromLatin1(g.tsepDec);
+                session.separators.group = QString::fromLatin1(g.tsep);
+                session.separators.groupDec = QString::fromLatin1(g.tsepDec);
                 f.click(f.w->RadioButton2);
                 f.typeName(QStringLiteral("Ann"));
                 f.click(f.w->StartButton);
@@ -284,7 +289,7 @@ private slots:
     void standardFormHelpPages()
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
-            Module1.separators.dec = decPt;
+            session.separators.dec = decPt;
             for (auto open : kStandardFormPages) {
                 PageWindow *page = open();
                 expectWhole(page, page->objectName() + QStringLiteral(" with \"") + decPt + '"');
@@ -298,7 +303,7 @@ private slots:
     void informationWindows()
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
-            Module1.separators.dec = decPt;
+            session.separators.dec = decPt;
             f.click(f.w->PushButton2);
             QVERIFY(InfoBox::existing());
             QVERIFY(QTest::qWaitForWindowExposed(InfoBox::existing()));
@@ -306,9 +311,9 @@ private slots:
             InfoBox::existing()->button("PushButton1")->click();
         }
 
-        Module1.separators.dec = ",";
-        Module1.separators.group = ".";
-        Module1.separators.groupDec = ".";
+        session.separators.dec = ",";
+        session.separators.group = ".";
+        session.separators.groupDec = ".";
         Menu::instance()->item("ProgHelp")->trigger();
         MainHelp *help = MainHelp::existing();
         QVERIFY(help);

@@ -46,7 +46,7 @@ struct Question {
     double value = 0;  // rounding: the number drawn (Qx)
 };
 
-// One draw, written with the decimal separator dec (Module1.separators.dec).
+// One draw, written with the decimal separator dec.
 // Counting, five Rnd() (four when the number stays whole): range, value, kind, power of
 // ten (not for a whole number), zeros appended.
 // Rounding, three Rnd(): Revision3 range, value, figures; Revision4 and 5 numerator,

@@ -2,7 +2,7 @@
 
 #include "Separators.h"
 #include "numbers/Grouping.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -42,10 +42,15 @@ const Row kRows[] = {
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestGrouping : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Module1 = Module1State{}; }
+    void init() { currentSession() = Session{}; }
 
     void grouping_data()
     {
@@ -85,7 +90,7 @@ private slots:
         const Separators::Set sep = Separators::useRow();
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        const QString grouped = groupDigits(input, Module1.separators);
+        const QString grouped = groupDigits(input, session.separators);
         QCOMPARE(grouped, expected);
 
         // Only separators are added: removing them gives the input back.
@@ -100,22 +105,22 @@ private slots:
 
     void thirtyDigitsMakeTenGroups()
     {
-        Module1.separators.dec = QStringLiteral(".");
-        Module1.separators.group = QStringLiteral(",");
-        const QString grouped = groupDigits(QStringLiteral("999999999999999999999999999999"), Module1.separators);
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        const QString grouped = groupDigits(QStringLiteral("999999999999999999999999999999"), session.separators);
         QCOMPARE(grouped.split(QLatin1Char(',')).size(), 10);
         QCOMPARE(grouped.size(), 39);
     }
 
     void readsSeparatorsAtEachCall()
     {
-        Module1.separators.dec = QStringLiteral(".");
-        Module1.separators.group = QStringLiteral(",");
-        QCOMPARE(groupDigits(QStringLiteral("1234"), Module1.separators), QStringLiteral("1,234"));
-        Module1.separators.group = QStringLiteral(" ");
-        QCOMPARE(groupDigits(QStringLiteral("1234"), Module1.separators), QStringLiteral("1 234"));
-        Module1.separators.group.clear();
-        QCOMPARE(groupDigits(QStringLiteral("1234"), Module1.separators), QStringLiteral("1234"));
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        QCOMPARE(groupDigits(QStringLiteral("1234"), session.separators), QStringLiteral("1,234"));
+        session.separators.group = QStringLiteral(" ");
+        QCOMPARE(groupDigits(QStringLiteral("1234"), session.separators), QStringLiteral("1 234"));
+        session.separators.group.clear();
+        QCOMPARE(groupDigits(QStringLiteral("1234"), session.separators), QStringLiteral("1234"));
     }
 };
 

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "Separators.h"
-#include "numbers/Module1.h"
 #include "numbers/NumberText.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -82,10 +82,15 @@ const Row kRows[] = {
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestRoundToFigures : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Module1 = Module1State{}; }
+    void init() { currentSession() = Session{}; }
 
     void rounding_data()
     {
@@ -114,7 +119,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, sig);
         QFETCH(QString, expected);
-        const QString answer = roundToFigures(input, sig, Module1.separators);
+        const QString answer = roundToFigures(input, sig, session.separators);
         if (sep.tsep == QLatin1String(" ") && sep.tsepDec.isEmpty()) {
             // Blanks between whole groups only: compare with them taken out.
             QCOMPARE(QString(answer).remove(QLatin1Char(' ')), expected);
@@ -122,7 +127,7 @@ private slots:
             QCOMPARE(answer, expected);
         }
         // Nothing is left behind for the next rounding.
-        QCOMPARE(roundToFigures(input, sig, Module1.separators), answer);
+        QCOMPARE(roundToFigures(input, sig, session.separators), answer);
     }
 
     void roundedValue_data()
@@ -153,10 +158,10 @@ private slots:
     void figuresBelowOneCountAsOne()
     {
         QFETCH(int, sig);
-        Module1.separators.dec = QStringLiteral(".");
-        Module1.separators.group = QStringLiteral(",");
-        QCOMPARE(roundToFigures(QStringLiteral("4567"), sig, Module1.separators), QStringLiteral("5,000"));
-        QCOMPARE(roundToFigures(QStringLiteral("0.0451"), sig, Module1.separators), QStringLiteral("0.05"));
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        QCOMPARE(roundToFigures(QStringLiteral("4567"), sig, session.separators), QStringLiteral("5,000"));
+        QCOMPARE(roundToFigures(QStringLiteral("0.0451"), sig, session.separators), QStringLiteral("0.05"));
     }
 
     // Nothing passes these, but they must not crash or show nonsense.
@@ -180,7 +185,7 @@ private slots:
         QFETCH(int, sig);
         QFETCH(QString, expected);
         Separators::use(QStringLiteral("."), QStringLiteral(","), QStringLiteral(","));
-        QCOMPARE(roundToFigures(input, sig, Module1.separators), expected);
+        QCOMPARE(roundToFigures(input, sig, session.separators), expected);
     }
 };
 
