@@ -324,7 +324,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("n0");
+        QTest::addColumn<QString>("plain");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("digits");
         QTest::addColumn<int>("figures");
@@ -344,14 +344,14 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(QString, n0);
+        QFETCH(QString, plain);
         QFETCH(int, page);
         QFETCH(int, digits);
         QFETCH(int, figures);
         start(QStringLiteral(","));
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), shown);
-        QCOMPARE(session.number.plain, n0);
+        QCOMPARE(session.number.plain, plain);
         QCOMPARE(session.helpPage, page);
         QCOMPARE(int(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size()), digits);
         QStringList expected{QStringLiteral("Select")};

@@ -109,8 +109,8 @@ private slots:
         QTest::addColumn<QString>("ordinary");
         QTest::addColumn<QString>("mantissa");
         QTest::addColumn<QString>("exponent");
-        QTest::addColumn<QString>("an1");
-        QTest::addColumn<QString>("ans2");
+        QTest::addColumn<QString>("ordinaryPlain");
+        QTest::addColumn<QString>("standardPlain");
         auto row = [](const char *name, const char *n, int f, const char *o, const char *ma, const char *e,
                       const char *a1, const char *a2) {
             QTest::newRow(name) << QString::fromUtf8(n) << f << QString::fromUtf8(o) << QString::fromUtf8(ma)
@@ -169,8 +169,8 @@ private slots:
         QTEST(e.ordinary, "ordinary");
         QTEST(e.mantissa, "mantissa");
         QTEST(e.exponent, "exponent");
-        QTEST(e.ordinaryPlain, "an1");
-        QTEST(e.standardPlain, "ans2");
+        QTEST(e.ordinaryPlain, "ordinaryPlain");
+        QTEST(e.standardPlain, "standardPlain");
     }
 
     void userSeparators_data()
@@ -182,8 +182,8 @@ private slots:
         QTest::addColumn<int>("figures");
         QTest::addColumn<QString>("ordinary");
         QTest::addColumn<QString>("mantissa");
-        QTest::addColumn<QString>("an1");
-        QTest::addColumn<QString>("ans2");
+        QTest::addColumn<QString>("ordinaryPlain");
+        QTest::addColumn<QString>("standardPlain");
         QTest::newRow("space between decimals") << "." << " " << " " << "0.000123456" << 5 << "0.000 123 46"
                                                 << "1.234 6" << "0.00012346" << "1.2346x10^-4";
         QTest::newRow("comma as decimal separator") << "," << "." << "" << "1234,5" << 5 << "1.234,5" << "1,2345"
@@ -208,8 +208,8 @@ private slots:
         const Marking::ExpectedAnswer e = Marking::expectedAnswer(m->separators, number, false, figures);
         QTEST(e.ordinary, "ordinary");
         QTEST(e.mantissa, "mantissa");
-        QTEST(e.ordinaryPlain, "an1");
-        QTEST(e.standardPlain, "ans2");
+        QTEST(e.ordinaryPlain, "ordinaryPlain");
+        QTEST(e.standardPlain, "standardPlain");
     }
 
     // Every shape of number a student can key in: up to 30 digits, the point anywhere,

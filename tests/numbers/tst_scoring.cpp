@@ -115,8 +115,8 @@ private slots:
         row("award over the first bomb", 15, "15W 15R", "150", false, 50, 1, 0, "S.....");
         row("two bombs", 15, "30W", "0", true, 0, 0, 2, "BB....");
         row("seven bombs without awards", 15, "175W", "0", true, 0, 0, 6, "BBBBBB");
-        // Two awards held, Score2 at 25: the bomb lowers the step to 20, so the award
-        // comes at Score2 40, not at 30.
+        // Two awards held and 25 right answers towards the next: the bomb lowers the step to
+        // 20, so the award comes at 40 of them, not at 30.
         row("bomb lowers the award step, not yet", 20, "40R 25R 20W 14R", "790", false, 79.8, 1, 1, "SB....");
         row("bomb lowers the award step", 20, "40R 25R 20W 15R", "800", false, 80, 2, 0, "SS....");
     }

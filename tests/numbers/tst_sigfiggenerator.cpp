@@ -26,10 +26,10 @@ private slots:
     {
         QTest::addColumn<QString>("decPt");
         QTest::addColumn<QList<double>>("rnd");  // range, value, coin[, power of ten], figures
-        QTest::addColumn<double>("qo1");
-        QTest::addColumn<QString>("q");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("numberPlain");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("helpPage");
         QTest::addColumn<int>("figures");
         QTest::addColumn<QString>("instruction");
 
@@ -86,10 +86,10 @@ private slots:
     {
         QFETCH(QString, decPt);
         QFETCH(QList<double>, rnd);
-        QFETCH(double, qo1);
-        QFETCH(QString, q);
+        QFETCH(double, value);
+        QFETCH(QString, numberPlain);
         QFETCH(QString, shown);
-        QFETCH(int, w);
+        QFETCH(int, helpPage);
         QFETCH(int, figures);
         QFETCH(QString, instruction);
         Separators::useGrouped(decPt);
@@ -99,9 +99,9 @@ private slots:
         DRAW(drawn = DrawProgramNumber(session));
         QCOMPARE(queue.left(), 0);
 
-        QCOMPARE(drawn.value, qo1);
-        QCOMPARE(session.sum(1).numberPlain, q);
-        QCOMPARE(session.helpPage, w);
+        QCOMPARE(drawn.value, value);
+        QCOMPARE(session.sum(1).numberPlain, numberPlain);
+        QCOMPARE(session.helpPage, helpPage);
         QCOMPARE(drawn.shown, shown);
         QCOMPARE(drawn.figures, figures);
         QCOMPARE(drawn.instruction, instruction);
@@ -127,7 +127,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QList<double>>("rnd");
-        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("numberPlain");
 
         const QList<double> d12345{6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9};
         const QList<double> d1200{0.99, 0.001199, 0.1, 0.75};
@@ -144,7 +144,7 @@ private slots:
     {
         QFETCH(QStringList, earlier);
         QFETCH(QList<double>, rnd);
-        QFETCH(QString, q);
+        QFETCH(QString, numberPlain);
         session.sums.resize(std::size_t(earlier.size()) + 1);
         for (int i = 0; i < earlier.size(); ++i)
             session.sum(i + 1).numberPlain = earlier.at(i);
@@ -152,7 +152,7 @@ private slots:
         RndQueue queue(rnd);
         DRAW(DrawProgramNumber(session));
         QCOMPARE(queue.left(), 0);
-        QCOMPARE(session.currentSum()->numberPlain, q);
+        QCOMPARE(session.currentSum()->numberPlain, numberPlain);
         for (int i = 0; i < earlier.size(); ++i)
             QCOMPARE(session.sum(i + 1).numberPlain, earlier.at(i));
     }

@@ -28,14 +28,14 @@ class TestStdFormSums : public QObject {
         QTest::addColumn<QString>("decPt");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("bounds");
-        QTest::addColumn<QString>("q");
-        QTest::addColumn<QString>("qPow1");
-        QTest::addColumn<QString>("q1");
-        QTest::addColumn<QString>("qPow2");
-        QTest::addColumn<QString>("ans1");
-        QTest::addColumn<QString>("aPow1");
-        QTest::addColumn<QString>("an1");
-        QTest::addColumn<int>("w");
+        QTest::addColumn<QString>("questionHead");
+        QTest::addColumn<QString>("headPower");
+        QTest::addColumn<QString>("questionTail");
+        QTest::addColumn<QString>("tailPower");
+        QTest::addColumn<QString>("answerHead");
+        QTest::addColumn<QString>("answerPower");
+        QTest::addColumn<QString>("answerAsTyped");
+        QTest::addColumn<int>("helpPage");
     }
 
     static void check(void (*generator)(Session &))
@@ -50,14 +50,14 @@ class TestStdFormSums : public QObject {
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
 
-        QTEST(session.sum(1).questionHead, "q");
-        QTEST(session.sum(1).headPower, "qPow1");
-        QTEST(session.sum(1).questionTail, "q1");
-        QTEST(session.sum(1).tailPower, "qPow2");
-        QTEST(session.sum(1).answerHead, "ans1");
-        QTEST(session.sum(1).answerPower, "aPow1");
-        QTEST(session.sum(1).answerAsTyped, "an1");
-        QTEST(session.helpPage, "w");
+        QTEST(session.sum(1).questionHead, "questionHead");
+        QTEST(session.sum(1).headPower, "headPower");
+        QTEST(session.sum(1).questionTail, "questionTail");
+        QTEST(session.sum(1).tailPower, "tailPower");
+        QTEST(session.sum(1).answerHead, "answerHead");
+        QTEST(session.sum(1).answerPower, "answerPower");
+        QTEST(session.sum(1).answerAsTyped, "answerAsTyped");
+        QTEST(session.helpPage, "helpPage");
     }
 
     // Whether the sum on screen has the question head and tail of an earlier sum.
@@ -269,14 +269,14 @@ private slots:
 
     void multiplyDivideAverage() { check(L914SFormMultiDivide); }
 
-    // Which generator each Level and sum number takes, told apart by their draws.
+    // Which generator each mode and sum number takes, told apart by their draws.
     void dispatch_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("n");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("bounds");
-        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("helpPage");
 
         const QList<int> convert{1, 307, 5, 2};
         const QString convertBounds = QStringLiteral("1-2 10-999 1-8 1-2");
@@ -309,7 +309,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QList<int>, draws);
         QFETCH(QString, bounds);
-        QFETCH(int, w);
+        QFETCH(int, helpPage);
         session.mode = SessionMode(level);
         session.sums.resize(std::size_t(n));
 
@@ -317,7 +317,7 @@ private slots:
         DRAW(GetSums914(session));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
-        QCOMPARE(session.helpPage, w);
+        QCOMPARE(session.helpPage, helpPage);
         QVERIFY(!repeatsAnEarlierSum());
         QVERIFY(!session.sum(n).questionHead.isEmpty());
         QVERIFY(!session.sum(n).answerAsTyped.isEmpty());
@@ -326,12 +326,12 @@ private slots:
     void repeatIsDrawnAgain_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QStringList>("earlierQ");
-        QTest::addColumn<QStringList>("earlierQ1");
+        QTest::addColumn<QStringList>("earlierHeads");
+        QTest::addColumn<QStringList>("earlierTails");
         QTest::addColumn<QList<int>>("draws");
-        QTest::addColumn<QString>("q");
-        QTest::addColumn<QString>("q1");
-        QTest::addColumn<QString>("an1");
+        QTest::addColumn<QString>("questionHead");
+        QTest::addColumn<QString>("questionTail");
+        QTest::addColumn<QString>("answerAsTyped");
 
         // 2.45 x 10^-3 + 3.1 x 10^-3, then 1.25 x 10 + 3.1 x 10.
         const QList<int> first{1, 2, 245, 31, 3, 1};
@@ -347,15 +347,15 @@ private slots:
                                         << QStringList{" + 3.1 x 10", " + 3.1 x 10"}
                                         << (first + second + QList<int>{2, 310, 245, 45, 720, 2, 2}) << "7.2 x 10"
                                         << kMinus + "4.5 x 10" << "2.7x10^2";
-        // Q alone or Q1 alone equal to an earlier sum's is no repeat.
-        QTest::newRow("same Q, other Q1") << 5 << QStringList{"2.45 x 10", "9 x 10"}
+        // The head alone or the tail alone equal to an earlier sum's is no repeat.
+        QTest::newRow("same head, other tail") << 5 << QStringList{"2.45 x 10", "9 x 10"}
                                           << QStringList{" + 3.2 x 10", " + 3.1 x 10"} << first << "2.45 x 10"
                                           << " + 3.1 x 10" << "5.55x10^-3";
         // The conversion to ordinary form compares the mantissa text alone.
         QTest::newRow("conversion, other exponent") << 4 << QStringList{"4.52 x 10"} << QStringList{""}
                                                     << QList<int>{2, 4520, 3, 1, 1, 307, 5, 2} << "3.07 x 10" << ""
                                                     << "307000";
-        // Level 9 tosses again for every attempt.
+        // Mode 9 tosses again for every attempt.
         QTest::newRow("miscellaneous tosses again")
             << 9 << QStringList{"2.45 x 10"} << QStringList{" + 3.1 x 10"}
             << (QList<int>{1} + first + QList<int>{2, 1, 3, 3333, 2, 1, 1, 1, 2, 2}) << "2 x 10" << " x 3.333 x 10"
@@ -365,27 +365,27 @@ private slots:
     void repeatIsDrawnAgain()
     {
         QFETCH(int, level);
-        QFETCH(QStringList, earlierQ);
-        QFETCH(QStringList, earlierQ1);
+        QFETCH(QStringList, earlierHeads);
+        QFETCH(QStringList, earlierTails);
         QFETCH(QList<int>, draws);
         session.mode = SessionMode(level);
-        const int n = int(earlierQ.size()) + 1;
+        const int n = int(earlierHeads.size()) + 1;
         session.sums.resize(std::size_t(n));
-        for (int i = 0; i < earlierQ.size(); ++i) {
-            session.sum(i + 1).questionHead = earlierQ.at(i);
-            session.sum(i + 1).questionTail = earlierQ1.at(i);
+        for (int i = 0; i < earlierHeads.size(); ++i) {
+            session.sum(i + 1).questionHead = earlierHeads.at(i);
+            session.sum(i + 1).questionTail = earlierTails.at(i);
         }
 
         RangeQueue queue(draws);
         DRAW(GetSums914(session));
         QCOMPARE(queue.left(), 0);
-        QTEST(session.sum(n).questionHead, "q");
-        QTEST(session.sum(n).questionTail, "q1");
-        QTEST(session.sum(n).answerAsTyped, "an1");
+        QTEST(session.sum(n).questionHead, "questionHead");
+        QTEST(session.sum(n).questionTail, "questionTail");
+        QTEST(session.sum(n).answerAsTyped, "answerAsTyped");
         QVERIFY(!repeatsAnEarlierSum());
-        for (int i = 0; i < earlierQ.size(); ++i) {
-            QCOMPARE(session.sum(i + 1).questionHead, earlierQ.at(i));
-            QCOMPARE(session.sum(i + 1).questionTail, earlierQ1.at(i));
+        for (int i = 0; i < earlierHeads.size(); ++i) {
+            QCOMPARE(session.sum(i + 1).questionHead, earlierHeads.at(i));
+            QCOMPARE(session.sum(i + 1).questionTail, earlierTails.at(i));
         }
     }
 
