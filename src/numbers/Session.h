@@ -69,8 +69,8 @@ struct SumRecord {
 
     // Where raised exponents go, as offsets from the start of what they follow: in the
     // report, the correct answer's after the mantissa and " x 10" (Times 12) and the
-    // student's after typedHead (Times 12, only with a "^" or "x"); on screen the correct
-    // answer's (Helvetica 16 bold, plus 1).
+    // student's after typedHead (Times 12, only with a "^" or "x"); on screen, the
+    // correct answer's (Helvetica 16 bold, measured afresh as the canvas paints).
     qint32 answerPowerX = 0;
     qint32 typedPowerX = 0;
     qint32 answerPowerXOnScreen = 0;
