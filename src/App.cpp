@@ -15,7 +15,7 @@
 #include "app/Services.h"
 #include "app/Window2.h"
 #include "exercise/Window1.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 App *App::instance()
 {
@@ -187,7 +187,7 @@ bool App::_FilePageSetup_Action()
 {
     QString setup;
     if (PageSetup::runDialog(setup))
-        Module1.PageSetup = setup;
+        currentSession().pageSetup = setup;
     return false;
 }
 

@@ -33,8 +33,8 @@ public:
     bool _Teach_Action();
     bool _Preferences_Action();
 
-    // Ends the application; callers set Module1.switch_ first so the exercise window lets
-    // itself be closed.
+    // Ends the application; callers mark the session as quitting first, so that the
+    // exercise window lets itself be closed.
     static void Quit();
 
     // Shell: what the exercise window asks for.

@@ -18,7 +18,7 @@ namespace {
 
 struct Opening {
     const char *window;
-    int sums;  // Module1.N when it opens: 0 before the first sum (teach time), 1 after it
+    int sums;  // session.sumNumber() when it opens: 0 before the first sum (teach time), 1 after it
     QWidget *(*open)();
 };
 
@@ -64,6 +64,11 @@ QWidget *shownWindow(const QString &name)
     return nullptr;
 }
 
+}  // namespace
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
 }  // namespace
 
 class TestKeyboardWalk : public QObject {
@@ -127,7 +132,7 @@ private slots:
         const Opening *o = openingOf(window);
         QVERIFY(o);
         f.open();
-        Module1.N = o->sums;
+        session.sums.resize(std::size_t(o->sums));
         QPointer<QWidget> w = o->open();
         QVERIFY(w);
         QApplication::setActiveWindow(w);
@@ -148,8 +153,8 @@ private slots:
                 QVERIFY(shownWindow(result));
         }
         QCOMPARE(Window1::existing(), f.w);
-        QCOMPARE(Module1.N, o->sums);
-        QCOMPARE(Module1.switch_, 0);
+        QCOMPARE(session.sumNumber(), o->sums);
+        QVERIFY(!session.quitting);
     }
 };
 

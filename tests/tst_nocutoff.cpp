@@ -8,12 +8,18 @@
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
 #include "info/InfoWindows.h"
+#include "numbers/NumberText.h"
 #include "prefs/PrefFile.h"
 #include "tutorial/DrillPages.h"
 
 #include <QTabWidget>
 
 // No window cuts off the text of a label, in the states a student sees it in.
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestNoCutOff : public QObject {
     Q_OBJECT
 
@@ -112,8 +118,8 @@ private slots:
         // complete, with grouping separators of each width.
         for (const QString &sep : {QStringLiteral(" "), QStringLiteral(""), QStringLiteral("'")}) {
             f.open();
-            Module1.TSep = sep;
-            Module1.TSepDec = sep;
+            session.separators.group = sep;
+            session.separators.groupDec = sep;
             f.click(f.w->HelpButton);
             for (int n = 1; n <= 6; ++n) {
                 QWidget *page = shownPage(n);
@@ -187,9 +193,9 @@ private slots:
             {".", "", ""}, {".", " ", " "}, {".", ",", ","}, {",", "'", "'"}, {",", " ", ""}};
         for (const QStringList &s : separators) {
             f.open();
-            Module1.DecPt = s[0];
-            Module1.TSep = s[1];
-            Module1.TSepDec = s[2];
+            session.separators.dec = s[0];
+            session.separators.group = s[1];
+            session.separators.groupDec = s[2];
             const QString seps = QStringLiteral("'%1' '%2' '%3'").arg(s[0], s[1], s[2]);
             f.click(f.w->HelpButton);
             push(shown("Revision1"), "NextButton");
@@ -206,9 +212,9 @@ private slots:
     // The drills of tutorial pages 2 to 5 with a question posed and after marking.
     void tutorialDrills()
     {
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(" ");
+        session.separators.groupDec = QStringLiteral(" ");
         for (int n = 2; n <= 5; ++n) {
             PageWindow *page = DrillPages::open(n);
             QVERIFY(page);
@@ -225,9 +231,9 @@ private slots:
             // A right answer: the figures to count, or the number rounded.
             QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
             const Drill::PracticeDrill::State &s = Drill::drillOf(*page)->state();
-            Module1.Sig = s.figures;
             DrillPages::answer(page, n,
-                               n == 2 ? QString::number(s.figures) : Module1.FindAnswer(s.texts[s.asked]));
+                               n == 2 ? QString::number(s.figures)
+                                      : roundToFigures(s.texts[s.asked], s.figures, session.separators));
             QCOMPARE(s.right, 1);
             expectWhole(page, name + ", praised");
 
@@ -258,8 +264,8 @@ private slots:
         for (const char *number : numbers) {
             for (const Grouping &g : groupings) {
                 f.open();
-                Module1.TSep = QString::fromLatin1(g.tsep);
-                Module1.TSepDec = QString::fromLatin1(g.tsepDec);
+                session.separators.group = QString::fromLatin1(g.tsep);
+                session.separators.groupDec = QString::fromLatin1(g.tsepDec);
                 f.click(f.w->RadioButton2);
                 f.typeName(QStringLiteral("Ann"));
                 f.click(f.w->StartButton);
@@ -283,7 +289,7 @@ private slots:
     void standardFormHelpPages()
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
-            Module1.DecPt = decPt;
+            session.separators.dec = decPt;
             for (auto open : kStandardFormPages) {
                 PageWindow *page = open();
                 expectWhole(page, page->objectName() + QStringLiteral(" with \"") + decPt + '"');
@@ -297,7 +303,7 @@ private slots:
     void informationWindows()
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
-            Module1.DecPt = decPt;
+            session.separators.dec = decPt;
             f.click(f.w->PushButton2);
             QVERIFY(InfoBox::existing());
             QVERIFY(QTest::qWaitForWindowExposed(InfoBox::existing()));
@@ -305,9 +311,9 @@ private slots:
             InfoBox::existing()->button("PushButton1")->click();
         }
 
-        Module1.DecPt = ",";
-        Module1.TSep = ".";
-        Module1.TSepDec = ".";
+        session.separators.dec = ",";
+        session.separators.group = ".";
+        session.separators.groupDec = ".";
         Menu::instance()->item("ProgHelp")->trigger();
         MainHelp *help = MainHelp::existing();
         QVERIFY(help);

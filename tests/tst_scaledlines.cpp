@@ -24,6 +24,11 @@
 // it in, at the device pixel ratio the program runs at. The suite runs this program at
 // 1 and again with QT_SCALE_FACTOR at 1.25, 1.5, 1.75 and 2: a fractional ratio rounds
 // each widget's box to device pixels, which a line drawn along its box's edge can miss.
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestScaledLines : public QObject {
     Q_OBJECT
 
@@ -110,8 +115,8 @@ private slots:
     // up to the practice drill at the foot of pages 2 to 5; and the note RevHelp.
     void tutorialPages()
     {
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        session.separators.group = QStringLiteral(" ");
+        session.separators.groupDec = QStringLiteral(" ");
         f.click(f.w->HelpButton);
         for (int n = 1; n <= 6; ++n) {
             const QString name = QStringLiteral("Revision%1").arg(n);
@@ -154,8 +159,8 @@ private slots:
     void roundingHelpPages()
     {
         QFETCH(QString, group);
-        Module1.TSep = group;
-        Module1.TSepDec = group;
+        session.separators.group = group;
+        session.separators.groupDec = group;
         PageWindow *(*const pages[])() = {
             [] { return static_cast<PageWindow *>(HelpWindow1::instance()); },
             [] { return static_cast<PageWindow *>(HelpWindow2::instance()); },
@@ -174,7 +179,7 @@ private slots:
 
     void standardFormHelpPages()
     {
-        Module1.DecPt = QStringLiteral(".");
+        session.separators.dec = QStringLiteral(".");
         for (auto open : kStandardFormPages) {
             PageWindow *page = open();
             QVERIFY(QTest::qWaitForWindowExposed(page));

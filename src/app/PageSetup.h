@@ -1,5 +1,5 @@
 #pragma once
-// The page set-up as a text that Module1.PageSetup can keep, and the page-setup dialog
+// The page set-up as a text that the session can keep, and the page-setup dialog
 // behind a seam so tests can answer it.
 
 #include <QPageLayout>

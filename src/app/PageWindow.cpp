@@ -1,6 +1,6 @@
 #include "app/PageWindow.h"
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -28,7 +28,7 @@ PageWindow::PageWindow(const PageDef &s) : def(s)
 
 void PageWindow::runOpenEvents()
 {
-    Form::open(this, def.form, Module1.separators());
+    Form::open(this, def.form, currentSession().separators);
     if (def.openEvent)
         def.openEvent(*this);
 }

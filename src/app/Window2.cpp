@@ -4,7 +4,7 @@
 #include "app/Form.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +17,9 @@
 #include <QSignalBlocker>
 
 namespace {
+
+// The session's separators, which the window shows and changes.
+NumberEntry::Separators &separators() { return currentSession().separators; }
 
 const QString kSpaceRow = QStringLiteral("(Space)");
 const QString kNoneRow = QStringLiteral("(None)");
@@ -133,20 +136,21 @@ void Window2::openEvents()
 
 void Window2::StaticText5_Open()
 {
-    StaticText5->setText(QStringLiteral("1") + Module1.TSep + QStringLiteral("234") + Module1.DecPt
-                         + QStringLiteral("567") + Module1.TSepDec + QStringLiteral("89"));
+    const NumberEntry::Separators &s = separators();
+    StaticText5->setText(QStringLiteral("1") + s.group + QStringLiteral("234") + s.dec + QStringLiteral("567")
+                         + s.groupDec + QStringLiteral("89"));
 }
 
 void Window2::EditField1_Open()
 {
-    EditField1->setText(Module1.DecPt == QLatin1String(" ") ? kSpaceRow : Module1.DecPt);
+    EditField1->setText(separators().dec == QLatin1String(" ") ? kSpaceRow : separators().dec);
 }
 
 void Window2::Event_Open()
 {
-    PreDecPt = Module1.DecPt;
-    PreTSep = Module1.TSep;
-    PreTSepDec = Module1.TSepDec;
+    PreDecPt = separators().dec;
+    PreTSep = separators().group;
+    PreTSepDec = separators().groupDec;
 
     // A separator that matches no row leaves the row chosen at creation shown and PreTSep as it is.
     const int row = int(kRowSeparators.indexOf(PreTSep));
@@ -158,7 +162,7 @@ void Window2::Event_Open()
         // chosen, rather than let OK write it back.
         ComboBox2->setEditText(PreTSep);
 
-    if (Module1.TSep != Module1.TSepDec) {
+    if (separators().group != separators().groupDec) {
         RadioButton2->setChecked(true);
         RadioButton1->setChecked(false);
     } else {
@@ -258,11 +262,11 @@ void Window2::RadioButton2_Action()
 
 void Window2::PushButton2_Action()
 {
-    Module1.DecPt = PreDecPt;
-    Module1.TSep = PreTSep;
-    Module1.TSepDec = PreTSepDec;
+    separators().dec = PreDecPt;
+    separators().group = PreTSep;
+    separators().groupDec = PreTSepDec;
     // The choice holds for this run even when it cannot be kept for the next.
-    if (WriteSeparatorPrefs(Module1) == PrefsWrite::Failed)
+    if (WriteSeparatorPrefs(separators()) == PrefsWrite::Failed)
         Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
     if (onSeparatorsChanged)
         onSeparatorsChanged();
@@ -280,11 +284,11 @@ void Window2::PushButton1_Action()
 // read back. The run goes on without it; the file keeps what it holds.
 void Window2::cancelClash()
 {
-    if (Module1.DecPt.isEmpty() || Module1.TSep != Module1.DecPt)
+    if (separators().dec.isEmpty() || separators().group != separators().dec)
         return;
-    Module1.TSep.clear();
-    if (Module1.TSepDec == Module1.DecPt)
-        Module1.TSepDec.clear();
+    separators().group.clear();
+    if (separators().groupDec == separators().dec)
+        separators().groupDec.clear();
     if (onSeparatorsChanged)
         onSeparatorsChanged();
 }

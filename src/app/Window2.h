@@ -24,7 +24,7 @@ public:
     // Runs the controls' Open handlers, then Event_Open. instance() calls it once.
     void openEvents();
 
-    // Called after the window has changed Module1's separators (OK, or Cancel on a
+    // Called after the window has changed the session's separators (OK, or Cancel on a
     // start-up clash), so that open windows can regroup the numbers they show.
     static inline std::function<void()> onSeparatorsChanged;
 

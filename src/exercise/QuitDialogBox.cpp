@@ -8,7 +8,7 @@
 #include "app/Form.h"
 #include "exercise/Shell.h"
 #include "exercise/Window1.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void QuitDialogBase::paintEvent(QPaintEvent *)
 // the exercise window now lets itself close.
 void QuitDialogBase::Quit1_Action()
 {
-    Module1.switch_ = 1;
+    currentSession().quitting = true;
     quitting = true;
     Shell::current().quit();
 }
@@ -123,7 +123,8 @@ QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2
 // The hint only while there are results that have not been printed.
 void QuitDialogBox2::Event_Open()
 {
-    if (Module1.N == 0 || Module1.flag2 == 1)
+    const Session &session = currentSession();
+    if (session.sumNumber() == 0 || session.reportPrinted)
         StaticText1->setVisible(false);
 }
 
@@ -131,6 +132,6 @@ void QuitDialogBox2::DonQuitButton_Action()
 {
     closeInstance(this);
     // A printed session goes back to its next step; a sum in progress keeps its focus.
-    if (Window1 *w = Window1::existing(); w && Module1.flag2 == 1)
+    if (Window1 *w = Window1::existing(); w && currentSession().reportPrinted)
         w->focusNextStep();
 }

@@ -2,6 +2,7 @@
 
 #include "exercise/ReportCanvas.h"
 #include "exercise/Window1.h"
+#include "numbers/Marking.h"
 #include "numbers/TextHelpers.h"
 
 namespace {
@@ -19,15 +20,16 @@ ReportFields ReportFields::fromWindow(const Window1 &w)
     f.topic = w.PopupMenu2->listIndex();
     f.sumType = w.PopupMenu3->listIndex();
     f.answerForm = w.AnswerForm->listIndex();
-    f.ansIndex = &w.AnsIndex;
     return f;
 }
 
-SessionReport::SessionReport(ReportCanvas &g, int pageWidth, int pageHeight, const ReportFields &fields,
-                             const Report::Times &times)
-    : g(g), pageWidth(pageWidth), pageHeight(pageHeight), f(fields), times(times)
+SessionReport::SessionReport(ReportCanvas &g, const Session &session, int pageWidth, int pageHeight,
+                             const ReportFields &fields, const Report::Times &times)
+    : g(g), session(session), pageWidth(pageWidth), pageHeight(pageHeight), f(fields), times(times)
 {
 }
+
+QString SessionReport::modeLabel() const { return Marking::markedModeLabel(session); }
 
 int SessionReport::w12(const QString &t)
 {
@@ -45,20 +47,22 @@ int SessionReport::w10(const QString &t)
 // the widest question, the students' answers 15 after the widest correct answer.
 void SessionReport::measureColumns()
 {
-    const int last = qBound(0, Module1.sumsMarked(), kSumSlots - 1);
+    const int last = session.sumsMarked();
     int widestQuestion = 0;
     for (int i = 1; i <= last; ++i) {
+        const SumRecord &sum = session.sum(i);
         g.setTextFont(kTimes);
-        const int pow1 = w10(Module1.QPow1[i]);
-        const int pow2 = w10(Module1.QPow2[i]);
-        const int width = w12(Module1.Q[i]) + w12(Module1.Q1[i]) + pow1 + pow2;
+        const int pow1 = w10(sum.headPower);
+        const int pow2 = w10(sum.tailPower);
+        const int width = w12(sum.questionHead) + w12(sum.questionTail) + pow1 + pow2;
         widestQuestion = qMax(widestQuestion, width);
     }
     answerCol = widestQuestion + 60 + 10;
     int widestAnswer = 0;
     for (int i = 1; i <= last; ++i) {
-        const int ans = w12(Module1.Ans1[i]);
-        const int width = ans + w10(Module1.APow1[i]);
+        const SumRecord &sum = session.sum(i);
+        const int ans = w12(sum.answerHead);
+        const int width = ans + w10(sum.answerPower);
         widestAnswer = qMax(widestAnswer, width);
     }
     typedCol = answerCol + widestAnswer + 15;
@@ -70,7 +74,7 @@ void SessionReport::drawHeader()
     g.setTextSize(12);
     g.setBold(true);
     g.drawString(Report::nameLine(f.name), 32, 36, pageWidth - 20);
-    const QString mode = Report::modeLine(Module1.L, f.date, f.className);
+    const QString mode = Report::modeLine(modeLabel(), f.date, f.className);
     g.drawString(mode, 32, 50, pageWidth - 52);
     if (g.stringHeight(mode, pageWidth - 52) > 24)
         line += 16;
@@ -87,7 +91,7 @@ void SessionReport::continuationPage()
     g.setTextSize(12);
     g.setBold(true);
     g.drawString(Report::nameLine(f.name), 32, 36, pageWidth - 52);
-    const QString mode = Report::modeLine(Module1.L, f.date);
+    const QString mode = Report::modeLine(modeLabel(), f.date);
     g.drawString(mode, 32, 50, pageWidth - 52);
     line = 75;
     if (g.stringHeight(mode, pageWidth - 52) > 24)
@@ -97,112 +101,112 @@ void SessionReport::continuationPage()
 
 void SessionReport::drawRows()
 {
-    const int last = qBound(0, Module1.sumsMarked(), kSumSlots - 1);
+    const int last = session.sumsMarked();
     // A new page always takes its first row, even when the page is too short for it, so
     // that printing ends on any paper.
     bool freshPage = false;
-    while (Module1.Count < last) {
+    while (rows < last) {
         if (!freshPage && pageHeight - line - 30 < 31) {
             continuationPage();
             freshPage = true;
             continue;
         }
         freshPage = false;
-        const int i = ++Module1.Count;
+        const int i = ++rows;
+        const SumRecord &sum = session.sum(i);
         g.setTextSize(12);
-        g.drawString(CStr(Module1.QNr[i]) + QLatin1Char('.'), 32, line, 0);
+        g.drawString(CStr(i) + QLatin1Char('.'), 32, line, 0);
         if (standardForm())
-            stdFormRow(i);
+            stdFormRow(sum);
         else
-            sigFigRow(i);
+            sigFigRow(sum);
         g.setTextFont(kTimes);
         g.setTextSize(12);
         g.setForeColor(kBlack);
-        g.drawString(Module1.Indicator[i], pageWidth - 30, standardForm() ? line : line + 13, 0);
-        if (Module1.Count == last)
+        g.drawString(sum.helpMark, pageWidth - 30, standardForm() ? line : line + 13, 0);
+        if (rows == last)
             break;
         line += standardForm() ? 18 : 43;
     }
 }
 
-void SessionReport::drawMark(int i, int x, int y)
+void SessionReport::drawMark(const SumRecord &sum, int x, int y)
 {
-    g.setTextFont(Module1.Fon);
+    g.setTextFont(session.markFont);
     g.setTextSize(12);
     g.setForeColor(kMarkRed);
-    g.drawString(Module1.r2[i], x, y, 0);
+    g.drawString(sum.mark, x, y, 0);
 }
 
 // Three lines 13 apart: the question, the correct answer, the student's answer and mark.
-void SessionReport::sigFigRow(int i)
+void SessionReport::sigFigRow(const SumRecord &sum)
 {
     const int L = line;
-    const QString question = Report::expressText(Module1.Question[i]);
+    const QString question = Report::expressText(sum.numberShown);
     g.drawString(question, 60, L, 0);
     const double w = g.stringWidth(question);
-    g.drawString(Report::correctToText(Module1.NsigP[i], Module1.Sf[i]), int(w + 63), L, 0);
+    g.drawString(Report::correctToText(sum.figuresText, sum.figuresWords), int(w + 63), L, 0);
 
     const Report::AnswerOption option = Report::answerOption(f.answerForm);
-    const QString stdAnswer = Module1.StdFormAns[i] + QStringLiteral(" x 10");
-    const QString exponent = f.ansIndex ? (*f.ansIndex)[i] : QString();
+    const QString stdAnswer = sum.mantissa + QStringLiteral(" x 10");
     g.drawString(Report::correctAnswerLabel(option), 60, L + 13, 0);
     switch (option) {
     case Report::AnswerOption::EitherForm:
-        g.drawString(Module1.NorAns[i], 109, L + 13, 0);
+        g.drawString(sum.ordinaryAnswer, 109, L + 13, 0);
         g.drawString(QStringLiteral("Std Form: "), 328, L + 13, 0);
         g.drawString(stdAnswer, 380, L + 13, 0);
         g.setTextSize(10);
-        g.drawString(exponent, 380 + Module1.dp1[i], L + 10, 0);
+        g.drawString(sum.exponent, 380 + sum.answerPowerX, L + 10, 0);
         g.setTextSize(12);
         break;
     case Report::AnswerOption::OrdinaryOnly:
-        g.drawString(Module1.NorAns[i], 185, L + 13, 0);
+        g.drawString(sum.ordinaryAnswer, 185, L + 13, 0);
         break;
     case Report::AnswerOption::StdFormOnly:
         g.drawString(stdAnswer, 165, L + 13, 0);
         g.setTextSize(10);
-        g.drawString(exponent, 165 + Module1.dp1[i], L + 10, 0);
+        g.drawString(sum.exponent, 165 + sum.answerPowerX, L + 10, 0);
         g.setTextSize(12);
         break;
     }
 
-    const bool raised = Report::exponentLayout(Module1.z4[i], Module1.z3[i]);
+    const bool raised = Report::exponentLayout(sum.typedTimesSigns, sum.typedCarets);
     const Report::StudentLine s = Report::studentLine(option, raised);
     g.drawString(s.label, 60, L + 26, 0);
-    g.drawString(Module1.Y1A[i], s.column, L + 26, 0);
-    const int a = int(g.stringWidth(Module1.Y1A[i]) + s.widthExtra);
+    g.drawString(sum.typedHead, s.column, L + 26, 0);
+    const int a = int(g.stringWidth(sum.typedHead) + s.widthExtra);
     int b = 0;
     if (raised) {
         g.setTextSize(10);
-        b = int(g.stringWidth(Module1.Y1P[i]));
-        g.drawString(Module1.Y1P[i], s.column + Module1.dp2[i], L + 23, 0);
+        b = int(g.stringWidth(sum.typedPower));
+        g.drawString(sum.typedPower, s.column + sum.typedPowerX, L + 23, 0);
     }
-    drawMark(i, s.markBase + a + b, L + s.markDy);
+    drawMark(sum, s.markBase + a + b, L + s.markDy);
 }
 
 // One line, or two or three when the correct answer or the student's answer would run
 // past page width - 52; each such part moves down 16 and starts at x 70.
-void SessionReport::stdFormRow(int i)
+void SessionReport::stdFormRow(const SumRecord &sum)
 {
     const int y0 = line;
-    const QString &q = Module1.Q[i];
-    const int pow1 = w10(Module1.QPow1[i]);
-    const int pow2 = w10(Module1.QPow2[i]);
+    const QString &q = sum.questionHead;
+    const int pow1 = w10(sum.headPower);
+    const int pow2 = w10(sum.tailPower);
     const int wq = w12(q);
-    const int wq1 = w12(Module1.Q1[i]);
+    const int wq1 = w12(sum.questionTail);
     g.drawString(q, 60, y0, 0);
-    g.drawString(Module1.Q1[i], 60 + wq + pow1, y0, 0);
+    g.drawString(sum.questionTail, 60 + wq + pow1, y0, 0);
     g.setTextSize(10);
-    g.drawString(Module1.QPow1[i], 60 + wq, y0 - 3, 0);
-    g.drawString(Module1.QPow2[i], 60 + wq + pow1 + wq1, y0 - 3, 0);
+    g.drawString(sum.headPower, 60 + wq, y0 - 3, 0);
+    g.drawString(sum.tailPower, 60 + wq + pow1 + wq1, y0 - 3, 0);
     if (Left(q, 1) == QLatin1String("(")) {
         g.setTextSize(12);
         g.drawString(QStringLiteral(")"), 60 + wq + pow1 + wq1 + pow2, y0, 0);
     }
 
-    const QString answer = QStringLiteral("= ") + Module1.Ans1[i];
+    const QString answer = QStringLiteral("= ") + sum.answerHead;
     const int wa = w12(answer);
-    const int wap = w10(Module1.APow1[i]);
+    const int wap = w10(sum.answerPower);
     int ax = answerCol;
     const bool moved = answerCol + wa + wap > pageWidth - 52;
     if (moved) {
@@ -212,11 +216,11 @@ void SessionReport::stdFormRow(int i)
     g.setTextSize(12);
     g.drawString(answer, ax, line, 0);
     g.setTextSize(10);
-    g.drawString(Module1.APow1[i], ax + wa, line - 3, 0);
+    g.drawString(sum.answerPower, ax + wa, line - 3, 0);
 
-    const QString yours = QStringLiteral("Your ans: ") + Module1.Y1A[i];
+    const QString yours = QStringLiteral("Your ans: ") + sum.typedHead;
     const int wy = w12(yours);
-    const int wyp = w10(Module1.Y1P[i]);
+    const int wyp = w10(sum.typedPower);
     int yx;
     if (typedCol + wy + wyp > pageWidth - 52) {
         line += 16;
@@ -227,18 +231,18 @@ void SessionReport::stdFormRow(int i)
     g.setTextSize(12);
     g.drawString(yours, yx, line, 0);
     g.setTextSize(10);
-    g.drawString(Module1.Y1P[i], yx + wy, line - 3, 0);
-    drawMark(i, yx + wy + wyp + 10, line);
+    g.drawString(sum.typedPower, yx + wy, line - 3, 0);
+    drawMark(sum, yx + wy + wyp + 10, line);
 }
 
 void SessionReport::keyLine(int y)
 {
     const int wrap = pageWidth - 52;
     g.drawString(QStringLiteral("Note: "), 32, y, wrap);
-    g.setTextFont(Module1.Fon);
+    g.setTextFont(session.markFont);
     g.setForeColor(kMarkRed);
-    g.drawString(Module1.Tik, 62, y, wrap);
-    g.drawString(Module1.Cros, 134, y, wrap);
+    g.drawString(session.tick, 62, y, wrap);
+    g.drawString(session.cross, 134, y, wrap);
     g.setForeColor(kBlack);
     g.setTextFont(kTimes);
     g.drawString(QStringLiteral("= correct; "), 77, y, wrap);
@@ -256,7 +260,7 @@ void SessionReport::drawSummary()
         g.setTextSize(12);
         g.setBold(true);
         g.drawString(Report::nameLine(f.name), 32, 36, wrap);
-        g.drawString(Report::modeLine(Module1.L, f.date), 32, 50, wrap);
+        g.drawString(Report::modeLine(modeLabel(), f.date), 32, 50, wrap);
         key = 81;
         result = 95;
         time = 121;
@@ -273,11 +277,13 @@ void SessionReport::drawSummary()
     g.setTextSize(12);
     keyLine(key);
     g.setBold(true);
-    const QString resultLine = Report::resultLine(Module1.sumsMarked(), Module1.Score, Module1.Score1, Module1.DecPt);
+    const Scoring &score = session.scoring;
+    const QString resultLine =
+        Report::resultLine(session.sumsMarked(), score.right, score.outOf100, session.separators.dec);
     g.drawString(resultLine, 32, result, wrap);
-    g.drawString(Report::timeLine(times, Module1.DecPt), 32, time, wrap);
+    g.drawString(Report::timeLine(times, session.separators.dec), 32, time, wrap);
     g.setBold(false);
-    if (Module1.HelpMarks > 0) {
+    if (score.helpMarks > 0) {
         g.setItalic(true);
         g.setTextSize(10);
         g.drawString(Report::helpNote(), 32, note, wrap);

@@ -1,19 +1,18 @@
 #pragma once
 // The session report's layout: the header, the rows with their page breaks, and the
-// result summary, drawn on a ReportCanvas from Module1's per-sum arrays.
+// result summary, drawn on a ReportCanvas from the session's records of its sums.
 //
-// The print run calls the stages in order: measureColumns (Standard Form only), then
-// drawHeader, drawRows and drawSummary. Module1.Count is the row counter throughout.
+// The print run calls the stages in order on one SessionReport: measureColumns (Standard
+// Form only), then drawHeader, drawRows and drawSummary.
 //
 // The report holds the marked sums. A report printed while the student is still keying
 // in the number of the latest sum leaves that sum out: it has no answer yet, so it is
 // neither a row, nor a sum done, nor part of the average time.
 
 #include <QString>
-#include <array>
 
-#include "numbers/Module1.h"
 #include "numbers/Report.h"
+#include "numbers/Session.h"
 
 class ReportCanvas;
 class Window1;
@@ -26,15 +25,14 @@ struct ReportFields {
     int topic = 0;       // 0 Significant Figures, 1 Standard Form
     int sumType = 0;     // kind of standard-form sum, 1 to 5
     int answerForm = 0;  // answer form of significant-figure sums
-    const std::array<QString, kSumSlots> *ansIndex = nullptr;  // exponents of the correct answers
 
     static ReportFields fromWindow(const Window1 &w);
 };
 
 class SessionReport {
 public:
-    // Starts with the line position at 75 and both columns at 0.
-    SessionReport(ReportCanvas &g, int pageWidth, int pageHeight, const ReportFields &fields,
+    // Starts with the line position at 75, both columns at 0 and no row drawn.
+    SessionReport(ReportCanvas &g, const Session &session, int pageWidth, int pageHeight, const ReportFields &fields,
                   const Report::Times &times);
 
     void measureColumns();
@@ -45,18 +43,22 @@ public:
     int linePosition() const { return line; }
     int answerColumn() const { return answerCol; }
     int typedColumn() const { return typedCol; }
+    int rowsDrawn() const { return rows; }
 
 private:
     bool standardForm() const { return f.topic == 1; }
     void continuationPage();
-    void sigFigRow(int i);
-    void stdFormRow(int i);
-    void drawMark(int i, int x, int y);
+    void sigFigRow(const SumRecord &sum);
+    void stdFormRow(const SumRecord &sum);
+    // The mode the header names.
+    QString modeLabel() const;
+    void drawMark(const SumRecord &sum, int x, int y);
     void keyLine(int y);
     int w12(const QString &t);
     int w10(const QString &t);
 
     ReportCanvas &g;
+    const Session &session;
     int pageWidth;
     int pageHeight;
     ReportFields f;
@@ -64,4 +66,5 @@ private:
     int line = 75;
     int answerCol = 0;
     int typedCol = 0;
+    int rows = 0;  // rows drawn, which is the number of the last sum drawn
 };

@@ -8,8 +8,8 @@ public:
     virtual ~Shell() = default;
     // The menu rules read the exercise window's state again (Window1::menuState).
     virtual void refreshMenus() = 0;
-    // Ends the application. Callers set Module1.switch_ first, so that the exercise
-    // window lets itself be closed.
+    // Ends the application. Callers mark the session as quitting first, so that the
+    // exercise window lets itself be closed.
     virtual void quit() = 0;
 
     static Shell &current();

@@ -8,8 +8,8 @@
 
 #include "app/Controls.h"
 #include "app/WindowInstance.h"
-#include "numbers/Module1.h"
 #include "numbers/NumberEntry.h"
+#include "numbers/Session.h"
 
 class QPainter;
 
@@ -82,9 +82,11 @@ public:
     StaticText *StaticText20;  // "Level: ", caption of PopupMenu5
     StaticText *StaticText6;  // the correct answer in ordinary form, once marked
 
+    // The session the window shows and records.
+    Session &session = currentSession();
+
     // Instance properties.
     qint32 qq2 = 0;  // the answer field's selection start at its last selection change
-    std::array<QString, kSumSlots> AnsIndex{};
     // The number field's editing state, from one of its events to the next.
     NumberEntry::EntryState entry;
 

@@ -11,7 +11,7 @@ void Window1::PushButton2_Action() { InfoBox::instance()->show(); }
 
 namespace {
 
-// Which page the help button opens for the help-page code of the sum (Module1.w).
+// Which page the help button opens for the help page of the sum on screen.
 struct HelpRoute {
     qint32 w;
     void (*open)();
@@ -54,21 +54,21 @@ void Window1::HelpButton_Action()
 {
     const bool standardForm = PopupMenu2->listIndex() == 1;
     if (!standardForm)
-        route(kSignificantFigures, Module1.w);
-    else if (Module1.N == 0)
+        route(kSignificantFigures, session.helpPage);
+    else if (session.sumNumber() == 0)
         openPage<HelpWindow101>();  // the whole chain, from its first page
     else
-        route(kStandardForm, Module1.w);
-    if (Module1.N == 0)
-        Module1.HelpMarks = 0;
+        route(kStandardForm, session.helpPage);
+    if (session.sumNumber() == 0)
+        session.scoring.helpMarks = 0;
     else
-        Module1.HelpUse = 1;
+        session.scoring.helpUsed = true;
 }
 
 MenuState Window1::menuState() const
 {
     MenuState m;
-    m.canPrint = Module1.N != 0 && OKButton->isHidden();
+    m.canPrint = session.sumNumber() != 0 && OKButton->isHidden();
     const bool entering = !DateField->isEnabled() && !NumberField->isReadOnly();
     const bool answerClosed = StaticText9->isHidden();
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
@@ -76,7 +76,7 @@ MenuState Window1::menuState() const
     m.canUndo = entering && NumberField->text() != entry.Ud && answerClosed;
     m.canHelp = HelpButton->text() == QLatin1String("Help Me") && HelpButton->isEnabled();
     m.canContinue = !ContinueButton->isHidden();
-    m.canPreferences = Module1.N == 0;
+    m.canPreferences = session.sumNumber() == 0;
     return m;
 }
 
@@ -89,7 +89,7 @@ void Window1::resumeAfterMarking()
 
 bool Window1::nextSumMayStart() const
 {
-    return Module1.sumMarked() && Module1.N != Module1.MaxNo && Module1.flag2 != 1;
+    return session.sumMarked() && session.sumNumber() != session.mostSums && !session.reportPrinted;
 }
 
 void Window1::focusNextStep()
@@ -105,7 +105,7 @@ void Window1::focusNextStep()
     QWidget *step = nullptr;
     if (!ContinueButton->isHidden())
         step = ContinueButton;
-    else if (Module1.flag2 != 1 && !PrintButton->isHidden() && PrintButton->isEnabled())
+    else if (!session.reportPrinted && !PrintButton->isHidden() && PrintButton->isEnabled())
         step = PrintButton;
     else if (!QuitButton->isHidden())
         step = QuitButton;
@@ -116,7 +116,7 @@ void Window1::focusNextStep()
 void Window1::QuitButton_Action()
 {
     Services::beep();
-    if (Module1.flag2 == 1)
+    if (session.reportPrinted)
         QuitDialogBox2::instance()->show();
     else
         QuitDialogBox::instance()->show();
@@ -124,7 +124,7 @@ void Window1::QuitButton_Action()
 
 bool Window1::Event_CancelClose(bool)
 {
-    if (Module1.switch_ == 0) {
+    if (!session.quitting) {
         Services::beep();
         QuitDialogBox2::instance()->show();
         return true;

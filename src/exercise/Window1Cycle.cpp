@@ -15,7 +15,7 @@ const QColor kPrompt(23, 33, 204);
 struct StandardFormMode {
     int sumType;
     int difficulty;  // -1: any
-    qint32 level;
+    SessionMode mode;
     const char *heading;
 };
 
@@ -53,31 +53,30 @@ void Window1::StartButton_Action()
                        static_cast<QWidget *>(PopupMenu5)})
         c->setEnabled(false);
 
-    Module1.MaxNo = 300;
-    Module1.N = Module1.N + 1;
-    Module1.QNr[Module1.N] = Module1.N;
+    session.mostSums = kMostSums;
+    session.startSum();
 
     NumberField->setText(QString());
     entry.Ud = QString();
 
-    if (Platform::systemSeparators().decimal != Module1.DecPt) {
+    if (Platform::systemSeparators().decimal != session.separators.dec) {
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
                                                   "need to restart Tallimo to avoid errors."));
-        Module1.switch_ = 1;
+        session.quitting = true;
         Shell::current().quit();
     }
 
     bool openAnswer = true;
-    if (Module1.Level == ModeProgramNumbers && PopupMenu2->listIndex() == 0) {
-        Module1.NQ = 20;
+    if (session.mode == ModeProgramNumbers && PopupMenu2->listIndex() == 0) {
+        session.scoring.answersPerAward = 20;
         Controls::setTextColor(StaticText14, Qt::black);
         NumberField->setReadOnly(true);
-        const ProgramNumber drawn = DrawProgramNumber(Module1);
-        NumberField->setText(drawn.shown);  // re-derives the number through the chooser
-        RecordProgramNumber(Module1, drawn, NumberField->text());
+        const ProgramNumber drawn = DrawProgramNumber(session);
+        NumberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
+        RecordProgramNumber(session, drawn, NumberField->text());
         StaticText14->setText(drawn.instruction);
-    } else if (Module1.Level == ModeOwnNumbers) {
-        Module1.NQ = 15;
+    } else if (session.mode == ModeOwnNumbers) {
+        session.scoring.answersPerAward = 15;
         StaticText9->hide();
         HelpButton->setEnabled(false);
         NumberField->setEnabled(true);
@@ -89,12 +88,12 @@ void Window1::StartButton_Action()
         StaticText15->setText(QStringLiteral("Please key in a number."));
         openAnswer = false;
     } else if (PopupMenu2->listIndex() == 1) {
-        Module1.NQ = 15;
+        session.scoring.answersPerAward = 15;
         const int sumType = PopupMenu3->listIndex();
         const int difficulty = PopupMenu5->listIndex();
         for (const StandardFormMode &mode : kStandardFormModes) {
             if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
-                Module1.Level = mode.level;
+                session.mode = mode.mode;
                 StaticText15->setText(QString::fromUtf8(mode.heading));
                 break;
             }
@@ -115,19 +114,19 @@ void Window1::StartButton_Action()
 
     EquationNumber->setEnabled(true);
     NumberField->setEnabled(true);
-    EquationNumber->setText(CStr(qint64(Module1.N)));
+    EquationNumber->setText(CStr(qint64(session.sumNumber())));
     StaticText13->show();
     StaticText15->show();
     RefreshNow();
     TimerText->setText(QStringLiteral("0:00"));
-    Module1.s = qint32(Ticks() / 60);
+    session.clock.startSecond = qint32(Ticks() / 60);
 }
 
-void Window1::GetSums914() { ::GetSums914(Module1); }
+void Window1::GetSums914() { ::GetSums914(session); }
 
 void Window1::ContinueButton_Action()
 {
-    if (Module1.N == Module1.MaxNo) {
+    if (session.sumNumber() == session.mostSums) {
         Services::beep();
         RorWStaticText->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
         PrintButton->setFocus();  // before Continue goes, so the focus passes nothing else
@@ -146,19 +145,21 @@ void Window1::ContinueButton_Action()
     RorWStaticText->setText(QString());
     StaticText14->setText(QString());
     StartButton->click();
-    Module1.HelpUse = 0;
+    session.scoring.helpUsed = false;
     Shell::current().refreshMenus();
 }
 
 void Window1::Timer1_Action()
 {
-    if (Module1.s == 0 || OKButton->isHidden())
+    SumClock &clock = session.clock;
+    if (clock.startSecond == 0 || OKButton->isHidden())
         return;
     const double t = double(Ticks()) / 60.0;
-    Module1.s1 = qint32(t - Module1.s);
-    Module1.m = Module1.s1 / 60;
-    const int sec = Module1.s1 - 60 * Module1.m;
-    TimerText->setText(CStr(qint64(Module1.m)) + QLatin1Char(':') + Format(sec, QStringLiteral("00"), Module1.DecPt));
+    clock.lastSeconds = qint32(t - clock.startSecond);
+    const qint32 minutes = clock.lastSeconds / 60;
+    const int sec = clock.lastSeconds - 60 * minutes;
+    TimerText->setText(CStr(qint64(minutes)) + QLatin1Char(':')
+                       + Format(sec, QStringLiteral("00"), session.separators.dec));
 }
 
 void Window1::EquationNumber_GotFocus()

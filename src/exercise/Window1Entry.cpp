@@ -16,11 +16,6 @@ const QColor kLabelOn(0, 0, 0);
 const QColor kLabelOff(145, 145, 145);
 const QColor kRefused(220, 0, 0);
 
-NumberEntry::Separators separators()
-{
-    return {Module1.DecPt, Module1.TSep, Module1.TSepDec};
-}
-
 QString figuresInstruction(qint32 figures)
 {
     return QStringLiteral("The number correct to ") + CStr(qint64(figures))
@@ -33,20 +28,16 @@ QString figuresInstruction(qint32 figures)
 
 void Window1::PopupMenu1_Change()
 {
-    const NumberEntry::Separators seps = separators();
-    Module1.N01 = NumberField->text();
-    const QString unseparated = NumberEntry::withoutSeparators(Module1.N01, seps);
-    Module1.Nv = CDbl(unseparated, Module1.DecPt);
-    Module1.Nn = qAbs(Module1.Nv);
-    Module1.N0 = NumberEntry::plainNumber(Module1.N01, seps);
-    // Below 1, whole, zero and the digit count come from the digits, never a double:
-    // thirty nines after the point are below 1 though they read as 1.0.
-    if (Module1.Level == ModeOwnNumbers)
-        Module1.w = NumberEntry::helpPageFor(Module1.N0, Module1.DecPt);
-    Module1.Na = NumberEntry::significantDigits(Module1.N0, Module1.DecPt);
-    Module1.Nb = Len(Module1.Na);
+    const NumberEntry::Separators seps = session.separators;
+    const QString shown = NumberField->text();
+    session.number.value = CDbl(NumberEntry::withoutSeparators(shown, seps), seps.dec);
+    session.number.plain = NumberEntry::plainNumber(shown, seps);
+    // Below 1, whole and zero come from the digits, never a double: thirty nines after
+    // the point are below 1 though they read as 1.0.
+    if (session.mode == ModeOwnNumbers)
+        session.helpPage = NumberEntry::helpPageFor(session.number.plain, seps.dec);
     const int row = PopupMenu1->listIndex();
-    Module1.Nsig = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row), Module1.DecPt)) : 0;
+    session.figuresAsked = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row), seps.dec)) : 0;
     AnswerField->setText(QString());
 
     if (!PopupMenu1->isHidden() && row >= 1) {
@@ -58,15 +49,15 @@ void Window1::PopupMenu1_Change()
         Controls::setTextColor(RorWStaticText, kPrompt);
         RorWStaticText->setText(QStringLiteral("Please type in your answer."));
         StaticText9->show();
-        StaticText14->setText(figuresInstruction(Module1.Nsig));
-    } else if (Module1.Level == ModeOwnNumbers) {
+        StaticText14->setText(figuresInstruction(session.figuresAsked));
+    } else if (session.mode == ModeOwnNumbers) {
         HelpButton->setEnabled(false);
         AnswerField->setEnabled(false);
         StaticText9->hide();
     }
     TimerText->setText(QStringLiteral("0 : 00"));
-    Module1.s = qint32(Ticks() / 60);
-    if (Module1.Level == ModeOwnNumbers && !AnswerField->isEnabled()) {
+    session.clock.startSecond = qint32(Ticks() / 60);
+    if (session.mode == ModeOwnNumbers && !AnswerField->isEnabled()) {
         StaticText14->setText(QString());
         RorWStaticText->setText(QString());
         OKButton->hide();
@@ -96,13 +87,13 @@ void Window1::NumberField_TextChange()
     AnswerField->setEnabled(false);
     if (!NumberField->isHidden())
         OKButton->hide();
-    if (Module1.Level != ModeOwnNumbers) {
+    if (session.mode != ModeOwnNumbers) {
         PopupMenu1->setListIndex(-1);
         return;
     }
 
     HelpButton->setEnabled(false);
-    const NumberEntry::Separators seps = separators();
+    const NumberEntry::Separators seps = session.separators;
 
     // Qt reports the change before the caret move: during a key or a paste the field
     // itself holds the caret after the edit and the text before it.
@@ -115,8 +106,8 @@ void Window1::NumberField_TextChange()
     StaticText9->hide();
     Controls::setTextColor(StaticText16, change.valid ? kLabelOn : kLabelOff);
 
-    if (Module1.N >= 0 && Module1.N < kSumSlots)
-        Module1.Question[Module1.N] = change.text;
+    if (SumRecord *sum = session.currentSum())
+        sum->numberShown = change.text;
     if (NumberField->text() != change.text) {
         entry.rewriting = true;
         NumberField->setText(change.text);
@@ -133,7 +124,7 @@ void Window1::NumberField_TextChange()
     } else {
         QStringList rows{QStringLiteral("Select")};
         const QString digits =
-            NumberEntry::significantDigits(NumberEntry::plainNumber(NumberField->text(), seps), Module1.DecPt);
+            NumberEntry::significantDigits(NumberEntry::plainNumber(NumberField->text(), seps), seps.dec);
         const int figures = qMin(int(digits.size()), 12);
         for (int i = 1; i <= figures; ++i)
             rows << CStr(qint64(i));
@@ -146,8 +137,8 @@ void Window1::NumberField_TextChange()
 bool Window1::NumberField_KeyDown(const QString &key)
 {
     const int selected = int(NumberField->selectedText().size());
-    return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key, Module1.DecPt,
-                                NumberField->admitsTyped(key))
+    return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key,
+                                session.separators.dec, NumberField->admitsTyped(key))
         .refused;
 }
 
@@ -177,8 +168,9 @@ void Window1::pasteNumber(const QString &pasted)
 {
     if (NumberField->isReadOnly())
         return;
-    const NumberEntry::Paste p = NumberEntry::paste(NumberField->text(), NumberField->selStart(),
-                                                    int(NumberField->selectedText().size()), pasted, separators());
+    const NumberEntry::Paste p =
+        NumberEntry::paste(NumberField->text(), NumberField->selStart(), int(NumberField->selectedText().size()),
+                           pasted, session.separators);
     if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
         Services::beep();
         Controls::setTextColor(RorWStaticText, kRefused);
@@ -193,9 +185,9 @@ void Window1::pasteNumber(const QString &pasted)
 
 void Window1::NumberField_GotFocus()
 {
-    if (Module1.Level == ModeProgramNumbers && AnswerField->isEnabled()) {
+    if (session.mode == ModeProgramNumbers && AnswerField->isEnabled()) {
         AnswerField->SetFocus();
-    } else if (Module1.Level == ModeOwnNumbers && !NumberField->isReadOnly()) {
+    } else if (session.mode == ModeOwnNumbers && !NumberField->isReadOnly()) {
         NumberField->setFocus();
     } else {
         // The number takes no typing: the focus goes on to the next step where there is
@@ -218,20 +210,23 @@ void Window1::AnswerField_TextChange() { Shell::current().refreshMenus(); }
 
 bool Window1::AnswerField_KeyDown(const QString &key)
 {
-    return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, separators());
+    return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, session.separators);
 }
 
 void Window1::AnswerField_GotFocus()
 {
     OKButton->show();
-    if (Module1.Level != ModeOwnNumbers || Module1.N < 1 || Module1.N >= kSumSlots)
+    SumRecord *sum = session.currentSum();
+    if (session.mode != ModeOwnNumbers || !sum)
         return;
 
-    const qint32 n = Module1.N;
-    Module1.Q[n] = Module1.N0;
-    Module1.Sg[n] = Module1.Nsig;
-    for (qint32 r = 1; r < n; ++r) {
-        if (Module1.Q[r].compare(Module1.Q[n], Qt::CaseInsensitive) != 0 || Module1.Sg[r] != Module1.Sg[n])
+    // A sum posed before, the same number to the same figures, must be changed first.
+    sum->numberPlain = session.number.plain;
+    sum->figuresAsked = session.figuresAsked;
+    for (qint32 r = 1; r < session.sumNumber(); ++r) {
+        const SumRecord &earlier = session.sum(r);
+        if (earlier.numberPlain.compare(sum->numberPlain, Qt::CaseInsensitive) != 0
+            || earlier.figuresAsked != sum->figuresAsked)
             continue;
         StaticText14->setText(QString());
         RorWStaticText->setText(QString());
@@ -245,7 +240,7 @@ void Window1::AnswerField_GotFocus()
         NumberField->SetFocus();
         NumberField->setSelStart(Len(NumberField->text()));
         TimerText->setText(QStringLiteral("0 : 00"));
-        Module1.s = qint32(Ticks() / 60);
+        session.clock.startSecond = qint32(Ticks() / 60);
         return;
     }
 }

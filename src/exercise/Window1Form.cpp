@@ -229,9 +229,7 @@ void Window1::attachHandlers()
     // Thirty digits however they are grouped (39 characters with nine separators): a
     // character limit would refuse digits once separators fill it.
     NumberField->mostCharacters = NumberEntry::kMostDigits;
-    NumberField->inputCount = [](const QString &t) {
-        return NumberEntry::digitCount(t, {Module1.DecPt, Module1.TSep, Module1.TSepDec});
-    };
+    NumberField->inputCount = [this](const QString &t) { return NumberEntry::digitCount(t, session.separators); };
     NumberField->onMouseDown = [this](int x, int y) { return NumberField_MouseDown(x, y); };
     NumberField->onSelChange = [this] { NumberField_SelChange(); };
     NumberField->onGotFocus = [this] { NumberField_GotFocus(); };

@@ -67,21 +67,19 @@ void caretToEnd(TextField *f) { f->setCursorPosition(int(f->text().size())); }
 void Window1::OKButton_Action()
 {
     // A marked sum is closed until Continue: nothing marks it a second time.
-    if (Module1.sumMarked())
+    if (session.sumMarked())
         return;
-    const int n = Module1.N;
-    if (Module1.sumInRange()) {
-        Module1.z3[n] = 0;
-        Module1.z4[n] = 0;
+    if (SumRecord *sum = session.currentSum()) {
+        sum->typedCarets = 0;
+        sum->typedTimesSigns = 0;
     }
-    if (Module1.Level < ModeToStandardForm)
-        Marking::workOutExpectedAnswer(Module1);
+    const Marking::ExpectedAnswer expected = Marking::expectedAnswerOfSum(session);
 
     const Marking::AnswerSetting setting = settingOf(this);
-    const Marking::AnswerCheck check = Marking::examineAnswer(Module1, AnswerField->text(), setting);
+    const Marking::AnswerCheck check = Marking::examineAnswer(session, AnswerField->text(), setting);
     if (AnswerField->text() != check.fieldText)
         AnswerField->setText(check.fieldText);  // a typed "*" stays shown as "x"
-    Marking::recordExamination(Module1, check);
+    Marking::recordExamination(session, check);
 
     switch (check.refusal) {
     case Marking::Refusal::EmptyAnswer:
@@ -114,10 +112,10 @@ void Window1::OKButton_Action()
         AnswerField->setEnabled(false);
         NumberField->setReadOnly(true);
         PrintButton->show();
-        ContinueButton->setHidden(Module1.flag2 == 1);
+        ContinueButton->setHidden(session.reportPrinted);
         QuitButton->show();
 
-        const Marking::Verdict verdict = Marking::markAnswer(Module1, setting);
+        const Marking::Verdict verdict = Marking::markAnswer(session, check.y2, expected, setting);
         if (verdict.well.well >= 1 && verdict.well.well <= 6)
             ImageWell1[verdict.well.well]->setImage(pictureOf(verdict.well.picture));
         Controls::setTextColor(ScoreText, verdict.board.red ? kScoreLow : kScoreFine);
@@ -125,29 +123,30 @@ void Window1::OKButton_Action()
         if (!verdict.right)
             StaticText7->show();
 
-        // The student's answer and the correct one.
-        const Marking::AnswerDisplay shown = Marking::displayForm(Module1, Module1.Y1, check.z3, check.z4);
-        if (shown.hasSigns && Module1.sumInRange())
-            Module1.dp2[n] = widthIn(fontOf("Times", 12, false), shown.y1a);
+        // The student's answer and the correct one, kept in the sum's record before either
+        // is shown.
+        const Marking::AnswerDisplay shown = Marking::displayForm(session.separators, check.y1, check.z3, check.z4);
+        Marking::recordMarkedSum(session, shown, expected);
+        SumRecord *sum = session.currentSum();
+        if (shown.hasSigns && sum)
+            sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.y1a);
         AnswerField->setText(shown.fieldText);
         if (!setting.standardFormTopic) {
             StaticText5->show();
             StaticText7->show();
             if (setting.answerForm == 2)
                 Controls::setTextColor(StaticText6, kGreyed);
-            StaticText6->setText(Module1.N3);
+            StaticText6->setText(expected.ordinary);
         }
-        if (Module1.sumInRange()) {
-            AnsIndex[n] = Module1.N5;
-            Module1.dp1[n] = widthIn(fontOf("Times", 12, false), Module1.N4 + kTimesTen);
-            Module1.dist[n] = widthIn(fontOf("Helvetica", 16, true), Module1.N4 + kTimesTen) + 1;
+        if (sum) {
+            sum->answerPowerX = widthIn(fontOf("Times", 12, false), expected.mantissa + kTimesTen);
+            sum->answerPowerXOnScreen = widthIn(fontOf("Helvetica", 16, true), expected.mantissa + kTimesTen) + 1;
         }
-        Marking::recordMarkedSum(Module1, shown);
         // Canvas1 shows the correct answer from its paint handler at the refresh below.
         PopupMenu1->setEnabled(false);
         Controls::setTextColor(StaticText16, kChooserDone);
         Controls::setTextColor(RorWStaticText, kPrompt);
-        RorWStaticText->setText(Module1.RW);
+        RorWStaticText->setText(verdict.feedback);
         Canvas3->show();
         AnswerField->hide();
         // The next step is Continue; without it (a printed session), Quit. No key there
@@ -166,45 +165,46 @@ void Window1::OKButton_MouseMove(int, int) { AnswerField->SetFocus(); }
 // The correct answer in standard form, once the sum is marked.
 void Window1::Canvas1_Paint(QPainter &g)
 {
-    if (!Module1.sumInRange())
+    SumRecord *sum = session.currentSum();
+    if (!sum)
         return;
-    const int n = Module1.N;
-    if (!Module1.N4.isEmpty() && !StaticText6->text().isEmpty()) {
+    // A significant-figure sum shows its correct answer in ordinary form beside.
+    if (!sum->mantissa.isEmpty() && !StaticText6->text().isEmpty()) {
         g.setPen(AnswerForm->listIndex() == 1 ? kGreyed : QColor(Qt::black));
         g.setFont(fontOf("Helvetica", 16, true));
-        Module1.dist[n] = widthIn(g, Module1.N4 + kTimesTen);
-        drawString(g, Module1.N4 + kTimesTen, 0, 17);
+        sum->answerPowerXOnScreen = widthIn(g, sum->mantissa + kTimesTen);
+        drawString(g, sum->mantissa + kTimesTen, 0, 17);
         setSize(g, 13);
-        drawString(g, Module1.N5, Module1.dist[n], 12);
-    } else if (Module1.Level >= ModeToStandardForm && Module1.Level <= ModeMiscAverage && OKButton->isHidden()) {
+        drawString(g, sum->exponent, sum->answerPowerXOnScreen, 12);
+    } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && OKButton->isHidden()) {
         g.setPen(Qt::black);
         g.setFont(fontOf("Helvetica", 16, false));
-        const int x = widthIn(g, Module1.Ans1[n]);
-        drawString(g, Module1.Ans1[n], 0, 17);
+        const int x = widthIn(g, sum->answerHead);
+        drawString(g, sum->answerHead, 0, 17);
         setSize(g, 13);
-        drawString(g, Module1.APow1[n], x, 14);
+        drawString(g, sum->answerPower, x, 14);
     }
 }
 
 // The question of a standard-form sum, each exponent raised after its " x 10".
 void Window1::Canvas2_Paint(QPainter &g)
 {
-    if (Module1.Level < ModeToStandardForm || Module1.Level > ModeMiscAverage || !Module1.sumInRange())
+    const SumRecord *sum = session.currentSum();
+    if (session.mode < ModeToStandardForm || session.mode > ModeMiscAverage || !sum)
         return;
-    const int n = Module1.N;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 13, false));
-    const int w1 = widthIn(g, Module1.QPow1[n]);
-    const int w2 = widthIn(g, Module1.QPow2[n]);
+    const int w1 = widthIn(g, sum->headPower);
+    const int w2 = widthIn(g, sum->tailPower);
     setSize(g, 16);
-    drawString(g, Module1.Q[n], 0, 17);
-    const int wQ = widthIn(g, Module1.Q[n]);
-    drawString(g, Module1.Q1[n], wQ + w1, 17);
-    const int wQ1 = widthIn(g, Module1.Q1[n]);
+    drawString(g, sum->questionHead, 0, 17);
+    const int wQ = widthIn(g, sum->questionHead);
+    drawString(g, sum->questionTail, wQ + w1, 17);
+    const int wQ1 = widthIn(g, sum->questionTail);
     setSize(g, 13);
-    drawString(g, Module1.QPow1[n], wQ, 14);
-    drawString(g, Module1.QPow2[n], wQ + w1 + wQ1, 14);
-    if (Module1.Q[n].startsWith(QLatin1Char('('))) {
+    drawString(g, sum->headPower, wQ, 14);
+    drawString(g, sum->tailPower, wQ + w1 + wQ1, 14);
+    if (sum->questionHead.startsWith(QLatin1Char('('))) {
         setSize(g, 16);
         drawString(g, QStringLiteral(")"), wQ + w1 + wQ1 + w2, 17);
     }
@@ -213,13 +213,13 @@ void Window1::Canvas2_Paint(QPainter &g)
 // The student's marked answer over the answer field.
 void Window1::Canvas3_Paint(QPainter &g)
 {
-    if (!Module1.sumInRange())
+    const SumRecord *sum = session.currentSum();
+    if (!sum)
         return;
-    const int n = Module1.N;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 15, true));
-    drawString(g, Module1.Y1A[n], 0, 17);
-    const int x = widthIn(g, Module1.Y1A[n]);
+    drawString(g, sum->typedHead, 0, 17);
+    const int x = widthIn(g, sum->typedHead);
     setSize(g, 13);
-    drawString(g, Module1.Y1P[n], x, 14);
+    drawString(g, sum->typedPower, x, 14);
 }

@@ -10,8 +10,8 @@
 
 void Window1::Event_Open()
 {
-    Module1.DecPt = Platform::systemSeparators().decimal;
-    ReadSeparatorPrefs(Module1);
+    session.separators.dec = Platform::systemSeparators().decimal;
+    ReadSeparatorPrefs(session.separators);
 
     Services::setClipboardText(QString());
 
@@ -21,20 +21,20 @@ void Window1::Event_Open()
     const QStringList fonts = QFontDatabase::families();
     for (int i = fonts.size() - 1; i >= 0; --i) {
         if (fonts[i] == QLatin1String("Zapf Dingbats") || fonts[i] == QLatin1String("Monotype Sorts")) {
-            Module1.Fon = fonts[i];
-            Module1.Tik = QStringLiteral("✓");
-            Module1.Cros = QStringLiteral("✗");
+            session.markFont = fonts[i];
+            session.tick = QStringLiteral("✓");
+            session.cross = QStringLiteral("✗");
             break;
         }
     }
-    if (Module1.Tik.isEmpty()) {
-        Module1.Fon = QStringLiteral("Geneva");
-        Module1.Tik = QStringLiteral("√");
-        Module1.Cros = QStringLiteral("X");
+    if (session.tick.isEmpty()) {
+        session.markFont = QStringLiteral("Geneva");
+        session.tick = QStringLiteral("√");
+        session.cross = QStringLiteral("X");
     }
 
     HelpButton->setText(QStringLiteral("Teach Me"));
-    Module1.w = 0;
+    session.helpPage = 0;
     StaticText5->hide();
     StaticText6->setText(QString());
     StaticText7->hide();
@@ -42,6 +42,6 @@ void Window1::Event_Open()
     EquationNumber->setEnabled(false);
     RorWStaticText->setText(QStringLiteral("To begin, enter your name or click a button for more info."));
 
-    if (Module1.TSep == Module1.DecPt)
+    if (session.separators.group == session.separators.dec)
         Window2::instance()->show();
 }

@@ -24,21 +24,20 @@ bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const qint32 printedBefore = Module1.flag2;
+    Session &session = w.session;
+    const bool printedBefore = session.reportPrinted;
     PainterCanvas g(painter, printer);
-    SessionReport report(g, page.width(), page.height(), ReportFields::fromWindow(w), times);
+    SessionReport report(g, session, page.width(), page.height(), ReportFields::fromWindow(w), times);
     if (w.PopupMenu2->listIndex() == 1)
         report.measureColumns();
-    Module1.flag2 = 1;
+    session.reportPrinted = true;
     report.drawHeader();
     report.drawRows();
     report.drawSummary();
     // Ending the painter sends the job.
     const bool sent = painter.end() && g.ok() && printer.printerState() != QPrinter::Error;
-    if (!sent) {
-        Module1.flag2 = printedBefore;
-        Module1.Count = 0;
-    }
+    if (!sent)
+        session.reportPrinted = printedBefore;
     return sent;
 }
 
@@ -46,18 +45,15 @@ bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times
 
 void Window1::PrintButton_Action()
 {
-    Module1.Count = 0;
     ContinueButton->setVisible(false);
     QuitButton->setVisible(false);
     PrintButton->setEnabled(false);
 
-    const Report::Times times = Report::times(Module1.TotalSec, Module1.sumsMarked());
-    Module1.AveMin = times.aveMin;
-    Module1.AveSec = times.aveSec;
+    const Report::Times times = Report::times(session.clock.totalSeconds, session.sumsMarked());
 
     QPrinter printer(QPrinter::HighResolution);
-    if (!Module1.PageSetup.isEmpty())
-        PageSetup::apply(printer, Module1.PageSetup);
+    if (!session.pageSetup.isEmpty())
+        PageSetup::apply(printer, session.pageSetup);
     const bool accepted = PrintDialogs::run(printer);
     const bool printed = accepted && printReport(*this, printer, times);
 
@@ -72,7 +68,7 @@ void Window1::PrintButton_Action()
         ContinueButton->setVisible(nextSumMayStart());
     }
     QuitButton->setVisible(true);
-    RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));
+    RorWStaticText->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
     // A cancel is the student's own choice and stays silent.
     if (accepted && !printed)
         Services::messageBox(this, QStringLiteral("The report could not be printed."));
@@ -97,5 +93,5 @@ void Window1::PrintButton_MouseEnter()
 void Window1::PrintButton_MouseExit()
 {
     if (!PrintButton->isEnabled())
-        RorWStaticText->setText(Report::scoreLine(Module1.Score1, Module1.DecPt));
+        RorWStaticText->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
 }

@@ -1,6 +1,7 @@
 // The set-up panel: topic, source, name, class, date, sum type and level, and the rule
 // that decides when "Practise Now" may be pressed.
 
+#include <QDate>
 #include <QLocale>
 
 #include "exercise/Window1.h"
@@ -32,21 +33,20 @@ static void highlightLabels(Window1 *w, bool first)
     Controls::setTextColor(w->StaticText4, first ? kDim : kHighlight);
 }
 
-void Window1::RadioButton1_Open() { Module1.Level = ModeProgramNumbers; }
+void Window1::RadioButton1_Open() { session.mode = ModeProgramNumbers; }
 
 void Window1::NameField_Open() { NameField->setFocus(); }
 
 void Window1::DateField_Open()
 {
-    Module1.da = QDate::currentDate();
-    DateField->setText(QLocale::system().toString(Module1.da, QLocale::ShortFormat));
+    DateField->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 void Window1::RadioButton1_Action()
 {
     if (!RadioButton1->isChecked())
         return;
-    Module1.Level = ModeProgramNumbers;
+    session.mode = ModeProgramNumbers;
     highlightLabels(this, true);
     NameField->setEnabled(true);
     if (!NameField->text().isEmpty() && !standardFormWithoutType(this))
@@ -58,7 +58,7 @@ void Window1::RadioButton2_Action()
 {
     if (!RadioButton2->isChecked())
         return;
-    Module1.Level = ModeOwnNumbers;
+    session.mode = ModeOwnNumbers;
     highlightLabels(this, false);
     NameField->setEnabled(true);
     PopupMenu1->hide();

@@ -1,7 +1,7 @@
 #include "help/HelpPage.h"
 
-#include "numbers/Module1.h"
 #include "numbers/SeparatorText.h"
+#include "numbers/Session.h"
 
 namespace Help {
 
@@ -31,7 +31,7 @@ void chainButtonRule(PageWindow &page)
     PushButton *close = page.button("CButton");
     PushButton *next = page.button("NButton");
     PushButton *back = page.button("BButton");  // page 101 has none
-    if (Module1.N == 0) {
+    if (currentSession().sumNumber() == 0) {
         if (back)
             back->show();
         // Page 110 is the end of the chain: its Next stays hidden.
@@ -47,7 +47,7 @@ void hoverHint(PageWindow &page, const char *hint, const char *target) { page.ho
 void choosePointers(PageWindow &page, Form::Sep sep, std::initializer_list<const char *> withSeparator,
                     std::initializer_list<const char *> withoutSeparator)
 {
-    const SeparatorText::Separators s = Module1.separators();
+    const SeparatorText::Separators s = currentSession().separators;
     const QString &tested = sep == Form::Sep::DecPt ? s.dec : sep == Form::Sep::TSep ? s.group : s.groupDec;
     for (const char *name : tested.isEmpty() ? withoutSeparator : withSeparator)
         page.setShown(name, true);

@@ -3,7 +3,7 @@
 // the separators of the moment the window is built, and keep them while it is open.
 
 #include "info/InfoWindows.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 #include "app/Pictures.h"
 #include "info/MainHelpTabs.h"
@@ -74,7 +74,7 @@ void wire(PageWindow &page)
 
 void openEvent(PageWindow &page)
 {
-    const SeparatorText::Separators now = Module1.separators();
+    const SeparatorText::Separators now = currentSession().separators;
     for (const MainHelpTabs::Tab &tab : MainHelpTabs::kTabs)
         Form::open(&page, tab.controls, now);
 }

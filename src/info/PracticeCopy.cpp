@@ -2,7 +2,7 @@
 
 #include "app/PageWindow.h"
 #include "info/PracticeNote.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 #include <QPainter>
 
@@ -134,7 +134,7 @@ void attach(PageWindow &page)
     // separator of that moment.
     c.note->onPaint = [c](QPainter &g) {
         const QFontMetricsF fm(PracticeNote::font(), g.device());
-        PracticeNote::paint(g, PracticeNote::items(c.state(), Module1.DecPt, fm, c.note->width()));
+        PracticeNote::paint(g, PracticeNote::items(c.state(), currentSession().separators.dec, fm, c.note->width()));
     };
 }
 

@@ -1,6 +1,7 @@
 #include "numbers/Drills.h"
 
-#include "numbers/Module1.h"
+#include "numbers/Grouping.h"
+#include "numbers/NumberText.h"
 #include "numbers/Platform.h"
 #include "numbers/SumGenerators.h"
 #include "numbers/TextHelpers.h"
@@ -232,15 +233,13 @@ QString typedAnswer(Kind kind, const QString &answer, const NumberEntry::Separat
 }
 
 Marking markRounding(Kind kind, const QString &answer, const QString &question, int figures, int triesBefore,
-                     Module1State &state)
+                     const NumberEntry::Separators &s)
 {
-    const NumberEntry::Separators s = state.separators();
     Marking m;
     m.tries = triesBefore;
     m.fieldText = answer;
 
-    state.Sig = figures;
-    const QString expected = state.FindAnswer(question);
+    const QString expected = roundToFigures(question, figures, s);
     const QString key = NumberEntry::withoutSeparators(expected, removedSeparators(kind, s));
     const QString typed = typedAnswer(kind, answer, s);
 
@@ -256,7 +255,7 @@ Marking markRounding(Kind kind, const QString &answer, const QString &question, 
         m = wrongOrRetry(m, QStringLiteral("Wrong. It's ") + expected + QStringLiteral("."));
     }
     if (m.settles())
-        m.fieldText = state.GapsBetweenDigits(typed);
+        m.fieldText = groupDigits(typed, s);
     return m;
 }
 

@@ -4,14 +4,12 @@
 // the count. The page's drill controller only feeds them and shows their results.
 //
 // Draws go through Rnd() (numbers/Platform.h) in the order the comments give, so tests
-// can fix them. Separators and the session state are passed in.
+// can fix them. The separators are passed in.
 
 #include "numbers/NumberEntry.h"
 
 #include <QString>
 #include <array>
-
-struct Module1State;
 
 namespace Drills {
 
@@ -48,7 +46,7 @@ struct Question {
     double value = 0;  // rounding: the number drawn (Qx)
 };
 
-// One draw, written with the decimal separator dec (Module1.DecPt).
+// One draw, written with the decimal separator dec.
 // Counting, five Rnd() (four when the number stays whole): range, value, kind, power of
 // ten (not for a whole number), zeros appended.
 // Rounding, three Rnd(): Revision3 range, value, figures; Revision4 and 5 numerator,
@@ -112,12 +110,10 @@ NumberEntry::Separators removedSeparators(Kind kind, const NumberEntry::Separato
 // decimal separator, and on Revision4 a trailing one dropped (32. counts as 32).
 QString typedAnswer(Kind kind, const QString &answer, const NumberEntry::Separators &s);
 
-// Marks a rounding drill's answer to `question` rounded to `figures`. m gives the
-// separators and FindAnswer; m.Sig is set to `figures` first, so the question is marked
-// against its own figures whichever drill posed a question last. A right answer takes one
-// Rnd() for its praise.
+// Marks a rounding drill's answer to `question` rounded to `figures`, both written with
+// the separators s. A right answer takes one Rnd() for its praise.
 Marking markRounding(Kind kind, const QString &answer, const QString &question, int figures, int triesBefore,
-                     Module1State &m);
+                     const NumberEntry::Separators &s);
 
 // ---- The count ------------------------------------------------------------------------
 

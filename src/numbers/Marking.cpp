@@ -199,10 +199,10 @@ int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const A
 
 // ---------------------------------------------------------------------------------------
 
-ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool negative, int figures)
+ExpectedAnswer expectedAnswer(const NumberEntry::Separators &s, const QString &digits, bool negative, int figures)
 {
     ExpectedAnswer e;
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(s.dec);
     DecimalText::Decimal number = DecimalText::parse(digits, dp);
     number.negative = false;
     if (number.isZero()) {
@@ -214,38 +214,31 @@ ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool
     // dropped digit, and "below 1" and "whole" follow from the rounded digits themselves.
     const DecimalText::Decimal rounded = DecimalText::roundSignificant(number, std::max(figures, 1));
     const QString sign = negative ? QStringLiteral("-") : QString();
-    e.ordinary = sign + m.GapsBetweenDigits(DecimalText::ordinaryForm(rounded, dp));
-    e.mantissa = sign + m.GapsBetweenDigits(DecimalText::mantissa(rounded, dp));
+    e.ordinary = sign + groupDigits(DecimalText::ordinaryForm(rounded, dp), s);
+    e.mantissa = sign + groupDigits(DecimalText::mantissa(rounded, dp), s);
     e.exponent = QString::number(rounded.exponent);
-    e.ordinaryPlain = without(without(e.ordinary, m.TSep), m.TSepDec);
-    e.standardPlain = without(without(e.mantissa, m.TSep) + QStringLiteral("x10^") + without(e.exponent, m.TSep),
-                              m.TSepDec);
+    e.ordinaryPlain = without(without(e.ordinary, s.group), s.groupDec);
+    e.standardPlain =
+        without(without(e.mantissa, s.group) + QStringLiteral("x10^") + without(e.exponent, s.group), s.groupDec);
     return e;
 }
 
-void workOutExpectedAnswer(Module1State &m)
+ExpectedAnswer expectedAnswerOfSum(const Session &s)
 {
-    const ExpectedAnswer e = expectedAnswer(m, m.N0, m.Nv < 0, m.Nsig);
-    const QString dp = numberDecimal(m.DecPt);
-    const DecimalText::Decimal rounded =
-        DecimalText::roundSignificant(DecimalText::parse(m.N0, dp), std::max(m.Nsig, 1));
-    m.N1 = DecimalText::mantissa(rounded, dp) + QStringLiteral("e")
-           + (rounded.exponent < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-           + QString::number(std::abs(rounded.exponent));
-    m.N2 = DecimalText::toDouble(rounded);
-    m.N3 = e.ordinary;
-    m.N4 = e.mantissa;
-    m.N5 = e.exponent;
-    m.An1 = e.ordinaryPlain;
-    m.Ans2 = e.standardPlain;
+    if (s.mode < ModeToStandardForm)
+        return expectedAnswer(s.separators, s.number.plain, s.number.value < 0, s.figuresAsked);
+    ExpectedAnswer e;
+    if (const SumRecord *sum = s.currentSum())
+        e.ordinaryPlain = sum->answerAsTyped;
+    return e;
 }
 
 // ---------------------------------------------------------------------------------------
 
-AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const AnswerSetting &setting)
+AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSetting &setting)
 {
     AnswerCheck c;
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(s.separators.dec);
 
     // Normalising. Only the first rewrite goes back into the field.
     QString y1 = ReplaceAll(typed, QStringLiteral("*"), QStringLiteral("x"));
@@ -255,8 +248,8 @@ AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const Ans
     if (Left(y1, 1 + Len(dp)) == QLatin1String("-") + dp)
         y1 = QStringLiteral("-0") + Mid(y1, 2);
     y1.replace(QLatin1Char('X'), QLatin1Char('x'));
-    y1 = without(y1, m.TSep);
-    y1 = without(y1, m.TSepDec);
+    y1 = without(y1, s.separators.group);
+    y1 = without(y1, s.separators.groupDec);
     y1 = ReplaceAll(y1, dp + QLatin1String("x"), QStringLiteral("x"));
     c.y1 = y1;
     c.y2 = y1;
@@ -286,22 +279,20 @@ AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const Ans
             c.powZero = true;
     }
 
-    c.check = firstFailingCheck(c, dp, m.Warn, setting);
+    c.check = firstFailingCheck(c, dp, s.answerFormWarnings, setting);
     c.message = QString::fromUtf8(kMessages[c.check]);
     c.refusal = refusalOf(c.check);
     return c;
 }
 
-void recordExamination(Module1State &m, const AnswerCheck &c)
+void recordExamination(Session &s, const AnswerCheck &c)
 {
-    m.Y1 = c.y1;
-    m.Y2 = c.y2;
-    if (m.sumInRange()) {
-        m.z3[m.N] = c.z3;
-        m.z4[m.N] = c.z4;
+    if (SumRecord *sum = s.currentSum()) {
+        sum->typedCarets = c.z3;
+        sum->typedTimesSigns = c.z4;
     }
     if (c.refusal == Refusal::StandardFormBox || c.refusal == Refusal::OrdinaryFormBox)
-        m.Warn += 1;
+        s.answerFormWarnings += 1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -322,6 +313,8 @@ QString modeLabel(int level)
     default: return QString();
     }
 }
+
+QString markedModeLabel(const Session &s) { return s.sumsMarked() > 0 ? modeLabel(s.mode) : QString(); }
 
 QString completedAnswer(const QString &y2, const QString &decPt, const AnswerSetting &setting)
 {
@@ -345,13 +338,14 @@ QString completedAnswer(const QString &y2, const QString &decPt, const AnswerSet
     return y;
 }
 
-bool answerIsRight(const QString &completed, const QString &an1, const QString &ans2, int answerForm)
+bool answerIsRight(const QString &completed, const QString &ordinaryPlain, const QString &standardPlain,
+                   int answerForm)
 {
     const auto same = [&completed](const QString &t) { return completed.compare(t, Qt::CaseInsensitive) == 0; };
     switch (answerForm) {
-    case 1: return same(an1);
-    case 2: return same(ans2);
-    default: return same(an1) || same(ans2);
+    case 1: return same(ordinaryPlain);
+    case 2: return same(standardPlain);
+    default: return same(ordinaryPlain) || same(standardPlain);
     }
 }
 
@@ -403,87 +397,84 @@ Picture awardPicture(qint32 nAwards)
 
 }  // namespace
 
-void helpMark(Module1State &m)
+void helpMark(Session &s)
 {
-    if (m.HelpUse != 1)
+    if (!s.scoring.helpUsed)
         return;
-    if (m.sumInRange())
-        m.Indicator[m.N] = QStringLiteral("H");
-    m.HelpMarks += 2;
+    if (SumRecord *sum = s.currentSum())
+        sum->helpMark = QStringLiteral("H");
+    s.scoring.helpMarks += 2;
 }
 
-WellChange rightAnswerStep(Module1State &m)
+WellChange rightAnswerStep(Scoring &score)
 {
     WellChange change;
-    m.Score += 1;
-    m.NQ1 = stepFor(m.NQ, m.NAwards);
-    m.Score2 += 1;
-    if (!wholeMultiple(m.Score2, m.NQ1))
+    score.right += 1;
+    const qint32 step = stepFor(score.answersPerAward, score.awards);
+    score.rightTowardsAward += 1;
+    if (!wholeMultiple(score.rightTowardsAward, step))
         return change;
-    m.Score2 = 0;
-    m.NAwards = std::min(m.NAwards + 1, 6);
-    change = {m.NAwards, awardPicture(m.NAwards)};
-    if (m.NBombs > 0)
-        m.NBombs -= 1;  // the award has just covered the first bomb's well
+    score.rightTowardsAward = 0;
+    score.awards = std::min(score.awards + 1, 6);
+    change = {score.awards, awardPicture(score.awards)};
+    if (score.bombs > 0)
+        score.bombs -= 1;  // the award has just covered the first bomb's well
     return change;
 }
 
-WellChange wrongAnswerStep(Module1State &m)
+WellChange wrongAnswerStep(Scoring &score)
 {
     WellChange change;
-    m.NQ2 = stepFor(m.NQ, m.NBombs);
-    m.Wrong += 1;
-    if (!wholeMultiple(m.Wrong, m.NQ2))
+    const qint32 step = stepFor(score.answersPerAward, score.bombs);
+    score.wrongTowardsBomb += 1;
+    if (!wholeMultiple(score.wrongTowardsBomb, step))
         return change;
-    m.Wrong = 0;
-    m.NBombs = std::min(m.NBombs + 1, 6);
-    if (m.NAwards > 0) {
-        change = {m.NAwards, Picture::Bomb};  // over the last award
-        m.NAwards -= 1;
+    score.wrongTowardsBomb = 0;
+    score.bombs = std::min(score.bombs + 1, 6);
+    if (score.awards > 0) {
+        change = {score.awards, Picture::Bomb};  // over the last award
+        score.awards -= 1;
     } else {
-        change = {m.NBombs, Picture::Bomb};
+        change = {score.bombs, Picture::Bomb};
     }
     return change;
 }
 
-ScoreBoard scoreboard(Module1State &m)
+ScoreBoard scoreboard(Scoring &score, qint32 sums)
 {
-    m.SBoard = m.Score * 10 - m.HelpMarks;
-    m.Score1 = m.N > 0 ? Round(double(m.SBoard) / double(m.N) * 100.0) / 10.0 : 0.0;
-    return {CStr(qint64(m.SBoard)), m.Score1 < 50};
+    const qint32 marks = score.right * 10 - score.helpMarks;
+    score.outOf100 = sums > 0 ? Round(double(marks) / double(sums) * 100.0) / 10.0 : 0.0;
+    return {CStr(qint64(marks)), score.outOf100 < 50};
 }
 
-Verdict markAnswer(Module1State &m, const AnswerSetting &setting)
+Verdict markAnswer(Session &s, const QString &y2, const ExpectedAnswer &expected, const AnswerSetting &setting)
 {
     Verdict v;
-    m.L = modeLabel(m.Level);
-    m.Y2 = completedAnswer(m.Y2, numberDecimal(m.DecPt), setting);
-    v.right = answerIsRight(m.Y2, m.An1, m.Ans2, setting.answerForm);
-    const bool inRange = m.sumInRange();
+    const QString completed = completedAnswer(y2, numberDecimal(s.separators.dec), setting);
+    v.right = answerIsRight(completed, expected.ordinaryPlain, expected.standardPlain, setting.answerForm);
+    SumRecord *sum = s.currentSum();
     if (v.right) {
-        helpMark(m);
-        m.RorW = QStringLiteral("correct.");
-        if (inRange)
-            m.r2[m.N] = m.Tik;
-        v.well = rightAnswerStep(m);
+        helpMark(s);
+        if (sum)
+            sum->mark = s.tick;
+        v.well = rightAnswerStep(s.scoring);
     } else {
-        m.RorW = QStringLiteral("wrong  X.");
-        if (inRange)
-            m.r2[m.N] = m.Cros;
-        v.well = wrongAnswerStep(m);
+        if (sum)
+            sum->mark = s.cross;
+        v.well = wrongAnswerStep(s.scoring);
     }
-    v.board = scoreboard(m);
-    m.R = std::clamp(qint32(Rnd() * 6 + 1), 1, 6);
-    m.RW = feedbackLine(v.right, m.R);
+    v.board = scoreboard(s.scoring, s.sumNumber());
+    const int line = std::clamp(qint32(Rnd() * 6 + 1), 1, 6);
+    v.feedback = feedbackLine(v.right, line);
     return v;
 }
 
 // ---------------------------------------------------------------------------------------
 
-AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int z4)
+AnswerDisplay displayForm(const NumberEntry::Separators &s, const QString &y1, int z3, int z4)
 {
     AnswerDisplay d;
-    const QString dp = numberDecimal(m.DecPt);
+    const QString dp = numberDecimal(s.dec);
     const QString x = QStringLiteral("x");
     const QString spacedX = QStringLiteral(" x ");
     if (z4 == 1) {
@@ -493,7 +484,7 @@ AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int 
         const QString mantissa = NthField(y1, x, 1);
         const QString tail = Mid(y1, Len(mantissa) + 1);
         const QString base = z3 != 0 ? Left(tail, Len(tail) - Len(d.y1p) - 1) : Left(tail, Len(tail) - Len(d.y1p));
-        const QString grouped = m.GapsBetweenDigits(mantissa);
+        const QString grouped = groupDigits(mantissa, s);
         d.y1a = ReplaceAll(grouped + base, x, spacedX);
         d.fieldText = grouped + ReplaceAll(tail, x, spacedX);
     } else if (z3 == 1) {
@@ -501,10 +492,10 @@ AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int 
         const QString beforePow = NthField(y1, QStringLiteral("^"), 1);
         d.y1p = Mid(y1, Len(beforePow) + 2);
         const QString tail = Mid(y1, Len(beforePow) + 1);
-        d.y1a = m.GapsBetweenDigits(beforePow);
+        d.y1a = groupDigits(beforePow, s);
         d.fieldText = d.y1a + tail;
     } else {
-        d.y1a = m.GapsBetweenDigits(y1);
+        d.y1a = groupDigits(y1, s);
         if (endsWith(d.y1a, dp))
             d.y1a.chop(dp.size());
         d.fieldText = d.y1a;
@@ -512,27 +503,29 @@ AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int 
     return d;
 }
 
-qint32 secondsOnSum(const Module1State &m)
+qint32 secondsOnSum(const SumClock &clock)
 {
-    return qint32(double(Ticks()) / 60.0 - m.s);
+    return qint32(double(Ticks()) / 60.0 - clock.startSecond);
 }
 
-void recordMarkedSum(Module1State &m, const AnswerDisplay &shown)
+void recordMarkedSum(Session &s, const AnswerDisplay &shown, const ExpectedAnswer &expected)
 {
-    if (m.sumInRange()) {
-        m.Y1A[m.N] = shown.y1a;
+    if (SumRecord *sum = s.currentSum()) {
+        sum->typedHead = shown.y1a;
         if (shown.hasSigns)
-            m.Y1P[m.N] = shown.y1p;
-        m.NorAns[m.N] = m.N3;
-        m.StdFormAns[m.N] = m.N4;
-        m.Sf[m.N] = m.Nsig == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures.");
-        m.NsigP[m.N] = CStr(qint64(m.Nsig));
+            sum->typedPower = shown.y1p;
+        sum->ordinaryAnswer = expected.ordinary;
+        sum->mantissa = expected.mantissa;
+        sum->exponent = expected.exponent;
+        sum->figuresWords =
+            s.figuresAsked == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures.");
+        sum->figuresText = CStr(qint64(s.figuresAsked));
     }
-    // Read the clock now: the timer may not yet have ticked on this sum, and s1 would
-    // still hold the seconds of the sum before.
-    if (m.s != 0)
-        m.s1 = secondsOnSum(m);
-    m.TotalSec += m.s1;
+    // Read the clock now: the timer may not yet have ticked on this sum, and the seconds
+    // last read would still be those of the sum before.
+    if (s.clock.startSecond != 0)
+        s.clock.lastSeconds = secondsOnSum(s.clock);
+    s.clock.totalSeconds += s.clock.lastSeconds;
 }
 
 }  // namespace Marking

@@ -4,36 +4,38 @@
 // well-formed answer, and the score with its awards and bombs. Nothing here touches a
 // widget; the exercise window shows what these functions return.
 //
-// Every function takes the session state it reads and writes, so tests can work on a
-// state of their own; the window passes Module1.
+// Every function takes the session, or the part of it, that it reads and writes, so tests
+// can work on one of their own; the window passes the program's.
 
 #include <QString>
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace Marking {
 
 // ---------------------------------------------------------------------------------------
-// Expected answer of a significant-figure sum.
+// The expected answer.
 
+// The answer a sum expects. A standard-form sum has only ordinaryPlain, the answer as its
+// generator wrote it, whatever its form.
 struct ExpectedAnswer {
-    QString ordinary;       // N3: ordinary form, signed and grouped
-    QString mantissa;       // N4: standard-form mantissa, signed and grouped
-    QString exponent;       // N5: "-5", "0", "17"
-    QString ordinaryPlain;  // An1: N3 without group separators
-    QString standardPlain;  // Ans2: N4 without group separators + "x10^" + N5
+    QString ordinary;       // ordinary form, signed and grouped: "-235,000"
+    QString mantissa;       // standard-form mantissa, signed and grouped: "-2.35"
+    QString exponent;       // "-5", "0", "17"
+    QString ordinaryPlain;  // the ordinary form without group separators
+    QString standardPlain;  // the mantissa without group separators, "x10^" and the exponent
 };
 
-// The number `digits` (no sign, no group separators, m.DecPt as its point; "0.5", "1200",
+// The number `digits` (no sign, no group separators, s.dec as its point; "0.5", "1200",
 // "123456789012345678901234567890") rounded half up to `figures` significant figures on
-// its decimal text, once. `negative` gives the sign (the sum's Nv below 0); a number
-// whose digits are all zero gives "0" and "0x10^0". Grouped with m's separators.
-ExpectedAnswer expectedAnswer(const Module1State &m, const QString &digits, bool negative, int figures);
+// its decimal text, once. `negative` gives the sign; a number whose digits are all zero
+// gives "0" and "0x10^0". Grouped with s.
+ExpectedAnswer expectedAnswer(const NumberEntry::Separators &s, const QString &digits, bool negative, int figures);
 
-// The stage of OK for SessionMode 1 and 2: from m.N0, m.Nv and m.Nsig writes m.N1 (the
-// rounded number in scientific notation), m.N2 (its value), m.N3, m.N4, m.N5, m.An1 and
-// m.Ans2.
-void workOutExpectedAnswer(Module1State &m);
+// What the sum on screen expects: for a significant-figure sum (SessionMode 1 and 2) the
+// number on screen rounded to the figures asked, for a standard-form sum the answer its
+// generator wrote into the sum's record.
+ExpectedAnswer expectedAnswerOfSum(const Session &s);
 
 // ---------------------------------------------------------------------------------------
 // Checks of the typed answer.
@@ -74,12 +76,12 @@ struct AnswerCheck {
 };
 
 // Normalises the typed text and runs the 36 checks in their order, stopping at the first
-// that fails. Reads m.DecPt, m.TSep, m.TSepDec and m.Warn; writes nothing.
-AnswerCheck examineAnswer(const Module1State &m, const QString &typed, const AnswerSetting &setting);
+// that fails. Reads the session's separators and answer-form warnings; writes nothing.
+AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSetting &setting);
 
-// Keeps what a press leaves in the session: m.Y1, m.Y2, the sign counts of sum m.N, and
-// one more answer-form warning for the four message-box checks.
-void recordExamination(Module1State &m, const AnswerCheck &c);
+// Keeps what a press leaves in the session: the sign counts in the record of the sum on
+// screen, and one more answer-form warning for the four message-box checks.
+void recordExamination(Session &s, const AnswerCheck &c);
 
 // ---------------------------------------------------------------------------------------
 // Marking a well-formed answer.
@@ -87,14 +89,20 @@ void recordExamination(Module1State &m, const AnswerCheck &c);
 // "Sums provided by Tallimo" ... for SessionMode 1 to 10; empty otherwise.
 QString modeLabel(int level);
 
-// m.Y2 completed for the comparison: a trailing decimal separator cut, "x10" read as
-// "x10^1", and for standard-form sums (but conversion to ordinary form) the mantissa
-// written without trailing zeros (1.50x10^3 as 1.5x10^3).
+// The mode the report's header names: the session's once a sum has been marked, none
+// before.
+QString markedModeLabel(const Session &s);
+
+// The answer as examined (AnswerCheck::y2) completed for the comparison: a trailing
+// decimal separator cut, "x10" read as "x10^1", and for standard-form sums (but
+// conversion to ordinary form) the mantissa written without trailing zeros (1.50x10^3 as
+// 1.5x10^3).
 QString completedAnswer(const QString &y2, const QString &decPt, const AnswerSetting &setting);
 
-// Whether the completed answer matches the expected one in a form the option accepts.
-// Letter case is ignored.
-bool answerIsRight(const QString &completed, const QString &an1, const QString &ans2, int answerForm);
+// Whether the completed answer matches the expected one, written plain in ordinary form
+// or in standard form, in a form the option accepts. Letter case is ignored.
+bool answerIsRight(const QString &completed, const QString &ordinaryPlain, const QString &standardPlain,
+                   int answerForm);
 
 // The feedback line r (1 to 6) of the right or the wrong list.
 QString feedbackLine(bool right, int r);
@@ -111,30 +119,31 @@ struct WellChange {
 };
 
 struct ScoreBoard {
-    QString text;  // the marks, CStr(m.SBoard)
+    QString text;  // the marks: ten for each right answer, less the help marks
     bool red = false;  // below 50 per cent
 };
 
-// A right answer given after help: "H" for sum m.N and 2 marks off.
-void helpMark(Module1State &m);
+// A right answer given after help: "H" for the sum on screen and 2 marks off.
+void helpMark(Session &s);
 // Counts a right answer towards the next award and gives it when due.
-WellChange rightAnswerStep(Module1State &m);
+WellChange rightAnswerStep(Scoring &score);
 // Counts a wrong answer towards the next bomb and gives it when due.
-WellChange wrongAnswerStep(Module1State &m);
-// m.SBoard and m.Score1 from the counts, and what the scoreboard shows.
-ScoreBoard scoreboard(Module1State &m);
+WellChange wrongAnswerStep(Scoring &score);
+// The score out of 100 after `sums` sums, and what the scoreboard shows.
+ScoreBoard scoreboard(Scoring &score, qint32 sums);
 
 struct Verdict {
     bool right = false;
     WellChange well;
     ScoreBoard board;
+    QString feedback;  // the feedback line
 };
 
-// The marking of a well-formed answer after its checks, for sum m.N: m.L, m.Y2 completed
-// and compared with m.An1 and m.Ans2, the verdict m.RorW and m.r2(N), the help mark, the
-// award or bomb step, the scoreboard, and the feedback line m.RW picked by m.R from one
-// Rnd() draw.
-Verdict markAnswer(Module1State &m, const AnswerSetting &setting);
+// The marking of a well-formed answer after its checks, for the sum on screen: the answer
+// as examined (y2) completed and compared with the expected one, the sum's mark, the help
+// mark, the award or bomb step, the scoreboard, and the feedback line picked by one Rnd()
+// draw.
+Verdict markAnswer(Session &s, const QString &y2, const ExpectedAnswer &expected, const AnswerSetting &setting);
 
 // ---------------------------------------------------------------------------------------
 // Display form and records.
@@ -143,18 +152,19 @@ struct AnswerDisplay {
     QString y1a;          // up to, not including, the exponent ('1.23 x 10')
     QString y1p;          // the exponent as typed ('5'); empty without "^"
     QString fieldText;    // the answer field's text after marking ('1.23 x 10^5')
-    bool hasSigns = false;  // an "x" or a "^": Y1P and the width dp2 are written
+    bool hasSigns = false;  // an "x" or a "^": the exponent and its place are kept
 };
 
-// The student's answer m.Y1 as shown after marking, digit-grouped with m's separators.
-AnswerDisplay displayForm(const Module1State &m, const QString &y1, int z3, int z4);
+// The student's normalised answer (AnswerCheck::y1) as shown after marking, digit-grouped
+// with s.
+AnswerDisplay displayForm(const NumberEntry::Separators &s, const QString &y1, int z3, int z4);
 
-// Whole seconds spent on the current sum, read from the clock now (m.s is the second at
-// which its clock started).
-qint32 secondsOnSum(const Module1State &m);
+// Whole seconds spent on the sum on screen, read from the clock now.
+qint32 secondsOnSum(const SumClock &clock);
 
-// The records of sum m.N that need no drawing: Y1A, Y1P, NorAns, StdFormAns, Sf, NsigP;
-// the time of the sum taken afresh into m.s1 and added to m.TotalSec.
-void recordMarkedSum(Module1State &m, const AnswerDisplay &shown);
+// What the record of the marked sum on screen keeps that needs no drawing: the student's
+// answer as shown, the correct answer and the figures asked; and the time of the sum,
+// taken afresh and added to the total.
+void recordMarkedSum(Session &s, const AnswerDisplay &shown, const ExpectedAnswer &expected);
 
 }  // namespace Marking

@@ -457,31 +457,31 @@ TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Se
 
 QString plainNumber(const QString &fieldText, const Separators &s)
 {
-    QString n0 = withoutSeparators(fieldText, s);
-    if (n0.startsWith(kMinus))
-        n0 = n0.mid(1);
-    if (!s.dec.isEmpty() && n0.startsWith(s.dec))
-        n0 = kZero + n0;
-    return n0;
+    QString plain = withoutSeparators(fieldText, s);
+    if (plain.startsWith(kMinus))
+        plain = plain.mid(1);
+    if (!s.dec.isEmpty() && plain.startsWith(s.dec))
+        plain = kZero + plain;
+    return plain;
 }
 
-QString significantDigits(const QString &n0, const QString &dec)
+QString significantDigits(const QString &plain, const QString &dec)
 {
-    QString na = n0;
+    QString digits = plain;
     if (!dec.isEmpty())
-        na.remove(dec);
-    if (!DecimalText::parse(n0, dec).isZero()) {
+        digits.remove(dec);
+    if (!DecimalText::parse(plain, dec).isZero()) {
         int lead = 0;
-        while (lead < na.size() && na.at(lead) == QLatin1Char('0'))
+        while (lead < digits.size() && digits.at(lead) == QLatin1Char('0'))
             ++lead;
-        na = na.mid(lead);
+        digits = digits.mid(lead);
     }
-    return na;
+    return digits;
 }
 
-int helpPageFor(const QString &n0, const QString &dec)
+int helpPageFor(const QString &plain, const QString &dec)
 {
-    const DecimalText::Decimal v = DecimalText::parse(n0, dec);
+    const DecimalText::Decimal v = DecimalText::parse(plain, dec);
     // Below 1 exactly: zero, or the first significant digit stands after the point.
     const bool belowOne = v.isZero() || v.exponent < 0;
     if (belowOne)
@@ -492,7 +492,7 @@ int helpPageFor(const QString &n0, const QString &dec)
             integral = false;
     }
     // A point before the last character makes the number a decimal, "12.0" included.
-    const QString inner = n0.left(n0.size() - 1);
+    const QString inner = plain.left(plain.size() - 1);
     const bool pointInside = !dec.isEmpty() && inner.contains(dec);
     return integral && !pointInside ? 1 : 2;
 }

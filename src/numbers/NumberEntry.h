@@ -219,17 +219,17 @@ bool startUndo(EntryState &st, const QString &text);
 // ---- The current number -------------------------------------------------------------
 
 // The number text without group separators and sign, "0" put before a leading decimal
-// separator (Module1.N0).
+// separator: the plain number the session takes from the number field.
 QString plainNumber(const QString &fieldText, const Separators &s);
 
-// The significant digits as typed (Module1.Na): the plain number without its decimal
-// separator and, unless the number is zero, without leading zeros. Decided on the
-// digits, so a 30-digit number is judged exactly.
-QString significantDigits(const QString &n0, const QString &dec);
+// The significant digits as typed: the plain number without its decimal separator and,
+// unless the number is zero, without leading zeros. Decided on the digits, so a 30-digit
+// number is judged exactly.
+QString significantDigits(const QString &plain, const QString &dec);
 
 // The help page for a plain number: 1 whole and 1 or more, 3 below 1 (zero included),
 // 2 otherwise; "12." is whole, "12.0" is not. Decided on the digits.
-int helpPageFor(const QString &n0, const QString &dec);
+int helpPageFor(const QString &plain, const QString &dec);
 
 // ---- Answer field -------------------------------------------------------------------
 

@@ -16,7 +16,7 @@ struct Times {
 Times times(double totalSec, qint32 sums);
 QString totalTimeText(double totalSec);
 
-// "Your Score: 71.7/100 Marks." Decimals are written with dec (Module1.DecPt).
+// "Your Score: 71.7/100 Marks." Decimals are written with dec, the decimal separator.
 QString scoreLine(double score1, const QString &dec);
 
 // Header lines. The first page's mode line carries the class when there is one; the

@@ -1,7 +1,7 @@
 #include "numbers/SumGenerators.h"
 
 #include "numbers/DecimalText.h"
-#include "numbers/Module1.h"
+#include "numbers/Grouping.h"
 #include "numbers/Platform.h"
 #include "numbers/TextHelpers.h"
 
@@ -9,8 +9,6 @@
 #include <optional>
 
 namespace {
-
-bool sumNumberInRange(const Module1State &st) { return st.N >= 1 && st.N < kSumSlots; }
 
 // ---------------------------------------------------------------------------------------
 // Exact decimals. Mantissas are compared and summed on their exact values: worked out by
@@ -113,14 +111,14 @@ DecimalText::Decimal toDecimal(const Exact &v)
 // The nearest double, so that CStr and Format write the decimal back without residue.
 double toDouble(const Exact &v) { return DecimalText::toDouble(toDecimal(v)); }
 
-QString mantissaText(const Module1State &st, const Exact &m) { return CStr(toDouble(m), st.DecPt); }
+QString mantissaText(const Session &s, const Exact &m) { return CStr(toDouble(m), s.separators.dec); }
 
-// An exponent entry (QPow1, QPow2, APow1): empty for 1.
+// A power written after " x 10" in a question or answer: empty for 1.
 QString exponentEntry(int e) { return e == 1 ? QString() : CStr(qint64(e)); }
 
-QString cutTrailingDecimalSeparator(const Module1State &st, const QString &s)
+QString cutTrailingDecimalSeparator(const Session &s, const QString &text)
 {
-    return Right(s, 1) == st.DecPt ? Left(s, Len(s) - 1) : s;
+    return Right(text, 1) == s.separators.dec ? Left(text, Len(text) - 1) : text;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -136,37 +134,36 @@ int signedExponent(int top)
 }
 
 // ---------------------------------------------------------------------------------------
-// Texts of sum N.
+// Texts of the sum on screen.
 
-void writeQuestion(Module1State &st, const QString &first, int e1, const QString &op, const QString &second, int e2)
+void writeQuestion(SumRecord &sum, const QString &first, int e1, const QString &op, const QString &second, int e2)
 {
-    const int n = st.N;
-    st.Q[n] = first + QStringLiteral(" x 10");
-    st.QPow1[n] = exponentEntry(e1);
-    st.Q1[n] = op + second + QStringLiteral(" x 10");
-    st.QPow2[n] = exponentEntry(e2);
+    sum.questionHead = first + QStringLiteral(" x 10");
+    sum.headPower = exponentEntry(e1);
+    sum.questionTail = op + second + QStringLiteral(" x 10");
+    sum.tailPower = exponentEntry(e2);
 }
 
-// Writes Ans1(N), APow1(N) and the mantissa part of An1 for the result x, and returns the
-// answer's power of ten; the caller appends "x10^" and it to An1 after setting w.
+// Writes the answer head and power and the mantissa part of the answer as typed for the
+// result x, and returns the answer's power of ten; the caller appends "x10^" and it to the
+// answer as typed after setting the help page.
 // The result is rounded half up to six figures on its exact value before Format writes it,
 // so a seventh figure of 5 always rounds up.
-int writeAnswer(Module1State &st, const DecimalText::Decimal &x)
+int writeAnswer(const Session &s, SumRecord &sum, const DecimalText::Decimal &x)
 {
-    const int n = st.N;
     const double rounded = DecimalText::toDouble(DecimalText::roundSignificant(x, 6));
-    const QString f = Format(rounded, QStringLiteral("#.#####e"), st.DecPt);
-    const QString mantissa = cutTrailingDecimalSeparator(st, NthField(f, QStringLiteral("e"), 1));
-    st.An1 = mantissa;
-    st.Ans1[n] = mantissa + QStringLiteral(" x 10");
-    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2), st.DecPt));
-    st.APow1[n] = exponentEntry(p);
+    const QString f = Format(rounded, QStringLiteral("#.#####e"), s.separators.dec);
+    const QString mantissa = cutTrailingDecimalSeparator(s, NthField(f, QStringLiteral("e"), 1));
+    sum.answerAsTyped = mantissa;
+    sum.answerHead = mantissa + QStringLiteral(" x 10");
+    const int p = int(CDbl(NthField(f, QStringLiteral("e"), 2), s.separators.dec));
+    sum.answerPower = exponentEntry(p);
     return p;
 }
 
-int writeAnswer(Module1State &st, const Exact &x) { return writeAnswer(st, toDecimal(x)); }
+int writeAnswer(const Session &s, SumRecord &sum, const Exact &x) { return writeAnswer(s, sum, toDecimal(x)); }
 
-void appendAnswerExponent(Module1State &st, int p) { st.An1 += QStringLiteral("x10^") + CStr(qint64(p)); }
+void appendAnswerExponent(SumRecord &sum, int p) { sum.answerAsTyped += QStringLiteral("x10^") + CStr(qint64(p)); }
 
 const QString kPlus = QStringLiteral(" + ");
 const QString kMinus = QStringLiteral(" \u2013 ");
@@ -180,7 +177,7 @@ struct Conversion {
     QString ordinary;  // ungrouped
 };
 
-Conversion drawConversion(const Module1State &st)
+Conversion drawConversion(const Session &s)
 {
     Conversion c;
     const int n = toss() == 1 ? Random::InRange(10, 999) : Random::InRange(1000, 99999);
@@ -189,8 +186,8 @@ Conversion drawConversion(const Module1State &st)
     double v = toDouble(timesTenTo(c.m, c.e));
     if (c.e >= 4)
         v = Round(v);
-    c.ordinary = cutTrailingDecimalSeparator(st, 
-        Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###"), st.DecPt));
+    c.ordinary = cutTrailingDecimalSeparator(
+        s, Format(v, c.e < 0 ? QStringLiteral("#.############") : QStringLiteral("#.###"), s.separators.dec));
     return c;
 }
 
@@ -206,12 +203,14 @@ DecimalText::Decimal quotient(const Exact &p, int e1, const Exact &q, int e2)
 
 // ---------------------------------------------------------------------------------------
 
-ProgramNumber DrawProgramNumber(Module1State &st)
+ProgramNumber DrawProgramNumber(Session &s)
 {
     ProgramNumber drawn;
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return drawn;
-    const int n = st.N;
+    const int n = s.sumNumber();
+    const QString &dec = s.separators.dec;
 
     int p = 0;
     for (int attempt = 1;; ++attempt) {
@@ -225,152 +224,151 @@ ProgramNumber DrawProgramNumber(Module1State &st)
             x = Rnd() * 1e6 + 1;
         const qint32 m = qint32(Round(x));
 
+        double value;
         if (Rnd() < 0.2) {
-            st.Qo1 = m;
+            value = m;
         } else {
             const int e = int(Round(Rnd() * 11 + 2));
-            st.Qo1 = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), st.DecPt);
+            value = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), dec);
         }
+        drawn.value = value;
 
         const QString mantissa =
-            NthField(Format(st.Qo1, QStringLiteral("#.############e+"), st.DecPt), QStringLiteral("e"), 1);
+            NthField(Format(value, QStringLiteral("#.############e+"), dec), QStringLiteral("e"), 1);
         const int d = Len(mantissa) - 1;
 
         p = int(Round(Rnd() * 4 + 1));
         if (p > d)
             p = d >= 2 ? d - 1 : 1;
 
-        if (st.Qo1 < 1) {
-            st.Q[n] = Format(st.Qo1, QStringLiteral("#.##############"), st.DecPt);
-            st.w = 3;
-        } else if (Round(st.Qo1) == st.Qo1) {
-            st.Q[n] = Format(st.Qo1, QStringLiteral("###############"), st.DecPt);
-            st.w = 1;
+        if (value < 1) {
+            sum->numberPlain = Format(value, QStringLiteral("#.##############"), dec);
+            s.helpPage = 3;
+        } else if (Round(value) == value) {
+            sum->numberPlain = Format(value, QStringLiteral("###############"), dec);
+            s.helpPage = 1;
         } else {
-            st.Q[n] = Format(st.Qo1, QStringLiteral("#########.######"), st.DecPt);
-            st.w = 2;
+            sum->numberPlain = Format(value, QStringLiteral("#########.######"), dec);
+            s.helpPage = 2;
         }
 
-        const bool repeated = std::any_of(st.Q.begin() + 1, st.Q.begin() + n,
-                                          [&](const QString &earlier) { return earlier == st.Q[n]; });
+        const bool repeated = std::any_of(s.sums.begin(), s.sums.begin() + (n - 1), [&](const SumRecord &earlier) {
+            return earlier.numberPlain == sum->numberPlain;
+        });
         if (!repeated || attempt >= kMaxRedraws)
             break;
     }
 
-    drawn.shown = st.GapsBetweenDigits(st.Q[n]);
+    drawn.shown = groupDigits(sum->numberPlain, s.separators);
     drawn.figures = p;
     drawn.instruction = QStringLiteral("The number correct to ") + CStr(qint64(p))
                         + (p == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
     return drawn;
 }
 
-void RecordProgramNumber(Module1State &st, const ProgramNumber &drawn, const QString &numberFieldText)
+void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
-    st.Question[st.N] = numberFieldText;
-    st.Nsig = drawn.figures;
+    sum->numberShown = numberFieldText;
+    s.figuresAsked = drawn.figures;
 }
 
 // ---------------------------------------------------------------------------------------
 
-void GetSums914(Module1State &st)
+void GetSums914(Session &s)
 {
-    st.Flag3 = 0;
-    if (!sumNumberInRange(st) || st.Level < ModeToStandardForm || st.Level > ModeMiscAverage)
+    SumRecord *sum = s.currentSum();
+    if (!sum || s.mode < ModeToStandardForm || s.mode > ModeMiscAverage)
         return;
-    const int n = st.N;
+    const int n = s.sumNumber();
 
     for (int attempt = 1;; ++attempt) {
-        switch (st.Level) {
+        switch (s.mode) {
         case ModeToStandardForm:
-            L914OrdinaryToStdForm(st);
+            L914OrdinaryToStdForm(s);
             break;
         case ModeToOrdinaryForm:
-            L914SFormToOrdinary(st);
+            L914SFormToOrdinary(s);
             break;
         case ModeAddSubtractEasy:
-            L914SFormAddSubtrEz(st);
+            L914SFormAddSubtrEz(s);
             break;
         case ModeAddSubtractAverage:
             if (n < 4)
-                L914SFormAddSubtrEz(st);
+                L914SFormAddSubtrEz(s);
             else
-                L914SFormAddSubtr(st);
+                L914SFormAddSubtr(s);
             break;
         case ModeMultiplyDivideEasy:
-            L914SFormMultiDivideEz(st);
+            L914SFormMultiDivideEz(s);
             break;
         case ModeMultiplyDivideAverage:
             if (n < 4)
-                L914SFormMultiDivideEz(st);
+                L914SFormMultiDivideEz(s);
             else
-                L914SFormMultiDivide(st);
+                L914SFormMultiDivide(s);
             break;
         case ModeMiscEasy:
             if (toss() == 1)
-                L914SFormAddSubtrEz(st);
+                L914SFormAddSubtrEz(s);
             else
-                L914SFormMultiDivideEz(st);
+                L914SFormMultiDivideEz(s);
             break;
         case ModeMiscAverage:
             if (toss() == 1)
-                L914SFormAddSubtr(st);
+                L914SFormAddSubtr(s);
             else
-                L914SFormMultiDivide(st);
+                L914SFormMultiDivide(s);
+            break;
+        default:
             break;
         }
 
         // Exponents are not compared: a sum differing only in its powers of ten repeats.
-        st.Flag3 = 0;
-        for (int i = 1; i < n; ++i) {
-            if (st.Q[i] == st.Q[n] && st.Q1[i] == st.Q1[n]) {
-                st.Flag3 = 1;
-                break;
-            }
-        }
-        if (st.Flag3 == 0)
-            break;
-        if (attempt >= kMaxRedraws) {
-            st.Flag3 = 0;  // keep the last draw rather than hang
-            break;
-        }
-        st.Q1[n].clear();
-        st.QPow1[n].clear();
-        st.QPow2[n].clear();
-        st.APow1[n].clear();
+        const bool repeated = std::any_of(s.sums.begin(), s.sums.begin() + (n - 1), [&](const SumRecord &earlier) {
+            return earlier.questionHead == sum->questionHead && earlier.questionTail == sum->questionTail;
+        });
+        if (!repeated || attempt >= kMaxRedraws)
+            break;  // after kMaxRedraws the last draw is kept rather than hang
+        sum->questionTail.clear();
+        sum->headPower.clear();
+        sum->tailPower.clear();
+        sum->answerPower.clear();
     }
 }
 
-void L914OrdinaryToStdForm(Module1State &st)
+void L914OrdinaryToStdForm(Session &s)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
-    const int n = st.N;
-    const Conversion c = drawConversion(st);
-    st.Ans1[n] = mantissaText(st, c.m) + QStringLiteral(" x 10");
-    st.Q[n] = st.GapsBetweenDigits(c.ordinary);
-    st.APow1[n] = exponentEntry(c.e);
-    st.An1 = mantissaText(st, c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
-    st.w = 101;
+    const Conversion c = drawConversion(s);
+    sum->answerHead = mantissaText(s, c.m) + QStringLiteral(" x 10");
+    sum->questionHead = groupDigits(c.ordinary, s.separators);
+    sum->answerPower = exponentEntry(c.e);
+    sum->answerAsTyped = mantissaText(s, c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
+    s.helpPage = 101;
 }
 
-void L914SFormToOrdinary(Module1State &st)
+void L914SFormToOrdinary(Session &s)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
-    const int n = st.N;
-    const Conversion c = drawConversion(st);
-    st.Q[n] = mantissaText(st, c.m) + QStringLiteral(" x 10");
-    st.QPow1[n] = exponentEntry(c.e);
-    st.An1 = c.ordinary;
-    st.Ans1[n] = st.GapsBetweenDigits(c.ordinary);
-    st.w = 102;
+    const Conversion c = drawConversion(s);
+    sum->questionHead = mantissaText(s, c.m) + QStringLiteral(" x 10");
+    sum->headPower = exponentEntry(c.e);
+    sum->answerAsTyped = c.ordinary;
+    sum->answerHead = groupDigits(c.ordinary, s.separators);
+    s.helpPage = 102;
 }
 
-void L914SFormAddSubtrEz(Module1State &st)
+void L914SFormAddSubtrEz(Session &s)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
     int p = 0;
     if (toss() == 1) {
@@ -383,9 +381,9 @@ void L914SFormAddSubtrEz(Module1State &st)
                 break;
         }
         const int e = signedExponent(9);
-        writeQuestion(st, mantissaText(st, a), e, kPlus, mantissaText(st, b), e);
-        p = writeAnswer(st, timesTenTo(plus(a, b), e));
-        st.w = e > 0 ? 103 : 104;
+        writeQuestion(*sum, mantissaText(s, a), e, kPlus, mantissaText(s, b), e);
+        p = writeAnswer(s, *sum, timesTenTo(plus(a, b), e));
+        s.helpPage = e > 0 ? 103 : 104;
     } else {
         Exact a, b;
         for (int attempt = 1;; ++attempt) {
@@ -398,16 +396,17 @@ void L914SFormAddSubtrEz(Module1State &st)
                 break;
         }
         const int e = signedExponent(9);
-        writeQuestion(st, mantissaText(st, a), e, kMinus, mantissaText(st, b), e);
-        p = writeAnswer(st, timesTenTo(minus(a, b), e));
-        st.w = e > 0 ? 105 : 106;
+        writeQuestion(*sum, mantissaText(s, a), e, kMinus, mantissaText(s, b), e);
+        p = writeAnswer(s, *sum, timesTenTo(minus(a, b), e));
+        s.helpPage = e > 0 ? 105 : 106;
     }
-    appendAnswerExponent(st, p);
+    appendAnswerExponent(*sum, p);
 }
 
-void L914SFormAddSubtr(Module1State &st)
+void L914SFormAddSubtr(Session &s)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
     int p = 0;
     if (toss() == 1) {
@@ -422,9 +421,9 @@ void L914SFormAddSubtr(Module1State &st)
                     break;
             }
         }
-        writeQuestion(st, mantissaText(st, a), e1, kPlus, mantissaText(st, b), e2);
-        p = writeAnswer(st, plus(timesTenTo(a, e1), timesTenTo(b, e2)));
-        st.w = e1 >= 1 && e2 >= 1 ? 103 : 104;
+        writeQuestion(*sum, mantissaText(s, a), e1, kPlus, mantissaText(s, b), e2);
+        p = writeAnswer(s, *sum, plus(timesTenTo(a, e1), timesTenTo(b, e2)));
+        s.helpPage = e1 >= 1 && e2 >= 1 ? 103 : 104;
     } else {
         Exact a, b;
         for (int attempt = 1;; ++attempt) {
@@ -461,16 +460,17 @@ void L914SFormAddSubtr(Module1State &st)
                 std::swap(a, b);
             e1 = e2 = signedExponent(9);
         }
-        writeQuestion(st, mantissaText(st, a), e1, kMinus, mantissaText(st, b), e2);
-        p = writeAnswer(st, minus(timesTenTo(a, e1), timesTenTo(b, e2)));
-        st.w = e1 >= 1 && e2 >= 1 ? 105 : 106;
+        writeQuestion(*sum, mantissaText(s, a), e1, kMinus, mantissaText(s, b), e2);
+        p = writeAnswer(s, *sum, minus(timesTenTo(a, e1), timesTenTo(b, e2)));
+        s.helpPage = e1 >= 1 && e2 >= 1 ? 105 : 106;
     }
-    appendAnswerExponent(st, p);
+    appendAnswerExponent(*sum, p);
 }
 
-void L914SFormMultiDivideEz(Module1State &st)
+void L914SFormMultiDivideEz(Session &s)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
     int p = 0;
     if (toss() == 1) {
@@ -489,9 +489,9 @@ void L914SFormMultiDivideEz(Module1State &st)
         const bool aFirst = toss() == 1;
         const Exact first = aFirst ? a : whole(k);
         const Exact second = aFirst ? whole(k) : a;
-        writeQuestion(st, mantissaText(st, first), e1, kTimes, mantissaText(st, second), e2);
-        p = writeAnswer(st, timesTenTo(times(first, second), e1 + e2));
-        st.w = 107;
+        writeQuestion(*sum, mantissaText(s, first), e1, kTimes, mantissaText(s, second), e2);
+        p = writeAnswer(s, *sum, timesTenTo(times(first, second), e1 + e2));
+        s.helpPage = 107;
     } else {
         Exact dividend;
         qint64 k = 0;
@@ -506,16 +506,18 @@ void L914SFormMultiDivideEz(Module1State &st)
         }
         const int e1 = signedExponent(9);
         const int e2 = signedExponent(9);
-        writeQuestion(st, QStringLiteral("(") + mantissaText(st, dividend), e1, kDivide, mantissaText(st, whole(k)), e2);
-        p = writeAnswer(st, quotient(dividend, e1, whole(k), e2));
-        st.w = 108;
+        writeQuestion(*sum, QStringLiteral("(") + mantissaText(s, dividend), e1, kDivide, mantissaText(s, whole(k)),
+                      e2);
+        p = writeAnswer(s, *sum, quotient(dividend, e1, whole(k), e2));
+        s.helpPage = 108;
     }
-    appendAnswerExponent(st, p);
+    appendAnswerExponent(*sum, p);
 }
 
-void L914SFormMultiDivide(Module1State &st)
+void L914SFormMultiDivide(Session &s)
 {
-    if (!sumNumberInRange(st))
+    SumRecord *sum = s.currentSum();
+    if (!sum)
         return;
     int p = 0;
     if (toss() == 1) {
@@ -527,18 +529,18 @@ void L914SFormMultiDivide(Module1State &st)
         const bool aFirst = toss() == 1;
         const Exact first = aFirst ? a : b;
         const Exact second = aFirst ? b : a;
-        writeQuestion(st, mantissaText(st, first), e1, kTimes, mantissaText(st, second), e2);
-        p = writeAnswer(st, timesTenTo(times(first, second), e1 + e2));
-        st.w = lessThan(times(a, b), kTen) ? 107 : 109;
+        writeQuestion(*sum, mantissaText(s, first), e1, kTimes, mantissaText(s, second), e2);
+        p = writeAnswer(s, *sum, timesTenTo(times(first, second), e1 + e2));
+        s.helpPage = lessThan(times(a, b), kTen) ? 107 : 109;
     } else {
         const int n = Random::InRange(10, 99);
         const Exact q = mantissaOf(whole(Random::InRange(2, 12)));
         const Exact dividend = mantissaOf(times(whole(n), q));
         const int e1 = signedExponent(9);
         const int e2 = signedExponent(9);
-        writeQuestion(st, QStringLiteral("(") + mantissaText(st, dividend), e1, kDivide, mantissaText(st, q), e2);
-        p = writeAnswer(st, quotient(dividend, e1, q, e2));
-        st.w = lessThan(dividend, q) ? 110 : 108;
+        writeQuestion(*sum, QStringLiteral("(") + mantissaText(s, dividend), e1, kDivide, mantissaText(s, q), e2);
+        p = writeAnswer(s, *sum, quotient(dividend, e1, q, e2));
+        s.helpPage = lessThan(dividend, q) ? 110 : 108;
     }
-    appendAnswerExponent(st, p);
+    appendAnswerExponent(*sum, p);
 }

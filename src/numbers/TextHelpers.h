@@ -15,8 +15,8 @@ QString NthField(const QString &s, const QString &sep, int n);
 int CountFields(const QString &s, const QString &sep);
 QString ReplaceAll(const QString &s, const QString &find, const QString &with);
 
-// The decimal separator dec is the session's (Module1.DecPt). Reading, an empty one is
-// "."; writing, it is the system's.
+// The decimal separator dec is the session's. Reading, an empty one is "."; writing, it
+// is the system's.
 
 // Reads a number (sign, decimal separator, exponent part) from the start of a text;
 // 0 when none.

@@ -1,7 +1,6 @@
 // Reading and writing the separator preferences file.
 #include "prefs/PrefFile.h"
 
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
 
 #include <QDir>
@@ -129,31 +128,31 @@ bool IsAllowedGroupSeparator(const QString &sep)
     }
 }
 
-bool ReadSeparatorPrefs(Module1State &st)
+bool ReadSeparatorPrefs(NumberEntry::Separators &s)
 {
     const QString folder = PreferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists()) {
-        st.TSep = systemThousandsSeparator();
-        st.TSepDec = st.TSep;
+        s.group = systemThousandsSeparator();
+        s.groupDec = s.group;
         return false;
     }
     QFile file;
     // A file that is missing, cannot be opened or is no regular file leaves the
-    // separators empty.
+    // separators as they are.
     if (!openRegularFile(file, SeparatorPrefsPath()))
         return false;
     const QByteArray data = file.read(kTexts * (1 + kMostTextBytes));
     file.close();
 
     const auto texts = readTexts(data);  // texts[0], the stored decimal separator, is unused
-    st.TSep = IsAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
+    s.group = IsAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
     // A decimal-group separator equal to the decimal separator would swallow the decimal
     // point of every number the student types.
-    st.TSepDec = IsAllowedGroupSeparator(texts[2]) && texts[2] != st.DecPt ? texts[2] : QString();
+    s.groupDec = IsAllowedGroupSeparator(texts[2]) && texts[2] != s.dec ? texts[2] : QString();
     return true;
 }
 
-PrefsWrite WriteSeparatorPrefs(const Module1State &st)
+PrefsWrite WriteSeparatorPrefs(const NumberEntry::Separators &s)
 {
     const QString folder = PreferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -162,7 +161,7 @@ PrefsWrite WriteSeparatorPrefs(const Module1State &st)
     const QFileInfo existing(SeparatorPrefsPath());
     if (existing.exists() && !existing.isFile())
         return PrefsWrite::Failed;
-    const QByteArray data = lengthPrefixed(st.DecPt) + lengthPrefixed(st.TSep) + lengthPrefixed(st.TSepDec);
+    const QByteArray data = lengthPrefixed(s.dec) + lengthPrefixed(s.group) + lengthPrefixed(s.groupDec);
     QSaveFile file(SeparatorPrefsPath());
     if (!file.open(QIODevice::WriteOnly))
         return PrefsWrite::Failed;

@@ -7,24 +7,25 @@
 #include <QString>
 #include <functional>
 
+#include "numbers/SeparatorSet.h"
+
 class QFileDevice;
-struct Module1State;
 
 // The preferences folder (QStandardPaths::GenericConfigLocation) and the file in it.
 QString PreferencesFolder();
 QString SeparatorPrefsPath();
 
-// Start-up reading into st.TSep and st.TSepDec (the program passes Module1):
+// Start-up reading into the group separators s.group and s.groupDec:
 // - no preferences folder: both become the system's thousands separator;
 // - no file, one that cannot be opened, or anything but a regular file (a named pipe, a
 //   device, a folder): both are left as they are;
 // - otherwise the file's second and third texts. A text cut short by the end of the
 //   file reads as empty, and so do all after it; a stored grouping separator that
 //   IsAllowedGroupSeparator refuses reads as empty, and so does a decimal-group
-//   separator equal to st.DecPt (set it first). The stored decimal separator is
-//   never used.
+//   separator equal to the decimal separator s.dec (set it first). The stored decimal
+//   separator is never used.
 // Returns true when a file was read.
-bool ReadSeparatorPrefs(Module1State &st);
+bool ReadSeparatorPrefs(NumberEntry::Separators &s);
 
 enum class PrefsWrite {
     Written,
@@ -32,12 +33,11 @@ enum class PrefsWrite {
     Failed,    // the old file, if any, is as it was
 };
 
-// Stores st.DecPt, st.TSep and st.TSepDec, replacing the whole file at
-// once: a write that fails anywhere (a full disk included) keeps the old file. Writes
-// nothing when the preferences folder does not exist, and never writes through
-// anything but a regular file. A text is cut to the whole characters that fit in 255
-// bytes.
-PrefsWrite WriteSeparatorPrefs(const Module1State &st);
+// Stores the three separators of s, replacing the whole file at once: a write that fails
+// anywhere (a full disk included) keeps the old file. Writes nothing when the
+// preferences folder does not exist, and never writes through anything but a regular
+// file. A text is cut to the whole characters that fit in 255 bytes.
+PrefsWrite WriteSeparatorPrefs(const NumberEntry::Separators &s);
 
 // Puts the new content into the file being written and says whether all of it reached
 // the disk. Tests replace it to make a write fail part-way; an empty function restores

@@ -2,8 +2,9 @@
 
 #include "app/PageWindow.h"
 #include "app/Services.h"
-#include "numbers/Module1.h"
+#include "numbers/Grouping.h"
 #include "numbers/NumberEntry.h"
+#include "numbers/Session.h"
 #include "numbers/TextHelpers.h"
 
 #include <QStringList>
@@ -13,6 +14,9 @@ namespace Drill {
 namespace {
 
 using Drills::Kind;
+
+// The session's separators, which the drills write and read numbers with.
+const NumberEntry::Separators &separators() { return currentSession().separators; }
 
 constexpr Variant kCounting{Kind::Counting, "EditField1", "StaticText12", "StaticText21", nullptr, true};
 constexpr Variant kWhole{Kind::Whole, "AField", nullptr, nullptr, "StaticText31", false};
@@ -83,15 +87,13 @@ void PracticeDrill::PushButton1_Action()
         return;
     }
 
-    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked, Module1.DecPt);
+    const Drills::Question q = Drills::draw(v.kind, s.texts, s.asked, separators().dec);
     s.texts[s.asked] = q.text;
     s.figures = q.figures;
     s.value = q.value;
-    number->setText(Module1.GapsBetweenDigits(q.text));
-    if (!counting) {
-        Module1.Sig = q.figures;
+    number->setText(groupDigits(q.text, separators()));
+    if (!counting)
         prompt->setText(Drills::figuresPrompt(q.figures));
-    }
 
     field->setEnabled(true);
     if (counting)
@@ -123,7 +125,7 @@ void PracticeDrill::PushButton2_Action()
     const Drills::Marking m =
         v.kind == Kind::Counting
             ? Drills::markCounting(field->text(), s.figures, s.tries)
-            : Drills::markRounding(v.kind, field->text(), s.texts[s.asked], s.figures, s.tries, Module1);
+            : Drills::markRounding(v.kind, field->text(), s.texts[s.asked], s.figures, s.tries, separators());
 
     setColour(message, m.colour);
     message->setText(m.message);
@@ -152,7 +154,7 @@ void PracticeDrill::PushButton2_Action()
 
 bool PracticeDrill::AnswerField_KeyDown(const QString &key)
 {
-    return !Drills::keyPasses(v.kind, key, Module1.separators());
+    return !Drills::keyPasses(v.kind, key, separators());
 }
 
 void PracticeDrill::AnswerField_TextChange()
@@ -161,7 +163,7 @@ void PracticeDrill::AnswerField_TextChange()
         ok->setDefault(true);
         return;
     }
-    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), Module1.separators());
+    const Drills::Edit e = Drills::textChanged(v.kind, field->text(), separators());
     if (e.caret < 0)
         return;
     field->setText(e.text);

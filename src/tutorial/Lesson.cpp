@@ -1,6 +1,6 @@
 #include "tutorial/Lesson.h"
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 #include <QTimer>
 
@@ -69,10 +69,11 @@ void end(PageWindow &page, const Lesson &lesson, const Animation &a, const Count
 
 bool separatorEmpty(Sep s)
 {
+    const NumberEntry::Separators &separators = currentSession().separators;
     switch (s) {
-    case Sep::DecPt: return Module1.DecPt.isEmpty();
-    case Sep::TSep: return Module1.TSep.isEmpty();
-    case Sep::TSepDec: return Module1.TSepDec.isEmpty();
+    case Sep::DecPt: return separators.dec.isEmpty();
+    case Sep::TSep: return separators.group.isEmpty();
+    case Sep::TSepDec: return separators.groupDec.isEmpty();
     case Sep::None: break;
     }
     return false;

@@ -3,7 +3,7 @@
 // opens from Revision4's "More..." (which hides that page) and from HelpWindow2's; its
 // "OK" goes back.
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 #include "tutorial/Lesson.h"
 #include "tutorial/TutorialPages.h"
 
@@ -84,7 +84,7 @@ void (*s_noteReturn)() = nullptr;
 void ok(PageWindow &page)
 {
     page.closePage();
-    if (Module1.N == 0)
+    if (currentSession().sumNumber() == 0)
         Revision4::instance()->show();
     else if (s_noteReturn)
         s_noteReturn();

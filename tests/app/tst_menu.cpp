@@ -39,6 +39,11 @@ void press(const QString &key)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestMenu : public QObject {
     Q_OBJECT
 
@@ -153,7 +158,7 @@ private slots:
         QCOMPARE(AboutBox::existing() != nullptr, opened == QLatin1String("AboutBox"));
         QCOMPARE(MainHelp::existing() != nullptr, opened == QLatin1String("MainHelp"));
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(Module1.N, 0);  // no key began a session on the way
+        QCOMPARE(session.sumNumber(), 0);  // no key began a session on the way
     }
 
     // F10 opens the File menu, and Escape leaves it without running anything.
@@ -207,11 +212,11 @@ private slots:
             return true;
         });
         FilePageSetup()->trigger();
-        const QString first = Module1.PageSetup;
+        const QString first = session.pageSetup;
         QVERIFY(!first.isEmpty());
         PageSetup::setDialog([](QPrinter &) { return false; });
         FilePageSetup()->trigger();
-        QCOMPARE(Module1.PageSetup, first);
+        QCOMPARE(session.pageSetup, first);
         PageSetup::setDialog({});
     }
 

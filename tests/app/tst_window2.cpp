@@ -14,13 +14,18 @@
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace {
 const QString kSame = QStringLiteral("The two separators cannot be the same.");
 const QString kNumber = QStringLiteral("The thousands separator cannot be a number.");
 const QString kCharacter = QStringLiteral("The thousands separator cannot be that character.");
 const QString kNbsp = QString(QChar(0x00A0));
+}  // namespace
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
 }  // namespace
 
 class TestWindow2 : public QObject {
@@ -33,9 +38,9 @@ class TestWindow2 : public QObject {
     // Opens the window as the program does, on the given separators.
     static Window2 *open(const QString &decPt, const QString &tsep, const QString &tsepdec)
     {
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepdec;
+        session.separators.dec = decPt;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsepdec;
         Window2 *w = Window2::instance();
         if (!QTest::qWaitForWindowExposed(w))
             qFatal("Window2 not shown");
@@ -99,7 +104,7 @@ private slots:
 
     void init()
     {
-        Module1 = Module1State{};
+        currentSession() = Session{};
         separatorsChanged = 0;
         QVERIFY(QDir().mkpath(PreferencesFolder()));
         QFile::remove(SeparatorPrefsPath());
@@ -332,8 +337,8 @@ private slots:
         QCOMPARE(w->StaticText5->text(), example);
         QCOMPARE(w->ComboBox2->count(), 5);
         // Only OK changes the run's separators.
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
-        QCOMPARE(Module1.TSepDec, QStringLiteral(","));
+        QCOMPARE(session.separators.group, QStringLiteral(","));
+        QCOMPARE(session.separators.groupDec, QStringLiteral(","));
     }
 
     // An input method is one more way in: the read-only decimal separator takes nothing
@@ -461,9 +466,9 @@ private slots:
         QVERIFY(w->PushButton2->isEnabled());
         click(w->PushButton2);
 
-        QCOMPARE(Module1.DecPt, decPt);
-        QCOMPARE(Module1.TSep, newTSep);
-        QCOMPARE(Module1.TSepDec, newTSepDec);
+        QCOMPARE(session.separators.dec, decPt);
+        QCOMPARE(session.separators.group, newTSep);
+        QCOMPARE(session.separators.groupDec, newTSepDec);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(separatorsChanged, 1);
         QCOMPARE(Window2::existing(), nullptr);
@@ -502,8 +507,8 @@ private slots:
         click(w->PushButton2);
 
         QCOMPARE(messages, QStringList{QStringLiteral("The preferences could not be saved.")});
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
-        QCOMPARE(Module1.TSepDec, QString());
+        QCOMPARE(session.separators.group, QStringLiteral(","));
+        QCOMPARE(session.separators.groupDec, QString());
         QCOMPARE(PrefsHome::fileBytes(), old);
         QCOMPARE(separatorsChanged, 1);
         QCOMPARE(Window2::existing(), nullptr);
@@ -521,7 +526,7 @@ private slots:
         chooseRow(w, 1);
         click(w->PushButton2);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
+        QCOMPARE(session.separators.group, QStringLiteral(","));
     }
 
     void cancel_data()
@@ -567,9 +572,9 @@ private slots:
             click(w->PushButton1);
 
         QCOMPARE(Window2::existing(), nullptr);
-        QCOMPARE(Module1.DecPt, decPt);
-        QCOMPARE(Module1.TSep, afterTSep);
-        QCOMPARE(Module1.TSepDec, afterTSepDec);
+        QCOMPARE(session.separators.dec, decPt);
+        QCOMPARE(session.separators.group, afterTSep);
+        QCOMPARE(session.separators.groupDec, afterTSepDec);
         QCOMPARE(separatorsChanged, afterTSep == tsep ? 0 : 1);
         QCOMPARE(PrefsHome::fileBytes(), stored);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -601,7 +606,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->ComboBox2->count(), 5);
         QCOMPARE(w->ComboBox2->currentText(), QStringLiteral(";"));
-        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(session.separators.group, tsep);
         QCOMPARE(PrefsHome::fileBytes(), QByteArray("<no file>"));
         QCOMPARE(separatorsChanged, 0);
     }

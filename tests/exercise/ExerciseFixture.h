@@ -46,13 +46,13 @@ struct ExerciseFixture {
         return w;
     }
 
-    // Closes every window and opens the exercise window afresh on a clean session.
+    // Closes every window and opens the exercise window afresh on a clean currentSession().
     Window1 *open()
     {
-        Module1.switch_ = 1;
+        currentSession().quitting = true;
         QApplication::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1 = Module1State{};
+        currentSession() = Session{};
         beeps = 0;
         messages.clear();
         decimal = QStringLiteral(".");
@@ -64,7 +64,7 @@ struct ExerciseFixture {
 
     void closeAll()
     {
-        Module1.switch_ = 1;
+        currentSession().quitting = true;
         QApplication::closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -93,15 +93,15 @@ struct ExerciseFixture {
     {
         open();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        Module1.TSep = group;
-        Module1.TSepDec = groupDec;
+        currentSession().separators.group = group;
+        currentSession().separators.groupDec = groupDec;
         if (numbers == OwnNumbers) {
             click(w->RadioButton2);
-            QCOMPARE(Module1.Level, 2);
+            QCOMPARE(currentSession().mode, 2);
         }
         typeName(QStringLiteral("Ann"));
         click(w->StartButton);
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(currentSession().sumNumber(), 1);
     }
 
     // Picks a row of the figures chooser with the keyboard. Each pick may send the focus

@@ -7,6 +7,11 @@
 
 #include "ExerciseFixture.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestAnswerField : public QObject {
     Q_OBJECT
 
@@ -172,15 +177,15 @@ private slots:
         pose(QStringLiteral("7"), 1);
         QVERIFY(f.messages.isEmpty());  // the first sum is compared with nothing
         QVERIFY(w->AnswerField->isEnabled());
-        QCOMPARE(Module1.Q[1], QStringLiteral("7"));
-        QCOMPARE(Module1.Sg[1], 1);
+        QCOMPARE(session.sum(1).numberPlain, QStringLiteral("7"));
+        QCOMPARE(session.sum(1).figuresAsked, 1);
 
         w->ContinueButton_Action();
         pose(QStringLiteral("2.5"), 2);
         w->ContinueButton_Action();
         pose(QStringLiteral("3"), 1);
         w->ContinueButton_Action();
-        QCOMPARE(Module1.N, 4);
+        QCOMPARE(session.sumNumber(), 4);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.beeps, 0);
 
@@ -189,9 +194,9 @@ private slots:
         QCOMPARE(f.messages, QStringList{QStringLiteral("This sum is the same as Question Number 2.\n"
                                                         "Please change it before you proceed.")});
         QCOMPARE(f.beeps, 1);
-        QCOMPARE(Module1.N, 4);
-        QCOMPARE(Module1.Q[4], QStringLiteral("2.5"));
-        QCOMPARE(Module1.Sg[4], 2);
+        QCOMPARE(session.sumNumber(), 4);
+        QCOMPARE(session.sum(4).numberPlain, QStringLiteral("2.5"));
+        QCOMPARE(session.sum(4).figuresAsked, 2);
         QVERIFY(!w->AnswerField->isEnabled());
         QVERIFY(w->AnswerField->text().isEmpty());
         QVERIFY(w->OKButton->isHidden());
@@ -200,7 +205,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NumberField));
         QCOMPARE(w->NumberField->cursorPosition(), 4);
         QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
-        QCOMPARE(Module1.s, qint32(f.ticks / 60));
+        QCOMPARE(session.clock.startSecond, qint32(f.ticks / 60));
 
         // Another number of figures of the same number makes another sum.
         f.chooseFigures(1);
@@ -208,13 +213,13 @@ private slots:
         QVERIFY(w->AnswerField->isEnabled());
         QVERIFY(!w->OKButton->isHidden());
         QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
-        QCOMPARE(Module1.Sg[4], 1);
+        QCOMPARE(session.sum(4).figuresAsked, 1);
 
         // 2.50 is not 2.5.
         pose(QStringLiteral("2.50"), 2);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(w->AnswerField->isEnabled());
-        QCOMPARE(Module1.Q[4], QStringLiteral("2.50"));
+        QCOMPARE(session.sum(4).numberPlain, QStringLiteral("2.50"));
     }
 };
 

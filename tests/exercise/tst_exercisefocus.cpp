@@ -21,6 +21,11 @@ QWidget *focused() { return QApplication::focusWidget(); }
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestExerciseFocus : public QObject {
     Q_OBJECT
 
@@ -32,8 +37,8 @@ class TestExerciseFocus : public QObject {
     QString startFirstSum(Mode mode, int answerForm = 0)
     {
         f.open();
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QString();
+        session.separators.group = QStringLiteral(",");
+        session.separators.groupDec = QString();
         f.w->AnswerForm->setListIndex(answerForm);
         if (mode == OwnNumbers)
             f.click(f.w->RadioButton2);
@@ -44,11 +49,11 @@ class TestExerciseFocus : public QObject {
         }
         draws = {0.9, 0.2345, 0.1, 0.5};  // the program's 234,501, to 3 figures
         QTest::keyClick(focused(), Qt::Key_Return);
-        if (Module1.N != 1)
+        if (session.sumNumber() != 1)
             return QString();
         switch (mode) {
         case ProgramNumbers: return QStringLiteral("235000");
-        case StandardForm: return Module1.An1;
+        case StandardForm: return session.sum(1).answerAsTyped;
         case OwnNumbers: break;
         }
         if (focused() != f.w->NumberField)
@@ -132,15 +137,15 @@ private slots:
 
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(focused(), key);
-            QCOMPARE(Module1.N, 1);
+            QCOMPARE(session.sumNumber(), 1);
             QVERIFY(!f.w->ContinueButton->isHidden());
             QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
         }
         QTest::keyClick(focused(), Qt::Key_Space);
-        QCOMPARE(Module1.N, 2);
+        QCOMPARE(session.sumNumber(), 2);
         QCOMPARE(focused(), answerOrNumberField(Mode(mode)));
         QCOMPARE(Window1::existing(), f.w);
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
     }
 
     // A report printed while the student keyed in the number: the sum is marked with no
@@ -149,7 +154,7 @@ private slots:
     {
         const QString answer = startFirstSum(OwnNumbers);
         QVERIFY(!answer.isEmpty());
-        Module1.flag2 = 1;  // printed
+        session.reportPrinted = true;  // printed
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(f.w->OKButton->isHidden());
@@ -162,10 +167,10 @@ private slots:
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClick(target, Qt::Key_Space);
         QCOMPARE(f.w->NumberField->text(), number);
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(session.sumNumber(), 1);
         QVERIFY(f.w->OKButton->isHidden());
         QVERIFY(QuitDialogBox2::existing());
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
         QuitDialogBox2::existing()->DonQuitButton->click();
     }
 
@@ -213,7 +218,7 @@ private slots:
         std::reverse(back.begin(), back.end());
         back << stops.last();
         QCOMPARE(walk(Qt::Key_Backtab), back);
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(session.sumNumber(), 1);
         QCOMPARE(f.w->OKButton->isHidden(), marked);
     }
 
@@ -242,7 +247,7 @@ private slots:
         QVERIFY(!answer.isEmpty());
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
-        Module1.MaxNo = Module1.N;
+        session.mostSums = session.sumNumber();
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(f.w->RorWStaticText->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
         QVERIFY(f.w->ContinueButton->isHidden());

@@ -11,6 +11,7 @@
 #include "app/Menu.h"
 #include "prefs/PrefFile.h"
 #include "app/Pictures.h"
+#include "numbers/Marking.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ Ink inkIn(const QImage &img, int fromX, int toX)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestMarking : public QObject {
     Q_OBJECT
 
@@ -65,7 +71,7 @@ class TestMarking : public QObject {
         draws = {0.9, 0.2345, 0.1, 0.5};
         QTest::mouseClick(w->StartButton, Qt::LeftButton);
         QCOMPARE(w->NumberField->text(), QStringLiteral("234,501"));
-        QCOMPARE(Module1.Nsig, 3);
+        QCOMPARE(session.figuresAsked, 3);
         QVERIFY(!w->OKButton->isHidden());
         QVERIFY(w->AnswerField->isEnabled());
     }
@@ -109,10 +115,10 @@ private slots:
         f.install();
         // A comma between groups of the whole part; decimals not grouped.
         QDir().mkpath(PreferencesFolder());
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QString();
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Written);
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        session.separators.groupDec = QString();
+        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Written);
         Platform::setRndSource([this] { return draws.isEmpty() ? 0.5 : draws.takeFirst(); });
         Platform::setRangeSource([](int lo, int hi) { return (lo + hi) / 2; });
         w = f.startApp();
@@ -138,9 +144,9 @@ private slots:
         press(QStringLiteral("05"));
         expectRefusal(QStringLiteral("05"), QStringLiteral("Error in answer - Zero in front of number."));
         QCOMPARE(w->ScoreText->text(), QString());
-        QCOMPARE(Module1.Score, 0);
-        QVERIFY(Module1.r2[1].isEmpty());
-        QVERIFY(Module1.Y1A[1].isEmpty());
+        QCOMPARE(session.scoring.right, 0);
+        QVERIFY(session.sum(1).mark.isEmpty());
+        QVERIFY(session.sum(1).typedHead.isEmpty());
         QVERIFY(samePicture(w->ImageWell1[1]->image(), well1));
         QVERIFY(!FilePrint()->isEnabled());
 
@@ -148,28 +154,29 @@ private slots:
         press(QStringLiteral("235,000"));
         expectMarked();
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Congratulations! That's it!"));
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
-        QCOMPARE(Module1.r2[1], Module1.Tik);
+        QCOMPARE(session.currentSum()->mark, session.tick);
+        QCOMPARE(session.sum(1).mark, session.tick);
         QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
         QCOMPARE(colourOf(w->ScoreText), QColor(0, 0, 255));
         QVERIFY(!w->ContinueButton->isHidden());
         QVERIFY(Cont()->isEnabled());
-        QCOMPARE(Module1.L, QStringLiteral("Sums provided by Tallimo"));
+        QCOMPARE(Marking::markedModeLabel(session), QStringLiteral("Sums provided by Tallimo"));
         // The correct answer in both forms, and the records for the report.
         QVERIFY(!w->StaticText5->isHidden());
         QVERIFY(!w->StaticText7->isHidden());
         QCOMPARE(w->StaticText6->text(), QStringLiteral("235,000"));
-        QCOMPARE(Module1.N4, QStringLiteral("2.35"));
-        QCOMPARE(Module1.N5, QStringLiteral("5"));
-        QCOMPARE(Module1.Ans2, QStringLiteral("2.35x10^5"));
-        QCOMPARE(Module1.NorAns[1], QStringLiteral("235,000"));
-        QCOMPARE(Module1.StdFormAns[1], QStringLiteral("2.35"));
-        QCOMPARE(w->AnsIndex[1], QStringLiteral("5"));
-        QCOMPARE(Module1.Y1A[1], QStringLiteral("235,000"));
-        QCOMPARE(Module1.Sf[1], QStringLiteral(" significant figures."));
-        QCOMPARE(Module1.NsigP[1], QStringLiteral("3"));
-        QVERIFY(Module1.dp1[1] > 0);
-        QVERIFY(Module1.dist[1] > Module1.dp1[1] / 2);
+        const Marking::ExpectedAnswer expected = Marking::expectedAnswerOfSum(session);
+        QCOMPARE(expected.mantissa, QStringLiteral("2.35"));
+        QCOMPARE(expected.exponent, QStringLiteral("5"));
+        QCOMPARE(expected.standardPlain, QStringLiteral("2.35x10^5"));
+        QCOMPARE(session.sum(1).ordinaryAnswer, QStringLiteral("235,000"));
+        QCOMPARE(session.sum(1).mantissa, QStringLiteral("2.35"));
+        QCOMPARE(session.sum(1).exponent, QStringLiteral("5"));
+        QCOMPARE(session.sum(1).typedHead, QStringLiteral("235,000"));
+        QCOMPARE(session.sum(1).figuresWords, QStringLiteral(" significant figures."));
+        QCOMPARE(session.sum(1).figuresText, QStringLiteral("3"));
+        QVERIFY(session.sum(1).answerPowerX > 0);
+        QVERIFY(session.sum(1).answerPowerXOnScreen > session.sum(1).answerPowerX / 2);
         QCOMPARE(colourOf(w->StaticText16), QColor(145, 145, 145));
     }
 
@@ -233,8 +240,8 @@ private slots:
         startProgramSum();
         press(typed);
         expectRefusal(shown, message);
-        QCOMPARE(Module1.Score, 0);
-        QCOMPARE(Module1.NBombs + Module1.NAwards, 0);
+        QCOMPARE(session.scoring.right, 0);
+        QCOMPARE(session.scoring.bombs + session.scoring.awards, 0);
         QCOMPARE(w->ScoreText->text(), QString());
         QVERIFY(f.messages.isEmpty());
     }
@@ -245,14 +252,14 @@ private slots:
         draws = {0.9};
         press(QStringLiteral("234000"));
         expectMarked();
-        QCOMPARE(Module1.RorW, QStringLiteral("wrong  X."));
-        QCOMPARE(Module1.r2[1], Module1.Cros);
+        QCOMPARE(session.currentSum()->mark, session.cross);
+        QCOMPARE(session.sum(1).mark, session.cross);
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Check carefully!  That's wrong."));
         QCOMPARE(w->ScoreText->text(), QStringLiteral("0"));
         QCOMPARE(colourOf(w->ScoreText), QColor(255, 0, 0));
         QVERIFY(!w->StaticText7->isHidden());
         QCOMPARE(w->StaticText6->text(), QStringLiteral("235,000"));
-        QCOMPARE(Module1.Y1A[1], QStringLiteral("234,000"));
+        QCOMPARE(session.sum(1).typedHead, QStringLiteral("234,000"));
         QCOMPARE(w->AnswerField->text(), QStringLiteral("234,000"));
     }
 
@@ -262,19 +269,19 @@ private slots:
         startProgramSum();
         press(QStringLiteral("2.35*10^5"));
         expectMarked();
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
+        QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(w->AnswerField->text(), QStringLiteral("2.35 x 10^5"));
-        QCOMPARE(Module1.Y1A[1], QStringLiteral("2.35 x 10"));
-        QCOMPARE(Module1.Y1P[1], QStringLiteral("5"));
-        QVERIFY(Module1.dp2[1] > 0);
+        QCOMPARE(session.sum(1).typedHead, QStringLiteral("2.35 x 10"));
+        QCOMPARE(session.sum(1).typedPower, QStringLiteral("5"));
+        QVERIFY(session.sum(1).typedPowerX > 0);
     }
 
     void trailingPointAndBareTen()
     {
         startProgramSum();
         press(QStringLiteral("235000."));
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
-        QCOMPARE(Module1.Y1A[1], QStringLiteral("235,000"));
+        QCOMPARE(session.currentSum()->mark, session.tick);
+        QCOMPARE(session.sum(1).typedHead, QStringLiteral("235,000"));
     }
 
     void standardFormOnly()
@@ -287,7 +294,7 @@ private slots:
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
         QCOMPARE(colourOf(w->RorWStaticText), kPrompt);
         QCOMPARE(w->AnswerField->cursorPosition(), 6);
-        QCOMPARE(Module1.Warn, 1);
+        QCOMPARE(session.answerFormWarnings, 1);
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages.size(), 2);
         QVERIFY(f.messages.last().startsWith(QStringLiteral("Your answer is again not in Standard Form.")));
@@ -296,7 +303,7 @@ private slots:
         expectRefusal(QStringLiteral("235000"), QStringLiteral("Error in answer - Answer not in Standard Form."));
         press(QStringLiteral("2.35x10^5"));
         expectMarked();
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
+        QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(colourOf(w->StaticText6), QColor(180, 180, 180));
     }
 
@@ -315,7 +322,7 @@ private slots:
         expectRefusal(QStringLiteral("2.35x10^5"), QStringLiteral("Error in answer - No 'x' or '^' sign is allowed."));
         press(QStringLiteral("235,000"));
         expectMarked();
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
+        QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(colourOf(w->StaticText6), QColor(Qt::black));
     }
 
@@ -323,29 +330,29 @@ private slots:
     {
         startProgramSum();
         QTest::mouseClick(w->HelpButton, Qt::LeftButton);
-        QCOMPARE(Module1.HelpUse, 1);
+        QVERIFY(session.scoring.helpUsed);
         press(QStringLiteral("235000"));
         QCOMPARE(w->ScoreText->text(), QStringLiteral("8"));
-        QCOMPARE(Module1.Indicator[1], QStringLiteral("H"));
-        QCOMPARE(Module1.HelpMarks, 2);
+        QCOMPARE(session.sum(1).helpMark, QStringLiteral("H"));
+        QCOMPARE(session.scoring.helpMarks, 2);
     }
 
     void awardsAndBombsFillTheWells()
     {
         startProgramSum();
-        Module1.Score2 = 19;  // the 20th right answer towards the first award
+        session.scoring.rightTowardsAward = 19;  // the 20th right answer towards the first award
         press(QStringLiteral("235000"));
-        QCOMPARE(Module1.NAwards, 1);
+        QCOMPARE(session.scoring.awards, 1);
         QVERIFY(samePicture(w->ImageWell1[1]->image(), star()));
         QVERIFY(samePicture(w->ImageWell1[2]->image(), Incol2()));
 
         f.clickContinue();
-        QCOMPARE(Module1.N, 2);
-        Module1.Wrong = 19;  // the 20th wrong answer gives a bomb, over the star
+        QCOMPARE(session.sumNumber(), 2);
+        session.scoring.wrongTowardsBomb = 19;  // the 20th wrong answer gives a bomb, over the star
         press(QStringLiteral("1"));
-        QCOMPARE(Module1.RorW, QStringLiteral("wrong  X."));
-        QCOMPARE(Module1.NAwards, 0);
-        QCOMPARE(Module1.NBombs, 1);
+        QCOMPARE(session.currentSum()->mark, session.cross);
+        QCOMPARE(session.scoring.awards, 0);
+        QCOMPARE(session.scoring.bombs, 1);
         QVERIFY(samePicture(w->ImageWell1[1]->image(), Bomb()));
         QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
         QCOMPARE(colourOf(w->ScoreText), QColor(0, 0, 255));  // 50 per cent
@@ -361,8 +368,8 @@ private slots:
         QApplication::sendEvent(w->AnswerField, &composed);
         QCOMPARE(w->AnswerField->text(), QStringLiteral("235,000"));
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QCOMPARE(Module1.Y1, QStringLiteral("235000"));
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
+        QCOMPARE(session.sum(1).typedHead, QStringLiteral("235,000"));
+        QCOMPARE(session.currentSum()->mark, session.tick);
     }
 
     // OK and Continue stand in one place: the second click of a double click on OK finds
@@ -397,14 +404,14 @@ private slots:
             QKeyEvent release(QEvent::KeyRelease, held, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(w->ContinueButton, &release);
         }
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(session.sumNumber(), 1);
         QVERIFY(!w->ContinueButton->isHidden());
         QCOMPARE(w->RorWStaticText->text(), verdict);
 
         f.ticks += 3;  // 50 ms: past the interval
         QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
         QApplication::setDoubleClickInterval(before);
-        QCOMPARE(Module1.N, 2);
+        QCOMPARE(session.sumNumber(), 2);
     }
 
     void mouseOverOkFocusesTheAnswer()
@@ -420,7 +427,7 @@ private slots:
     void continueHiddenAfterReport()
     {
         startProgramSum();
-        Module1.flag2 = 1;
+        session.reportPrinted = true;
         press(QStringLiteral("235000"));
         QVERIFY(!w->PrintButton->isHidden());
         QVERIFY(!w->QuitButton->isHidden());
@@ -431,16 +438,16 @@ private slots:
     void timeOfTheSumTakenAtMarking()
     {
         startProgramSum();
-        Module1.s1 = 75;
+        session.clock.lastSeconds = 75;
         f.ticks += 30;
         press(QStringLiteral("235000"));
-        QCOMPARE(Module1.s1, 0);
-        QCOMPARE(Module1.TotalSec, 0.0);
+        QCOMPARE(session.clock.lastSeconds, 0);
+        QCOMPARE(session.clock.totalSeconds, 0.0);
 
         f.clickContinue();
         f.ticks += 42 * 60;
         press(QStringLiteral("1"));
-        QCOMPARE(Module1.TotalSec, 42.0);
+        QCOMPARE(session.clock.totalSeconds, 42.0);
     }
 
     // Canvas1 stays blank until the answer is marked, then draws the mantissa and " x 10"
@@ -452,7 +459,7 @@ private slots:
         QCOMPARE(before.count, 0);
         press(QStringLiteral("2.35x10^5"));
         const QImage answer = w->Canvas1->grab().toImage();
-        const int dist = Module1.dist[1];
+        const int dist = session.sum(1).answerPowerXOnScreen;
         QVERIFY(dist > 20);
         const Ink base = inkIn(answer, 0, dist);
         const Ink power = inkIn(answer, dist, answer.width());
@@ -461,9 +468,9 @@ private slots:
         QVERIFY2(power.top < base.top, qPrintable(QStringLiteral("%1 %2").arg(power.top).arg(base.top)));
 
         const QImage typed = w->Canvas3->grab().toImage();
-        const int split = Module1.dp2[1] > 0 ? QFontMetricsF(Controls::designFont(QStringLiteral("Helvetica"), 15, true))
-                                                   .horizontalAdvance(Module1.Y1A[1])
-                                             : 0;
+        const QFontMetricsF typedFont(Controls::designFont(QStringLiteral("Helvetica"), 15, true));
+        const int split =
+            session.sum(1).typedPowerX > 0 ? int(typedFont.horizontalAdvance(session.sum(1).typedHead)) : 0;
         const Ink typedBase = inkIn(typed, 0, split);
         const Ink typedPower = inkIn(typed, split, typed.width());
         QVERIFY(typedBase.count > 50);
@@ -498,25 +505,26 @@ private slots:
         w->PopupMenu3->setListIndex(1);  // Convert To Standard Form
         typeName();
         QTest::mouseClick(w->StartButton, Qt::LeftButton);
-        QCOMPARE(Module1.Level, 3);
+        QCOMPARE(session.mode, ModeToStandardForm);
         QVERIFY(!w->OKButton->isHidden());
-        QVERIFY(!Module1.An1.isEmpty());
+        QVERIFY(!session.sum(1).answerAsTyped.isEmpty());
         QVERIFY(inkIn(w->Canvas2->grab().toImage(), 0, 1000).count > 20);
         QCOMPARE(inkIn(w->Canvas1->grab().toImage(), 0, 1000).count, 0);
 
         press(QStringLiteral("250"));
         expectRefusal(QStringLiteral("250"), QStringLiteral("Answer not in Standard Form - missing 'x' sign."));
 
-        const QString mantissa = Module1.An1.section(QLatin1Char('x'), 0, 0);
+        const QString typed = session.sum(1).answerAsTyped;
+        const QString mantissa = typed.section(QLatin1Char('x'), 0, 0);
         const QString padded = mantissa + (mantissa.contains(QLatin1Char('.')) ? QStringLiteral("0") : QStringLiteral(".0"));
-        press(padded + QLatin1Char('x') + Module1.An1.section(QLatin1Char('x'), 1));
+        press(padded + QLatin1Char('x') + typed.section(QLatin1Char('x'), 1));
         expectMarked();
-        QCOMPARE(Module1.RorW, QStringLiteral("correct."));
-        QCOMPARE(Module1.L, QStringLiteral("Standard Form - Conversion"));
+        QCOMPARE(session.currentSum()->mark, session.tick);
+        QCOMPARE(Marking::markedModeLabel(session), QStringLiteral("Standard Form - Conversion"));
         QVERIFY(w->StaticText5->isHidden());
         QVERIFY(w->StaticText7->isHidden());  // shown only after a wrong answer here
         QVERIFY(w->StaticText6->text().isEmpty());
-        QVERIFY(Module1.NorAns[1].isEmpty());
+        QVERIFY(session.sum(1).ordinaryAnswer.isEmpty());
         QVERIFY(inkIn(w->Canvas1->grab().toImage(), 0, 1000).count > 20);
         QVERIFY(inkIn(w->Canvas3->grab().toImage(), 0, 1000).count > 20);
     }
@@ -528,7 +536,7 @@ private slots:
         w->PopupMenu3->setListIndex(4);  // Multiplication & Division
         typeName();
         QTest::mouseClick(w->StartButton, Qt::LeftButton);
-        QVERIFY(Module1.Level == 7 || Module1.Level == 8);
+        QVERIFY(session.mode == 7 || session.mode == 8);
         const QFont big = Controls::designFont(QStringLiteral("Helvetica"), 16);
         const QFont small = Controls::designFont(QStringLiteral("Helvetica"), 13);
         auto width = [](const QFont &f, const QString &t) { return int(QFontMetricsF(f).horizontalAdvance(t)); };
@@ -539,15 +547,15 @@ private slots:
                     last = x;
             return last;
         };
-        Module1.Q[1] = QStringLiteral("(2.5 x 10");
-        Module1.QPow1[1] = QStringLiteral("3");
-        Module1.Q1[1] = QStringLiteral(") ÷ (5 x 10");
-        Module1.QPow2[1] = QStringLiteral("-2");
+        session.sum(1).questionHead = QStringLiteral("(2.5 x 10");
+        session.sum(1).headPower = QStringLiteral("3");
+        session.sum(1).questionTail = QStringLiteral(") ÷ (5 x 10");
+        session.sum(1).tailPower = QStringLiteral("-2");
         const QImage division = w->Canvas2->grab().toImage();
-        const int wQ = width(big, Module1.Q[1]);
-        const int w1 = width(small, Module1.QPow1[1]);
-        const int wQ1 = width(big, Module1.Q1[1]);
-        const int w2 = width(small, Module1.QPow2[1]);
+        const int wQ = width(big, session.sum(1).questionHead);
+        const int w1 = width(small, session.sum(1).headPower);
+        const int wQ1 = width(big, session.sum(1).questionTail);
+        const int w2 = width(small, session.sum(1).tailPower);
         // The first exponent stands higher than the first operand, the second likewise.
         QVERIFY(inkIn(division, wQ, wQ + w1).top < inkIn(division, 0, wQ).top);
         QVERIFY(inkIn(division, wQ + w1 + wQ1, wQ + w1 + wQ1 + w2).top < inkIn(division, wQ + w1, wQ + w1 + wQ1).top);
@@ -555,10 +563,10 @@ private slots:
         QVERIFY(inkIn(division, wQ + w1 + wQ1 + w2, division.width()).count > 5);
         QVERIFY(rightmost(division) >= wQ + w1 + wQ1 + w2);
 
-        Module1.Q[1] = QStringLiteral("2.5 x 10");
-        Module1.Q1[1] = QStringLiteral(" x 5 x 10");
+        session.sum(1).questionHead = QStringLiteral("2.5 x 10");
+        session.sum(1).questionTail = QStringLiteral(" x 5 x 10");
         const QImage product = w->Canvas2->grab().toImage();
-        const int end = width(big, Module1.Q[1]) + w1 + width(big, Module1.Q1[1]) + w2;
+        const int end = width(big, session.sum(1).questionHead) + w1 + width(big, session.sum(1).questionTail) + w2;
         QVERIFY(rightmost(product) < end + 1);
         QVERIFY(rightmost(product) > end - w2);
     }
@@ -570,7 +578,7 @@ private slots:
         typeName();
         QTest::mouseClick(w->StartButton, Qt::LeftButton);
         press(QStringLiteral("9x10^9"));
-        QCOMPARE(Module1.RorW, QStringLiteral("wrong  X."));
+        QCOMPARE(session.currentSum()->mark, session.cross);
         QVERIFY(!w->StaticText7->isHidden());
         QVERIFY(w->StaticText5->isHidden());
     }
@@ -606,7 +614,7 @@ private slots:
 
         QCoreApplication::sendPostedEvents();
         counter.paints.clear();
-        press(Module1.An1);
+        press(session.currentSum()->answerAsTyped);
         expectMarked();
         for (Canvas *c : canvases) {
             QVERIFY(c->isVisible());

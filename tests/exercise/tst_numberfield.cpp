@@ -20,6 +20,11 @@ QString key(const QString &name)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestNumberField : public NumberFieldTest {
     Q_OBJECT
 
@@ -150,7 +155,7 @@ private slots:
         prepare(text, caret);
         press(typed);
         QCOMPARE(field->text(), after);
-        QCOMPARE(Module1.Question[1], after);
+        QCOMPARE(session.sum(1).numberShown, after);
         flagsAreClear();
     }
 
@@ -239,7 +244,7 @@ private slots:
         runs = 0;
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(runs, 1);
-        QCOMPARE(Module1.N0, QStringLiteral("123"));
+        QCOMPARE(session.number.plain, QStringLiteral("123"));
         w->PopupMenu1->onChange = original;
     }
 
@@ -319,7 +324,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("n0");
+        QTest::addColumn<QString>("plain");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("digits");
         QTest::addColumn<int>("figures");
@@ -339,22 +344,22 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(QString, n0);
+        QFETCH(QString, plain);
         QFETCH(int, page);
         QFETCH(int, digits);
         QFETCH(int, figures);
         start(QStringLiteral(","));
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), shown);
-        QCOMPARE(Module1.N0, n0);
-        QCOMPARE(Module1.w, page);
-        QCOMPARE(Module1.Nb, digits);
+        QCOMPARE(session.number.plain, plain);
+        QCOMPARE(session.helpPage, page);
+        QCOMPARE(int(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size()), digits);
         QStringList expected{QStringLiteral("Select")};
         for (int i = 1; i <= figures; ++i)
             expected << QString::number(i);
         QCOMPARE(rows(), expected);
         QCOMPARE(w->PopupMenu1->listIndex(), 0);
-        QCOMPARE(Module1.Nsig, 0);
+        QCOMPARE(session.figuresAsked, 0);
         QVERIFY(!w->AnswerField->isEnabled());
         QVERIFY(w->StaticText9->isHidden());
     }
@@ -363,9 +368,9 @@ private slots:
     {
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("-.5"));
-        QCOMPARE(Module1.Nv, -0.5);
-        QCOMPARE(Module1.Nn, 0.5);
-        QCOMPARE(Module1.Na, QStringLiteral("5"));
+        QCOMPARE(session.number.value, -0.5);
+        QCOMPARE(session.number.plain, QStringLiteral("0.5"));
+        QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec), QStringLiteral("5"));
     }
 
     // Picking the figures opens the answer area; any edit of the number closes it again.
@@ -374,7 +379,7 @@ private slots:
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("1234"));
         f.chooseFigures(1);
-        QCOMPARE(Module1.Nsig, 1);
+        QCOMPARE(session.figuresAsked, 1);
         QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
         QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
@@ -388,7 +393,7 @@ private slots:
         QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 3 significant figures."));
 
         f.chooseFigures(0);
-        QCOMPARE(Module1.Nsig, 0);
+        QCOMPARE(session.figuresAsked, 0);
         QVERIFY(!w->AnswerField->isEnabled());
         QVERIFY(w->StaticText14->text().isEmpty());
         QVERIFY(w->RorWStaticText->text().isEmpty());
@@ -445,7 +450,7 @@ private slots:
         QTest::keyClick(field, '-');
         QCOMPARE(field->text(), QStringLiteral("-12,345,678,901,234.5678901234567890"));
         QCOMPARE(field->cursorPosition(), 1);
-        QCOMPARE(Module1.Nb, 30);
+        QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 30);
         QCOMPARE(rows().size(), 13);
         flagsAreClear();
     }
@@ -455,7 +460,7 @@ private slots:
     void randomTypingMatchesTheRules()
     {
         start(QStringLiteral(","), QStringLiteral(","));
-        const NumberEntry::Separators s{Module1.DecPt, Module1.TSep, Module1.TSepDec};
+        const NumberEntry::Separators s{session.separators.dec, session.separators.group, session.separators.groupDec};
         const QStringList keys{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("8"),
                                QStringLiteral("-"), QStringLiteral("."), NumberEntry::backspaceKey(),
                                NumberEntry::backspaceKey(), NumberEntry::leftKey(), NumberEntry::rightKey()};
@@ -541,9 +546,9 @@ private slots:
         QTest::keyClick(field, '7');
         QCOMPARE(w->entry.pc2, 7);
         w->ContinueButton_Action();
-        QCOMPARE(Module1.N, 2);
+        QCOMPARE(session.sumNumber(), 2);
         QVERIFY(field->text().isEmpty());
-        QVERIFY(Module1.Question[2].isEmpty());
+        QVERIFY(session.sum(2).numberShown.isEmpty());
         QVERIFY(!w->PopupMenu1->isEnabled());
         QTest::keyClicks(field, QStringLiteral("89"));
         triggerMenu(EditUndo());
@@ -600,7 +605,7 @@ private slots:
         QCOMPARE(field->text(), after);
         const QStringList offered = rows();
         const int chosen = w->PopupMenu1->listIndex();
-        QCOMPARE(Module1.Question[1], after);
+        QCOMPARE(session.sum(1).numberShown, after);
         flagsAreClear();
 
         start(QStringLiteral(","));
@@ -646,9 +651,9 @@ private slots:
             QApplication::sendEvent(target, &composed);
         }
         QCOMPARE(field->text(), QStringLiteral("25"));
-        QCOMPARE(Module1.Question[1], QStringLiteral("25"));
+        QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
         QCOMPARE(w->EquationNumber->text(), number);
-        QCOMPARE(Module1.Y1A[1], QStringLiteral("30"));
+        QCOMPARE(session.sum(1).typedHead, QStringLiteral("30"));
         QVERIFY(!w->PopupMenu1->isEnabled());
     }
 };

@@ -4,6 +4,11 @@
 
 #include "NumberFieldTest.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestNumberPaste : public NumberFieldTest {
     Q_OBJECT
 
@@ -63,7 +68,7 @@ private slots:
         QCOMPARE(field->cursorPosition(), caretAfter);
         QCOMPARE(w->PopupMenu1->isEnabled(), valid);
         QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(Module1.Question[1], after);
+        QCOMPARE(session.sum(1).numberShown, after);
         QCOMPARE(f.beeps, 0);
         flagsAreClear();
     }
@@ -102,13 +107,13 @@ private slots:
         QFETCH(QString, message);
         start(QStringLiteral(","));
         prepare(text, caret);
-        const QString question = Module1.Question[1];
+        const QString question = session.sum(1).numberShown;
         const bool chooser = w->PopupMenu1->isEnabled();
         f.clipboard = pasted;
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), text);
         QCOMPARE(field->cursorPosition(), caret);
-        QCOMPARE(Module1.Question[1], question);
+        QCOMPARE(session.sum(1).numberShown, question);
         QCOMPARE(w->PopupMenu1->isEnabled(), chooser);
         QCOMPARE(w->RorWStaticText->text(), message);
         QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(220, 0, 0));
@@ -129,7 +134,7 @@ private slots:
         f.clipboard = QStringLiteral("abc");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("5"));
-        QCOMPARE(Module1.Question[1], QStringLiteral("5"));
+        QCOMPARE(session.sum(1).numberShown, QStringLiteral("5"));
         QCOMPARE(f.beeps, 2);
     }
 
@@ -159,7 +164,7 @@ private slots:
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), QStringLiteral("0.5"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
-        QCOMPARE(Module1.Nb, 1);
+        QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 1);
     }
 
     // The field has no way in of its own: no context menu, no drops, no middle-click
@@ -176,7 +181,7 @@ private slots:
         QVERIFY(field->text().isEmpty());
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
-        QCOMPARE(Module1.Question[1], QStringLiteral("1,234"));
+        QCOMPARE(session.sum(1).numberShown, QStringLiteral("1,234"));
         QCOMPARE(w->PopupMenu1->listIndex(), 0);
     }
 
@@ -210,7 +215,7 @@ private slots:
         else
             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(field->text(), after);
-        QCOMPARE(Module1.Question[1], after);
+        QCOMPARE(session.sum(1).numberShown, after);
         QCOMPARE(w->RorWStaticText->text(), message);
         QCOMPARE(f.beeps, message.isEmpty() ? 0 : 1);
         QCOMPARE(w->PopupMenu1->listIndex(), after.isEmpty() ? -1 : 0);

@@ -10,6 +10,11 @@
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestPracticeLoop : public QObject {
     Q_OBJECT
     ExerciseFixture f;
@@ -27,7 +32,7 @@ class TestPracticeLoop : public QObject {
     // Types the expected answer of a standard-form sum and presses Return.
     void answerRight()
     {
-        QTest::keyClicks(f.w->AnswerField, Module1.An1);
+        QTest::keyClicks(f.w->AnswerField, session.currentSum()->answerAsTyped);
         QTest::keyClick(f.w->AnswerField, Qt::Key_Return);
     }
 
@@ -55,10 +60,10 @@ private slots:
         Window1 *w = f.w;
         f.typeName("Ann");
         QTest::keyClick(w->NameField, Qt::Key_Return);  // Return presses the default button
-        QCOMPARE(Module1.N, 1);
-        QCOMPARE(Module1.QNr[1], 1);
-        QCOMPARE(Module1.NQ, 20);
-        QCOMPARE(Module1.MaxNo, 300);
+        QCOMPARE(session.sumNumber(), 1);
+        QCOMPARE(session.currentSum(), &session.sum(1));
+        QCOMPARE(session.scoring.answersPerAward, 20);
+        QCOMPARE(session.mostSums, 300);
         QCOMPARE(w->EquationNumber->text(), QStringLiteral("1"));
         QCOMPARE(w->TimerText->text(), QStringLiteral("0:00"));
         QCOMPARE(w->HelpButton->text(), QStringLiteral("Help Me"));
@@ -74,17 +79,17 @@ private slots:
         QVERIFY(!w->StaticText19->isHidden());
         QVERIFY(w->NumberField->isReadOnly());
         QVERIFY(!w->NumberField->text().isEmpty());
-        QCOMPARE(Module1.Question[1], w->NumberField->text());
-        QVERIFY(Module1.Nsig >= 1);
+        QCOMPARE(session.sum(1).numberShown, w->NumberField->text());
+        QVERIFY(session.figuresAsked >= 1);
         QVERIFY(w->StaticText14->text().startsWith(QStringLiteral("The number correct to ")));
-        QVERIFY(Module1.w >= 1 && Module1.w <= 3);
+        QVERIFY(session.helpPage >= 1 && session.helpPage <= 3);
         QVERIFY(w->AnswerField->isEnabled());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->AnswerField));
         QVERIFY(!w->OKButton->isHidden());
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
         QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
         QVERIFY(!w->StaticText13->isHidden() && !w->StaticText15->isHidden());
-        QCOMPARE(Module1.s, qint32(f.ticks / 60));
+        QCOMPARE(session.clock.startSecond, qint32(f.ticks / 60));
     }
 
     void sumClock_data()
@@ -108,8 +113,8 @@ private slots:
         f.click(f.w->StartButton);
         f.tick(seconds);
         QCOMPARE(f.w->TimerText->text(), shown);
-        QCOMPARE(Module1.s1, seconds);
-        QCOMPARE(Module1.m, seconds / 60);
+        QCOMPARE(session.clock.lastSeconds, seconds);
+        QCOMPARE(f.w->TimerText->text().section(QLatin1Char(':'), 0, 0), QString::number(seconds / 60));
     }
 
     void clockStopsWhenTheAnswerIsMarked()
@@ -121,21 +126,21 @@ private slots:
         const QString shown = f.w->TimerText->text();
         f.tick(30);
         QCOMPARE(f.w->TimerText->text(), shown);
-        QCOMPARE(Module1.s1, 7);
+        QCOMPARE(session.clock.lastSeconds, 7);
     }
 
     void continuePosesTheNextSum()
     {
         startStandardForm(1);
         f.click(f.w->HelpButton);
-        QCOMPARE(Module1.HelpUse, 1);
+        QVERIFY(session.scoring.helpUsed);
         HelpWindow101::existing()->close();
         answerRight();
         QVERIFY(!f.w->ContinueButton->isHidden());
-        const QString first = Module1.Q[1];
+        const QString first = session.sum(1).questionHead;
         f.clickContinue();
-        QCOMPARE(Module1.N, 2);
-        QCOMPARE(Module1.HelpUse, 0);
+        QCOMPARE(session.sumNumber(), 2);
+        QVERIFY(!session.scoring.helpUsed);
         QCOMPARE(f.w->EquationNumber->text(), QStringLiteral("2"));
         QVERIFY(f.w->ContinueButton->isHidden());
         QVERIFY(f.w->PrintButton->isHidden());
@@ -145,24 +150,26 @@ private slots:
         QVERIFY(f.w->StaticText6->text().isEmpty());
         QVERIFY(f.w->AnswerField->text().isEmpty());
         QVERIFY(!f.w->OKButton->isHidden());
-        QVERIFY(!Module1.Q[2].isEmpty());
-        QVERIFY(Module1.Q[2] != first || Module1.Q1[2] != Module1.Q1[1]);
+        QVERIFY(!session.sum(2).questionHead.isEmpty());
+        QVERIFY(session.sum(2).questionHead != first || session.sum(2).questionTail != session.sum(1).questionTail);
         QCOMPARE(f.w->TimerText->text(), QStringLiteral("0:00"));
     }
 
     void stopsAfterThe300thSum()
     {
         startStandardForm(1);
-        Module1.N = 299;
-        Module1.QNr[299] = 299;
+        // The sum on screen becomes the 299th.
+        const SumRecord onScreen = session.sum(1);
+        session.sums.resize(299);
+        session.sums.back() = onScreen;
         answerRight();
         f.clickContinue();
-        QCOMPARE(Module1.N, 300);
-        QCOMPARE(Module1.QNr[300], 300);
+        QCOMPARE(session.sumNumber(), 300);
+        QCOMPARE(f.w->EquationNumber->text(), QStringLiteral("300"));
         answerRight();
         const int beeps = f.beeps;
         f.clickContinue();
-        QCOMPARE(Module1.N, 300);
+        QCOMPARE(session.sumNumber(), 300);
         QCOMPARE(f.beeps, beeps + 1);
         QCOMPARE(f.w->RorWStaticText->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
         QVERIFY(f.w->ContinueButton->isHidden());
@@ -200,12 +207,12 @@ private slots:
             ExerciseFixture::choose(f.w->PopupMenu5, difficulty);
         }
         startStandardForm(sumType, difficulty);
-        QCOMPARE(Module1.Level, level);
-        QCOMPARE(Module1.NQ, 15);
+        QCOMPARE(session.mode, level);
+        QCOMPARE(session.scoring.answersPerAward, 15);
         QCOMPARE(f.w->StaticText15->text(), heading);
-        QVERIFY(Module1.w >= 101 && Module1.w <= 110);
-        QVERIFY(!Module1.Q[1].isEmpty());
-        QVERIFY(!Module1.An1.isEmpty());
+        QVERIFY(session.helpPage >= 101 && session.helpPage <= 110);
+        QVERIFY(!session.sum(1).questionHead.isEmpty());
+        QVERIFY(!session.sum(1).answerAsTyped.isEmpty());
         QVERIFY(f.w->NumberField->isHidden());
         QVERIFY(!f.w->OKButton->isHidden());
     }
@@ -216,7 +223,7 @@ private slots:
         f.click(w->RadioButton2);
         f.typeName("Ann");
         f.click(w->StartButton);
-        QCOMPARE(Module1.NQ, 15);
+        QCOMPARE(session.scoring.answersPerAward, 15);
         QVERIFY(w->NumberField->text().isEmpty());
         QVERIFY(!w->NumberField->isReadOnly());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NumberField));
@@ -239,12 +246,12 @@ private slots:
         Window1 *w = f.w;
         auto focused = [] { return QApplication::focusWidget(); };
         auto widget = [](QWidget *c) { return c; };
-        Module1.TSep = QStringLiteral(",");
-        Module1.TSepDec = QString();
+        session.separators.group = QStringLiteral(",");
+        session.separators.groupDec = QString();
         f.click(w->RadioButton2);
         f.typeName("Ann");
         QTest::keyClick(focused(), Qt::Key_Return);  // Practise Now
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(session.sumNumber(), 1);
 
         struct Sum {
             const char *number;
@@ -254,7 +261,7 @@ private slots:
         };
         const Sum sums[] = {{"456", 1, "500", false}, {"456", 1, "460", true}, {"-0.0872", 2, "-0.087", false}};
         for (const Sum &sum : sums) {
-            const int n = Module1.N;
+            const int n = session.sumNumber();
             QCOMPARE(focused(), widget(w->NumberField));
             QTest::keyClicks(focused(), QString::fromLatin1(sum.number));
             QCOMPARE(w->NumberField->text(), QString::fromLatin1(sum.number));
@@ -279,18 +286,18 @@ private slots:
                 QCOMPARE(focused(), widget(w->PopupMenu1));
                 QTest::keyClick(focused(), Qt::Key_Down);
             }
-            QCOMPARE(Module1.Nsig, sum.downs + (sum.refusedFirst ? 1 : 0));
+            QCOMPARE(session.figuresAsked, sum.downs + (sum.refusedFirst ? 1 : 0));
             QCOMPARE(focused(), widget(w->AnswerField));
             QVERIFY(!w->OKButton->isHidden());
 
             QTest::keyClicks(focused(), QString::fromLatin1(sum.answer));
             QTest::keyClick(focused(), Qt::Key_Return);
             QVERIFY(w->OKButton->isHidden());
-            QCOMPARE(Module1.r2[n], Module1.Tik);
-            QCOMPARE(Module1.Question[n], QString::fromLatin1(sum.number));
+            QCOMPARE(session.sum(n).mark, session.tick);
+            QCOMPARE(session.sum(n).numberShown, QString::fromLatin1(sum.number));
             QCOMPARE(focused(), widget(w->ContinueButton));
             QTest::keyClick(focused(), Qt::Key_Space);
-            QCOMPARE(Module1.N, n + 1);
+            QCOMPARE(session.sumNumber(), n + 1);
         }
         QCOMPARE(f.messages.size(), 1);
         QCOMPARE(focused(), widget(w->NumberField));
@@ -354,9 +361,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, page);
         ExerciseFixture::choose(f.w->PopupMenu2, topic);
-        Module1.N = n;
-        Module1.w = code;
-        Module1.HelpMarks = 6;
+        session.sums.resize(std::size_t(n));
+        session.helpPage = code;
+        session.scoring.helpMarks = 6;
         f.w->HelpButton->click();
         QWidget *shown = nullptr;
         for (QWidget *t : QApplication::topLevelWidgets()) {
@@ -364,8 +371,8 @@ private slots:
                 shown = t;
         }
         QVERIFY2(shown, qPrintable(page));
-        QCOMPARE(Module1.HelpUse, n == 0 ? 0 : 1);
-        QCOMPARE(Module1.HelpMarks, n == 0 ? 0 : 6);
+        QCOMPARE(session.scoring.helpUsed, n != 0);
+        QCOMPARE(session.scoring.helpMarks, n == 0 ? 0 : 6);
         shown->close();
     }
 
@@ -383,8 +390,8 @@ private slots:
         HelpWindow102::existing()->close();
 
         // Once a sum is posed a page offers Close alone, as the default button.
-        Module1.N = 1;
-        Module1.w = 101;
+        session.sums.resize(1);
+        session.helpPage = 101;
         f.w->HelpButton->click();
         QVERIFY(HelpWindow101::existing()->button("NButton")->isHidden());
         QVERIFY(HelpWindow101::existing()->button("CButton")->isDefault());
@@ -406,7 +413,7 @@ private slots:
         answerRight();
         QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help", "Cont"}) + always);
         // After printing the continue button is gone and the report may be printed again.
-        Module1.flag2 = 1;
+        session.reportPrinted = true;
         f.w->ContinueButton->hide();
         QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help"}) + always);
     }
@@ -416,10 +423,10 @@ private slots:
         startStandardForm(1);
         answerRight();
         QTest::keyClick(f.w, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(Module1.N, 2);
+        QCOMPARE(session.sumNumber(), 2);
         answerRight();
         Cont()->trigger();
-        QCOMPARE(Module1.N, 3);
+        QCOMPARE(session.sumNumber(), 3);
     }
 
     void quitButtonChoosesTheDialog_data()
@@ -436,7 +443,7 @@ private slots:
         QFETCH(QString, dialog);
         startStandardForm(1);
         answerRight();
-        Module1.flag2 = printed;
+        session.reportPrinted = printed == 1;
         f.click(f.w->QuitButton);
         QCOMPARE(f.beeps, 1);
         QWidget *d = printed ? static_cast<QWidget *>(QuitDialogBox2::existing())
@@ -466,7 +473,7 @@ private slots:
         f.click(f.w->StartButton);
         QCOMPARE(f.messages, QStringList({"The decimal separator in the system has been changed. You need to "
                                           "restart Tallimo to avoid errors."}));
-        QCOMPARE(Module1.switch_, 1);
+        QVERIFY(session.quitting);
         QVERIFY(!Window1::existing());
         QVERIFY(!QuitDialogBox2::existing());
     }

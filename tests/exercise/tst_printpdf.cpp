@@ -18,6 +18,11 @@
 #include "exercise/QuitDialogBox.h"
 #include "numbers/Report.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestPrintPdf : public QObject {
     Q_OBJECT
 
@@ -45,39 +50,36 @@ class TestPrintPdf : public QObject {
             w->PopupMenu2->setListIndex(1);
             w->PopupMenu3->setListIndex(4);
         }
-        Module1.N = sums;
-        Module1.MaxNo = 300;
-        Module1.Level = topic == 0 ? ModeProgramNumbers : ModeMultiplyDivideEasy;
-        Module1.L = topic == 0 ? QStringLiteral("Sums provided by Tallimo")
-                               : QStringLiteral("Std Form - Multipliction/Division (Easy)");
+        session.sums.resize(std::size_t(sums));
+        session.mostSums = 300;
+        session.mode = topic == 0 ? ModeProgramNumbers : ModeMultiplyDivideEasy;
         for (int i = 1; i <= sums; ++i) {
-            Module1.QNr[i] = i;
             if (topic == 0) {
-                Module1.Question[i] = QStringLiteral("4,567.%1").arg(i);
-                Module1.NsigP[i] = QStringLiteral("2");
-                Module1.Sf[i] = QStringLiteral(" significant figures.");
-                Module1.NorAns[i] = QStringLiteral("4,600");
-                Module1.StdFormAns[i] = QStringLiteral("4.6");
-                w->AnsIndex[i] = QStringLiteral("3");
-                Module1.dp1[i] = 38;
-                Module1.Y1A[i] = QStringLiteral("4,500");
+                session.sum(i).numberShown = QStringLiteral("4,567.%1").arg(i);
+                session.sum(i).figuresText = QStringLiteral("2");
+                session.sum(i).figuresWords = QStringLiteral(" significant figures.");
+                session.sum(i).ordinaryAnswer = QStringLiteral("4,600");
+                session.sum(i).mantissa = QStringLiteral("4.6");
+                session.sum(i).exponent = QStringLiteral("3");
+                session.sum(i).answerPowerX = 38;
+                session.sum(i).typedHead = QStringLiteral("4,500");
             } else {
-                Module1.Q[i] = QStringLiteral("(8.4 x 10");
-                Module1.QPow1[i] = QString::number(i);
-                Module1.Q1[i] = QStringLiteral(") ÷ (2.1 x 10");
-                Module1.QPow2[i] = QStringLiteral("-2");
-                Module1.Ans1[i] = QStringLiteral("4 x 10");
-                Module1.APow1[i] = QString::number(i + 2);
-                Module1.Y1A[i] = QStringLiteral("4 x 10");
-                Module1.Y1P[i] = QString::number(i + 2);
+                session.sum(i).questionHead = QStringLiteral("(8.4 x 10");
+                session.sum(i).headPower = QString::number(i);
+                session.sum(i).questionTail = QStringLiteral(") ÷ (2.1 x 10");
+                session.sum(i).tailPower = QStringLiteral("-2");
+                session.sum(i).answerHead = QStringLiteral("4 x 10");
+                session.sum(i).answerPower = QString::number(i + 2);
+                session.sum(i).typedHead = QStringLiteral("4 x 10");
+                session.sum(i).typedPower = QString::number(i + 2);
             }
-            Module1.r2[i] = i % 4 == 0 ? Module1.Cros : Module1.Tik;
+            session.sum(i).mark = i % 4 == 0 ? session.cross : session.tick;
         }
-        Module1.Indicator[2] = QStringLiteral("H");
-        Module1.Score = sums - sums / 4;
-        Module1.HelpMarks = 2;
-        Module1.Score1 = 71.7;
-        Module1.TotalSec = 754;
+        session.sum(2).helpMark = QStringLiteral("H");
+        session.scoring.right = sums - sums / 4;
+        session.scoring.helpMarks = 2;
+        session.scoring.outOf100 = 71.7;
+        session.clock.totalSeconds = 754;
         // As the start of the first sum and the marking leave the window.
         w->StartButton->hide();
         w->PrintButton->show();
@@ -101,6 +103,27 @@ class TestPrintPdf : public QObject {
             QTest::mouseClick(w->PrintButton, Qt::LeftButton);
         }
     }
+
+    // The rows of the printed report, by their numbers; empty without pdftotext.
+    static QList<int> rowsIn(const QString &path)
+    {
+        static const QRegularExpression row(QStringLiteral("^[ \\t]*(\\d+)\\. "),
+                                            QRegularExpression::MultilineOption);
+        QList<int> rows;
+        for (auto it = row.globalMatch(PdfFile::text(path)); it.hasNext();)
+            rows << it.next().captured(1).toInt();
+        return rows;
+    }
+
+    static QList<int> oneTo(int sums)
+    {
+        QList<int> all;
+        for (int i = 1; i <= sums; ++i)
+            all << i;
+        return all;
+    }
+
+    static bool canReadPdfText() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
     // Moves the pointer through the window system, so widgets get their enter and leave.
     void pointerTo(QWidget *target, QPoint at = QPoint(-1, -1))
@@ -173,8 +196,7 @@ private slots:
         QTest::mouseClick(w->PrintButton, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
         QVERIFY(f.messages.isEmpty());
-        QCOMPARE(Module1.flag2, 1);
-        QCOMPARE(Module1.Count, sums);
+        QVERIFY(session.reportPrinted);
         QFileInfo file(outputFile);
         QVERIFY(file.exists());
         QVERIFY(file.size() > 0);
@@ -183,8 +205,9 @@ private slots:
         // first page, so 40 take two; the summary fits under the last row.
         QCOMPARE(PdfFile::pages(outputFile), 2);
 
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!canReadPdfText())
             QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
+        QCOMPARE(rowsIn(outputFile), oneTo(sums));  // every sum a row, each once
         QString text = PdfFile::text(outputFile);
         text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
         for (const QString &line : lines)
@@ -203,17 +226,17 @@ private slots:
         QTest::addColumn<bool>("byCommand");
         QTest::addColumn<bool>("printed");
         QTest::addColumn<int>("sums");
-        QTest::addColumn<int>("flag2Before");
+        QTest::addColumn<bool>("printedBefore");
         QTest::addColumn<bool>("printEnabled");
         QTest::addColumn<bool>("continueShown");
-        QTest::newRow("click, printed") << false << true << 5 << 0 << false << false;
-        QTest::newRow("click, cancelled") << false << false << 5 << 0 << true << true;
-        QTest::newRow("click, cancelled at the last sum") << false << false << 300 << 0 << true << false;
-        QTest::newRow("click, cancelled after a printed report") << false << false << 5 << 1 << true << false;
-        QTest::newRow("command, printed") << true << true << 5 << 0 << false << false;
-        QTest::newRow("command, cancelled") << true << false << 5 << 0 << false << true;
-        QTest::newRow("command, cancelled after a printed report") << true << false << 5 << 1 << false << false;
-        QTest::newRow("command, reprint") << true << true << 5 << 1 << false << false;
+        QTest::newRow("click, printed") << false << true << 5 << false << false << false;
+        QTest::newRow("click, cancelled") << false << false << 5 << false << true << true;
+        QTest::newRow("click, cancelled at the last sum") << false << false << 300 << false << true << false;
+        QTest::newRow("click, cancelled after a printed report") << false << false << 5 << true << true << false;
+        QTest::newRow("command, printed") << true << true << 5 << false << false << false;
+        QTest::newRow("command, cancelled") << true << false << 5 << false << false << true;
+        QTest::newRow("command, cancelled after a printed report") << true << false << 5 << true << false << false;
+        QTest::newRow("command, reprint") << true << true << 5 << true << false << false;
     }
 
     void endStates()
@@ -221,13 +244,13 @@ private slots:
         QFETCH(bool, byCommand);
         QFETCH(bool, printed);
         QFETCH(int, sums);
-        QFETCH(int, flag2Before);
+        QFETCH(bool, printedBefore);
         QFETCH(bool, printEnabled);
         QFETCH(bool, continueShown);
         newSession(sums, 0);
-        Module1.flag2 = flag2Before;
-        Module1.Score1 = 87.5;
-        if (flag2Before == 1)
+        session.reportPrinted = printedBefore;
+        session.scoring.outOf100 = 87.5;
+        if (printedBefore)
             w->ContinueButton->hide();
         const bool printShown = !byCommand;
         w->PrintButton->setVisible(printShown);
@@ -237,12 +260,10 @@ private slots:
         outputFile = pdfPath(QStringLiteral("endstate"));
         QFile::remove(outputFile);
         accept = printed;
-        Module1.Count = 7;
 
         startPrint(byCommand);
         QCOMPARE(dialogs, 1);
-        QCOMPARE(Module1.flag2, printed ? 1 : flag2Before);
-        QCOMPARE(Module1.Count, printed ? sums : 0);
+        QCOMPARE(session.reportPrinted, printed || printedBefore);
         QCOMPARE(w->PrintButton->isEnabled(), printEnabled);
         QCOMPARE(!w->PrintButton->isHidden(), printShown);
         QCOMPARE(!w->ContinueButton->isHidden(), continueShown);
@@ -251,10 +272,22 @@ private slots:
         QCOMPARE(Controls::textColor(w->RorWStaticText), colour);
         QCOMPARE(QFileInfo::exists(outputFile), printed);
         QVERIFY(f.messages.isEmpty());
-        // Worked out on every run, cancelled or not: 754 s over the sums.
-        const Report::Times t = Report::times(754, sums);
-        QCOMPARE(Module1.AveMin, t.aveMin);
-        QCOMPARE(Module1.AveSec, t.aveSec);
+
+        // What the paper shows, printed now or on the next run after a cancel: every sum a
+        // row, each once, and the times worked out on 754 s over the sums.
+        if (!printed) {
+            accept = true;
+            outputFile = pdfPath(QStringLiteral("endstate-next"));
+            startPrint(true);
+            QCOMPARE(dialogs, 2);
+        }
+        if (!canReadPdfText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
+        QCOMPARE(rowsIn(outputFile), oneTo(sums));
+        QString text = PdfFile::text(outputFile);
+        text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        const QString timeLine = Report::timeLine(Report::times(754, sums), QStringLiteral("."));
+        QVERIFY2(text.contains(timeLine), qPrintable(timeLine));
     }
 
     // A print run started by keys leaves the focus on the window's next step: Continue
@@ -266,15 +299,16 @@ private slots:
         QTest::addColumn<bool>("byCommand");
         QTest::addColumn<bool>("printed");
         QTest::addColumn<int>("sums");
-        QTest::addColumn<int>("flag2Before");
+        QTest::addColumn<bool>("printedBefore");
         QTest::addColumn<QString>("step");
-        QTest::newRow("Print button, printed") << false << true << 5 << 0 << "QuitButton";
-        QTest::newRow("Print button, cancelled") << false << false << 5 << 0 << "ContinueButton";
-        QTest::newRow("Print button, cancelled at the last sum") << false << false << 300 << 0 << "PrintButton";
-        QTest::newRow("Print command, printed") << true << true << 5 << 0 << "QuitButton";
-        QTest::newRow("Print command, cancelled") << true << false << 5 << 0 << "ContinueButton";
-        QTest::newRow("Print command, cancelled after a printed report") << true << false << 5 << 1 << "QuitButton";
-        QTest::newRow("Print command, reprint") << true << true << 5 << 1 << "QuitButton";
+        QTest::newRow("Print button, printed") << false << true << 5 << false << "QuitButton";
+        QTest::newRow("Print button, cancelled") << false << false << 5 << false << "ContinueButton";
+        QTest::newRow("Print button, cancelled at the last sum") << false << false << 300 << false << "PrintButton";
+        QTest::newRow("Print command, printed") << true << true << 5 << false << "QuitButton";
+        QTest::newRow("Print command, cancelled") << true << false << 5 << false << "ContinueButton";
+        QTest::newRow("Print command, cancelled after a printed report") << true << false << 5 << true
+                                                                          << "QuitButton";
+        QTest::newRow("Print command, reprint") << true << true << 5 << true << "QuitButton";
     }
 
     void focusAfterPrinting()
@@ -282,11 +316,11 @@ private slots:
         QFETCH(bool, byCommand);
         QFETCH(bool, printed);
         QFETCH(int, sums);
-        QFETCH(int, flag2Before);
+        QFETCH(bool, printedBefore);
         QFETCH(QString, step);
         auto focused = [] { return QApplication::focusWidget(); };
         newSession(sums, 0);
-        Module1.flag2 = flag2Before;
+        session.reportPrinted = printedBefore;
         w->ContinueButton->setVisible(w->nextSumMayStart());
         outputFile = pdfPath(QStringLiteral("focus"));
         accept = printed;
@@ -304,7 +338,7 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Space);
         }
         QCOMPARE(dialogs, 1);
-        QCOMPARE(Module1.flag2, printed ? 1 : flag2Before);
+        QCOMPARE(session.reportPrinted, printed || printedBefore);
         QVERIFY(w->focusWidget());
         QCOMPARE(w->focusWidget()->objectName(), step);
         QCOMPARE(focused(), w->focusWidget());
@@ -318,7 +352,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ask));
         QTest::keyClick(focused(), Qt::Key_Space);  // "Don't Quit"
         QVERIFY(!QuitDialogBox2::existing());
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->QuitButton));
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -329,7 +363,7 @@ private slots:
     void hoverHints()
     {
         newSession(3, 0);
-        Module1.Score1 = 100;
+        session.scoring.outOf100 = 100;
         outputFile = pdfPath(QStringLiteral("hover"));
         w->RorWStaticText->setText(QStringLiteral("before"));
         pointerTo(w->PrintButton);
@@ -367,12 +401,18 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         startPrint(byCommand);
         QCOMPARE(f.messages, QStringList{QStringLiteral("The report could not be printed.")});
-        QCOMPARE(Module1.flag2, 0);
-        QCOMPARE(Module1.Count, 0);
+        QVERIFY(!session.reportPrinted);
         QCOMPARE(w->PrintButton->isEnabled(), !byCommand);
         QVERIFY(!w->ContinueButton->isHidden());
         QVERIFY(!w->QuitButton->isHidden());
         QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 71.7/100 Marks."));
+        // The next run prints the whole report: nothing of the failed one is left over.
+        outputFile = pdfPath(QStringLiteral("after-failure"));
+        startPrint(true);
+        QVERIFY(session.reportPrinted);
+        if (!canReadPdfText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
+        QCOMPARE(rowsIn(outputFile), oneTo(4));
     }
 
     // A stored page set-up reaches the dialog; the layout takes the page of the printer
@@ -382,7 +422,7 @@ private slots:
         newSession(30, 0);
         QPageLayout stored(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
                            QPageLayout::Millimeter);
-        Module1.PageSetup = PageSetup::toString(stored);
+        session.pageSetup = PageSetup::toString(stored);
         outputFile = pdfPath(QStringLiteral("letter"));
         choose = [](QPrinter &p) {
             p.setPageSize(QPageSize(QPageSize::Letter));
@@ -392,7 +432,7 @@ private slots:
         QTest::mouseClick(w->PrintButton, Qt::LeftButton);
         QCOMPARE(layoutSeen.pageSize().id(), QPageSize::A5);
         QCOMPARE(layoutSeen.orientation(), QPageLayout::Landscape);
-        QCOMPARE(Module1.flag2, 1);
+        QVERIFY(session.reportPrinted);
         // Letter is 792 high: rows at 75 ... 720, 16 a page, so 30 rows and the summary
         // take two pages (the stored A5 landscape would have taken six).
         QCOMPARE(PdfFile::pages(outputFile), 2);

@@ -8,6 +8,11 @@
 #include "app/Menu.h"
 #include "exercise/QuitDialogBox.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestQuitDialogs : public QObject {
     Q_OBJECT
 
@@ -15,18 +20,18 @@ class TestQuitDialogs : public QObject {
     Window1 *w = nullptr;
 
     // As a marked sum leaves the window; the Print button enabled or not.
-    void afterMarking(int sums, int flag2, bool printEnabled = true)
+    void afterMarking(int sums, int printed, bool printEnabled = true)
     {
-        Module1.N = sums;
-        Module1.MaxNo = sums > 0 ? 300 : 0;
-        Module1.flag2 = flag2;
+        session.sums.resize(std::size_t(sums));
+        session.mostSums = sums > 0 ? 300 : 0;
+        session.reportPrinted = printed == 1;
         if (sums > 0)
-            Module1.r2[sums] = Module1.Tik;
+            session.sum(sums).mark = session.tick;
         w->StartButton->hide();
         w->PrintButton->show();
         w->PrintButton->setEnabled(printEnabled);
         w->QuitButton->show();
-        w->ContinueButton->setVisible(flag2 == 0);
+        w->ContinueButton->setVisible(printed == 0);
     }
 
     static QuitDialogBase *openDialog()
@@ -82,7 +87,7 @@ private slots:
 
     void design_data()
     {
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("textTop");
         QTest::newRow("before printing") << 0 << "QuitDialogBox" << 5;
@@ -91,10 +96,10 @@ private slots:
 
     void design()
     {
-        QFETCH(int, flag2);
+        QFETCH(int, printed);
         QFETCH(QString, name);
         QFETCH(int, textTop);
-        afterMarking(3, flag2);
+        afterMarking(3, printed);
         ask(QuitButtonRequest);
         QuitDialogBase *d = openDialog();
         QVERIFY(d);
@@ -141,7 +146,7 @@ private slots:
     {
         QTest::addColumn<int>("request");
         QTest::addColumn<int>("sums");
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("hint");
         QTest::newRow("quit button, unprinted") << int(QuitButtonRequest) << 3 << 0 << "QuitDialogBox" << true;
@@ -158,10 +163,10 @@ private slots:
     {
         QFETCH(int, request);
         QFETCH(int, sums);
-        QFETCH(int, flag2);
+        QFETCH(int, printed);
         QFETCH(QString, dialog);
         QFETCH(bool, hint);
-        afterMarking(sums, flag2);
+        afterMarking(sums, printed);
         ask(request);
         QCOMPARE(f.beeps, 1);
         QuitDialogBase *d = openDialog();
@@ -172,7 +177,7 @@ private slots:
         // The request was refused: the exercise window stays open.
         QCOMPARE(Window1::existing(), w);
         QVERIFY(w->isVisible());
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
     }
 
     // QuitDialogBox's way back: Print and Quit shown again, Continue while a sum may follow;
@@ -208,7 +213,7 @@ private slots:
         QVERIFY(!QuitDialogBox::existing());
         QVERIFY(!d->isVisible());
         QCOMPARE(buttons(), (Buttons{true, printEnabled, true, continueShown}));
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
         QCOMPARE(Window1::existing(), w);
     }
 
@@ -217,7 +222,7 @@ private slots:
     void dontQuitLeavesWindowAlone_data()
     {
         QTest::addColumn<int>("request");
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::addColumn<bool>("escape");
         QTest::newRow("quit button after printing") << int(QuitButtonRequest) << 1 << false;
         QTest::newRow("close box mid-sum") << int(CloseBoxRequest) << 0 << false;
@@ -227,9 +232,9 @@ private slots:
     void dontQuitLeavesWindowAlone()
     {
         QFETCH(int, request);
-        QFETCH(int, flag2);
+        QFETCH(int, printed);
         QFETCH(bool, escape);
-        afterMarking(3, flag2, flag2 == 0);
+        afterMarking(3, printed, printed == 0);
         if (request != QuitButtonRequest) {
             // A sum waiting for its answer: the marking's buttons are hidden.
             w->PrintButton->hide();
@@ -247,7 +252,7 @@ private slots:
         QVERIFY(!QuitDialogBox2::existing());
         QCOMPARE(buttons(), before);
         QCOMPARE(Window1::existing(), w);
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
     }
 
     // Neither button is the default: Return answers nothing.
@@ -261,7 +266,7 @@ private slots:
         QTest::keyClick(d, Qt::Key_Enter);
         QCOMPARE(QuitDialogBox::existing(), d);
         QVERIFY(d->isVisible());
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
         QCOMPARE(Window1::existing(), w);
     }
 
@@ -271,13 +276,13 @@ private slots:
     void singleKeyKeepsTheSession_data()
     {
         QTest::addColumn<int>("request");
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("answered");  // the dialog has gone
         const struct {
             const char *name;
             Request request;
-            int flag2;
+            int printed;
         } dialogs[] = {
             {"QuitDialogBox", QuitButtonRequest, 0},
             {"QuitDialogBox2 after printing", QuitButtonRequest, 1},
@@ -285,19 +290,19 @@ private slots:
             {"QuitDialogBox2 from the quit command", QuitCommandRequest, 0},
         };
         for (const auto &d : dialogs) {
-            QTest::addRow("%s, Space", d.name) << int(d.request) << d.flag2 << int(Qt::Key_Space) << true;
-            QTest::addRow("%s, Return", d.name) << int(d.request) << d.flag2 << int(Qt::Key_Return) << false;
-            QTest::addRow("%s, Escape", d.name) << int(d.request) << d.flag2 << int(Qt::Key_Escape) << true;
+            QTest::addRow("%s, Space", d.name) << int(d.request) << d.printed << int(Qt::Key_Space) << true;
+            QTest::addRow("%s, Return", d.name) << int(d.request) << d.printed << int(Qt::Key_Return) << false;
+            QTest::addRow("%s, Escape", d.name) << int(d.request) << d.printed << int(Qt::Key_Escape) << true;
         }
     }
 
     void singleKeyKeepsTheSession()
     {
         QFETCH(int, request);
-        QFETCH(int, flag2);
+        QFETCH(int, printed);
         QFETCH(int, key);
         QFETCH(bool, answered);
-        afterMarking(3, flag2);
+        afterMarking(3, printed);
         ask(request);
         QPointer<QuitDialogBase> d = openDialog();
         QVERIFY(d);
@@ -307,10 +312,10 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(!openDialog(), answered);
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
         QCOMPARE(Window1::existing(), w);
         QVERIFY(w->isVisible());
-        if (answered && request == QuitButtonRequest && flag2 == 0)  // QuitDialogBox
+        if (answered && request == QuitButtonRequest && printed == 0)  // QuitDialogBox
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->ContinueButton));
     }
 
@@ -318,15 +323,15 @@ private slots:
     // looks the same before and after Tab, Shift+Tab.
     void focusShowsAtOnce_data()
     {
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::newRow("QuitDialogBox") << 0;
         QTest::newRow("QuitDialogBox2") << 1;
     }
 
     void focusShowsAtOnce()
     {
-        QFETCH(int, flag2);
-        afterMarking(3, flag2);
+        QFETCH(int, printed);
+        afterMarking(3, printed);
         ask(QuitButtonRequest);
         QuitDialogBase *d = openDialog();
         QVERIFY(d);
@@ -340,7 +345,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
         QCOMPARE(d->grab().toImage(), opened);
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
     }
 
     // Back from "Don't Quit" the exercise window's focus stands on its next step, also
@@ -350,7 +355,7 @@ private slots:
     {
         QTest::addColumn<int>("request");
         QTest::addColumn<int>("sums");
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("step");
         QTest::newRow("QuitDialogBox, Space") << int(QuitButtonRequest) << 3 << 0 << int(Qt::Key_Space)
@@ -369,11 +374,11 @@ private slots:
     {
         QFETCH(int, request);
         QFETCH(int, sums);
-        QFETCH(int, flag2);
+        QFETCH(int, printed);
         QFETCH(int, key);
         QFETCH(QString, step);
-        afterMarking(sums, flag2, flag2 == 0);
-        if (flag2 == 0 && sums == 300)
+        afterMarking(sums, printed, printed == 0);
+        if (printed == 0 && sums == 300)
             w->ContinueButton->hide();
         if (QWidget *f = w->focusWidget())
             f->clearFocus();
@@ -390,7 +395,7 @@ private slots:
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(QApplication::focusWidget(), w->focusWidget());
-        QCOMPARE(Module1.switch_, 0);
+        QVERIFY(!session.quitting);
     }
 
     // Each opening builds the dialog afresh and looks at the session again.
@@ -401,7 +406,7 @@ private slots:
         QVERIFY(QuitDialogBox2::existing()->StaticText1->isHidden());
         QTest::mouseClick(QuitDialogBox2::existing()->DonQuitButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1.N = 1;
+        session.sums.resize(1);
         QVERIFY(!w->close());
         QVERIFY(!QuitDialogBox2::existing()->StaticText1->isHidden());
     }
@@ -410,7 +415,7 @@ private slots:
     void quitEnds_data()
     {
         QTest::addColumn<int>("request");
-        QTest::addColumn<int>("flag2");
+        QTest::addColumn<int>("printed");
         QTest::newRow("QuitDialogBox") << int(QuitButtonRequest) << 0;
         QTest::newRow("QuitDialogBox2 from the quit button") << int(QuitButtonRequest) << 1;
         QTest::newRow("QuitDialogBox2 from the close box") << int(CloseBoxRequest) << 0;
@@ -419,8 +424,8 @@ private slots:
     void quitEnds()
     {
         QFETCH(int, request);
-        QFETCH(int, flag2);
-        afterMarking(3, flag2);
+        QFETCH(int, printed);
+        afterMarking(3, printed);
         ask(request);
         QuitDialogBase *d = openDialog();
         QVERIFY(d);
@@ -428,7 +433,7 @@ private slots:
         QPointer<Window1> window(w);
         f.beeps = 0;
         QTest::mouseClick(d->Quit1, Qt::LeftButton);
-        QCOMPARE(Module1.switch_, 1);
+        QVERIFY(session.quitting);
         QCOMPARE(f.beeps, 0);  // no further question
         QVERIFY(!Window1::existing());
         QVERIFY(!QuitDialogBox::existing());
@@ -442,7 +447,7 @@ private slots:
     void confirmedQuitClosesAtOnce()
     {
         afterMarking(3, 0);
-        Module1.switch_ = 1;
+        session.quitting = true;
         QVERIFY(w->close());
         QCOMPARE(f.beeps, 0);
         QVERIFY(!openDialog());

@@ -11,17 +11,22 @@
 
 #include "exercise/ReportCanvas.h"
 #include "exercise/SessionReport.h"
-#include "numbers/Module1.h"
 #include "numbers/Report.h"
+#include "numbers/Session.h"
 
 using Drawing = RecordingCanvas::Drawing;
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
 
 class TestReport : public QObject {
     Q_OBJECT
 
     QHash<QString, double> widths;
-    std::array<QString, kSumSlots> ansIndex{};
     ReportFields fields;
+    QString modeLabel;  // what the header names as the mode
 
     static double charWidth(const QString &t, double size) { return t.size() * size * 0.55; }
     double width(const QString &t, double size) const
@@ -78,33 +83,33 @@ class TestReport : public QObject {
 
     void sigFigSum(int i)
     {
-        Module1.QNr[i] = i;
-        Module1.Question[i] = QStringLiteral("12,345.678");
-        Module1.NsigP[i] = QStringLiteral("3");
-        Module1.Sf[i] = QStringLiteral(" significant figures.");
-        Module1.NorAns[i] = QStringLiteral("12,300");
-        Module1.StdFormAns[i] = QStringLiteral("1.23");
-        ansIndex[i] = QStringLiteral("4");
-        Module1.dp1[i] = 40;
-        Module1.Y1A[i] = QStringLiteral("12,300");
-        Module1.r2[i] = Module1.Tik;
+        session.sum(i).numberShown = QStringLiteral("12,345.678");
+        session.sum(i).figuresText = QStringLiteral("3");
+        session.sum(i).figuresWords = QStringLiteral(" significant figures.");
+        session.sum(i).ordinaryAnswer = QStringLiteral("12,300");
+        session.sum(i).mantissa = QStringLiteral("1.23");
+        session.sum(i).exponent = QStringLiteral("4");
+        session.sum(i).answerPowerX = 40;
+        session.sum(i).typedHead = QStringLiteral("12,300");
+        session.sum(i).mark = session.tick;
     }
 
     void stdFormSum(int i)
     {
-        Module1.QNr[i] = i;
-        Module1.Q[i] = QStringLiteral("3.5 x 10");
-        Module1.QPow1[i] = QStringLiteral("4");
-        Module1.Ans1[i] = QStringLiteral("35,000");
-        Module1.Y1A[i] = QStringLiteral("35,000");
-        Module1.r2[i] = Module1.Cros;
+        session.sum(i).questionHead = QStringLiteral("3.5 x 10");
+        session.sum(i).headPower = QStringLiteral("4");
+        session.sum(i).answerHead = QStringLiteral("35,000");
+        session.sum(i).typedHead = QStringLiteral("35,000");
+        session.sum(i).mark = session.cross;
     }
 
-    void session(int sums, int topic)
+    void fillSession(int sums, int topic)
     {
-        Module1.N = sums;
-        Module1.MaxNo = 300;
-        Module1.L = topic == 0 ? QStringLiteral("Sums provided by Tallimo") : QStringLiteral("Standard Form - Conversion");
+        session.sums.resize(std::size_t(sums));
+        session.mostSums = 300;
+        session.mode = topic == 0 ? ModeProgramNumbers : ModeToStandardForm;
+        modeLabel =
+            topic == 0 ? QStringLiteral("Sums provided by Tallimo") : QStringLiteral("Standard Form - Conversion");
         for (int i = 1; i <= sums; ++i) {
             if (topic == 0)
                 sigFigSum(i);
@@ -118,18 +123,16 @@ class TestReport : public QObject {
 private slots:
     void init()
     {
-        Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
-        Module1.Fon = QStringLiteral("Geneva");
-        Module1.Tik = QStringLiteral("√");
-        Module1.Cros = QStringLiteral("X");
+        currentSession() = Session{};
+        session.separators.dec = QStringLiteral(".");
+        session.markFont = QStringLiteral("Geneva");
+        session.tick = QStringLiteral("√");
+        session.cross = QStringLiteral("X");
         widths.clear();
-        ansIndex = {};
         fields = ReportFields{};
         fields.name = QStringLiteral("Ann Lee");
         fields.date = QStringLiteral("3/4/2025");
         fields.className = QStringLiteral("10B");
-        fields.ansIndex = &ansIndex;
     }
 
     void firstPageHeader_data()
@@ -150,10 +153,10 @@ private slots:
         QFETCH(int, sumType);
         QFETCH(QString, topicLine);
         QFETCH(int, firstRow);
-        session(1, topic);
+        fillSession(1, topic);
         fields.sumType = sumType;
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, 1));
+        SessionReport r(g, session, 612, 720, fields, Report::times(0, 1));
         print(r, fields);
 
         const Drawing &name = g.drawings[0];
@@ -162,7 +165,8 @@ private slots:
         QCOMPARE(name.wrapWidth, 612 - 20);
         QCOMPARE(name.font, (ReportFontState{QStringLiteral("Times"), 12, true, false, Qt::black}));
         const Drawing &mode = g.drawings[1];
-        QCOMPARE(mode.text, QStringLiteral("Tallimo   Mode: ") + Module1.L + QStringLiteral("    Date: 3/4/2025   Class: 10B"));
+        QCOMPARE(mode.text,
+                 QStringLiteral("Tallimo   Mode: ") + modeLabel + QStringLiteral("    Date: 3/4/2025   Class: 10B"));
         QCOMPARE(QPoint(mode.x, mode.y), QPoint(32, 50));
         QCOMPARE(mode.wrapWidth, 612 - 52);
         QVERIFY(mode.font.bold);
@@ -203,12 +207,12 @@ private slots:
         QFETCH(int, firstY);
         QFETCH(int, nextY);
         QFETCH(int, pitch);
-        session(sums, topic);
+        fillSession(sums, topic);
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, sums));
+        SessionReport r(g, session, 612, 720, fields, Report::times(0, sums));
         print(r, fields);
 
-        QCOMPARE(Module1.Count, sums);
+        QCOMPARE(r.rowsDrawn(), sums);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.size(), sums);
         int n = 0;
@@ -220,7 +224,8 @@ private slots:
                 QCOMPARE(QPoint(d[0].x, d[0].y), QPoint(32, 36));
                 QCOMPARE(d[0].wrapWidth, 612 - 52);
                 QVERIFY(d[0].font.bold);
-                QCOMPARE(d[1].text, QStringLiteral("Tallimo   Mode: ") + Module1.L + QStringLiteral("    Date: 3/4/2025"));
+                QCOMPARE(d[1].text,
+                         QStringLiteral("Tallimo   Mode: ") + modeLabel + QStringLiteral("    Date: 3/4/2025"));
                 QCOMPARE(QPoint(d[1].x, d[1].y), QPoint(32, 50));
                 QCOMPARE(d[2].text, QString::number(n + 1) + QLatin1Char('.'));
             }
@@ -247,9 +252,9 @@ private slots:
     {
         QFETCH(int, pageHeight);
         QFETCH(int, onFirstPage);
-        session(6, 1);
+        fillSession(6, 1);
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, pageHeight, fields, Report::times(0, 6));
+        SessionReport r(g, session, 612, pageHeight, fields, Report::times(0, 6));
         print(r, fields);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.size(), 6);
@@ -261,9 +266,9 @@ private slots:
     // A page too short for its header and a row still takes one row, so printing ends.
     void pageTooShortStillEnds()
     {
-        session(3, 0);
+        fillSession(3, 0);
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 100, fields, Report::times(0, 3));
+        SessionReport r(g, session, 612, 100, fields, Report::times(0, 3));
         print(r, fields);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.size(), 3);
@@ -272,7 +277,7 @@ private slots:
             QCOMPARE(rows[i].page, i + 2);
             QCOMPARE(rows[i].y, 75);
         }
-        QCOMPARE(Module1.Count, 3);
+        QCOMPARE(r.rowsDrawn(), 3);
         QCOMPARE(g.pages(), 5);  // and the summary on a page of its own
     }
 
@@ -290,12 +295,12 @@ private slots:
     {
         QFETCH(int, topic);
         QFETCH(int, firstY);
-        session(40, topic);
+        fillSession(40, topic);
         fields.className = QStringLiteral("Year 10 Blue");
-        const QString shortLine = Report::modeLine(Module1.L, fields.date);
+        const QString shortLine = Report::modeLine(modeLabel, fields.date);
         const int pageWidth = 52 + int(charWidth(shortLine, 12)) + 1;
         RecordingCanvas g = canvas();
-        SessionReport r(g, pageWidth, 720, fields, Report::times(0, 40));
+        SessionReport r(g, session, pageWidth, 720, fields, Report::times(0, 40));
         print(r, fields);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.first().y, firstY);
@@ -316,8 +321,8 @@ private slots:
     void sigFigRow_data()
     {
         QTest::addColumn<int>("answerForm");
-        QTest::addColumn<int>("z4");
-        QTest::addColumn<int>("z3");
+        QTest::addColumn<int>("timesSigns");
+        QTest::addColumn<int>("carets");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("markBase");
@@ -337,25 +342,25 @@ private slots:
     void sigFigRow()
     {
         QFETCH(int, answerForm);
-        QFETCH(int, z4);
-        QFETCH(int, z3);
+        QFETCH(int, timesSigns);
+        QFETCH(int, carets);
         QFETCH(QString, label);
         QFETCH(int, column);
         QFETCH(int, markBase);
         QFETCH(int, markDy);
         QFETCH(bool, raised);
-        session(2, 0);
+        fillSession(2, 0);
         fields.answerForm = answerForm;
         // The row under test is the second, so L is 118.
         const int L = 118;
-        Module1.z4[2] = z4;
-        Module1.z3[2] = z3;
-        Module1.Y1A[2] = raised ? QStringLiteral("1.23 x 10") : QStringLiteral("12,300");
-        Module1.Y1P[2] = raised ? QStringLiteral("-3") : QString();
-        Module1.dp2[2] = 51;
-        Module1.Indicator[2] = QStringLiteral("H");
+        session.sum(2).typedTimesSigns = timesSigns;
+        session.sum(2).typedCarets = carets;
+        session.sum(2).typedHead = raised ? QStringLiteral("1.23 x 10") : QStringLiteral("12,300");
+        session.sum(2).typedPower = raised ? QStringLiteral("-3") : QString();
+        session.sum(2).typedPowerX = 51;
+        session.sum(2).helpMark = QStringLiteral("H");
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, 2));
+        SessionReport r(g, session, 612, 720, fields, Report::times(0, 2));
         print(r, fields);
 
         const Drawing *row = find(g, QStringLiteral("2."));
@@ -398,7 +403,7 @@ private slots:
         QCOMPARE(QPoint(yourLabel->x, yourLabel->y), QPoint(60, L + 26));
         const Drawing *yours = nullptr;
         for (int k = int(yourLabel - g.drawings.constData()); k < g.drawings.size(); ++k) {
-            if (g.drawings[k].text == Module1.Y1A[2] && g.drawings[k].y == L + 26) {
+            if (g.drawings[k].text == session.sum(2).typedHead && g.drawings[k].y == L + 26) {
                 yours = &g.drawings[k];
                 break;
             }
@@ -411,11 +416,11 @@ private slots:
             const Drawing *e = next(QStringLiteral("-3"));
             QCOMPARE(QPoint(e->x, e->y), QPoint(column + 51, L + 23));
             QCOMPARE(e->font, times10);
-            markX += int(charWidth(Module1.Y1A[2], 12) + 8) + int(charWidth(QStringLiteral("-3"), 10));
+            markX += int(charWidth(session.sum(2).typedHead, 12) + 8) + int(charWidth(QStringLiteral("-3"), 10));
         } else {
-            markX += int(charWidth(Module1.Y1A[2], 12));
+            markX += int(charWidth(session.sum(2).typedHead, 12));
         }
-        const Drawing *mark = next(Module1.Tik);
+        const Drawing *mark = next(session.tick);
         QCOMPARE(QPoint(mark->x, mark->y), QPoint(markX, L + markDy));
         QCOMPARE(mark->font, (ReportFontState{QStringLiteral("Geneva"), 12, false, false, QColor(220, 0, 0)}));
         const Drawing *help = next(QStringLiteral("H"));
@@ -428,16 +433,16 @@ private slots:
     // of the time, so it never reads as a wrong answer.
     void unmarkedLastSumIsLeftOut()
     {
-        session(3, 0);
-        Module1.Question[3] = QStringLiteral("98,7");
-        Module1.r2[3].clear();
-        Module1.Score = 2;
-        Module1.Score1 = 100;
-        Module1.TotalSec = 90;
+        fillSession(3, 0);
+        session.sum(3).numberShown = QStringLiteral("98,7");
+        session.sum(3).mark.clear();
+        session.scoring.right = 2;
+        session.scoring.outOf100 = 100;
+        session.clock.totalSeconds = 90;
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(Module1.TotalSec, Module1.sumsMarked()));
+        SessionReport r(g, session, 612, 720, fields, Report::times(session.clock.totalSeconds, session.sumsMarked()));
         print(r, fields);
-        QCOMPARE(Module1.Count, 2);
+        QCOMPARE(r.rowsDrawn(), 2);
         QCOMPARE(rowNumbers(g).size(), 2);
         QVERIFY(!find(g, QStringLiteral("3.")));
         QVERIFY(!find(g, QStringLiteral("Express 98,7")));
@@ -448,11 +453,10 @@ private slots:
     // Nothing marked yet: a header and a summary of no sums.
     void noSumMarkedYet()
     {
-        session(1, 0);
-        Module1.L.clear();
-        Module1.r2[1].clear();
+        fillSession(1, 0);
+        session.sum(1).mark.clear();
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, Module1.sumsMarked()));
+        SessionReport r(g, session, 612, 720, fields, Report::times(0, session.sumsMarked()));
         print(r, fields);
         QCOMPARE(g.drawings[1].text, QStringLiteral("Tallimo   Mode:     Date: 3/4/2025   Class: 10B"));
         QVERIFY(rowNumbers(g).isEmpty());
@@ -464,17 +468,17 @@ private slots:
     // each width drops its fraction before widths are added.
     void standardFormColumns()
     {
-        session(2, 1);
-        Module1.Q[1] = QStringLiteral("qa");
-        Module1.QPow1[1] = QStringLiteral("pa");
-        Module1.Q[2] = QStringLiteral("qb");
-        Module1.QPow1[2].clear();
-        Module1.Ans1[1] = QStringLiteral("aa");
-        Module1.Ans1[2] = QStringLiteral("ab");
-        Module1.APow1[2] = QStringLiteral("pb");
+        fillSession(2, 1);
+        session.sum(1).questionHead = QStringLiteral("qa");
+        session.sum(1).headPower = QStringLiteral("pa");
+        session.sum(2).questionHead = QStringLiteral("qb");
+        session.sum(2).headPower.clear();
+        session.sum(1).answerHead = QStringLiteral("aa");
+        session.sum(2).answerHead = QStringLiteral("ab");
+        session.sum(2).answerPower = QStringLiteral("pb");
         widths = {{"qa", 100.7}, {"pa", 50.6}, {"qb", 182.9}, {"aa", 61.5}, {"ab", 70.9}, {"pb", 5.9}};
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, 2));
+        SessionReport r(g, session, 612, 720, fields, Report::times(0, 2));
         r.measureColumns();
         QCOMPARE(r.answerColumn(), 252);
         QCOMPARE(r.typedColumn(), 342);
@@ -503,22 +507,22 @@ private slots:
         QFETCH(double, typedWidth);
         QFETCH(QPoint, answerAt);
         QFETCH(QPoint, typedAt);
-        session(2, 1);
+        fillSession(2, 1);
         // A header that fits on the narrow page.
-        Module1.L.clear();
+        session.mode = ModeNone;
         fields.className.clear();
         for (int i = 1; i <= 2; ++i) {
-            Module1.Q[i] = QStringLiteral("Q");
-            Module1.QPow1[i].clear();
-            Module1.Ans1[i] = QStringLiteral("A");
-            Module1.APow1[i] = QStringLiteral("p");
-            Module1.Y1A[i] = QStringLiteral("Y");
-            Module1.Y1P[i] = QStringLiteral("e");
-            Module1.Indicator[i] = QStringLiteral("H");
+            session.sum(i).questionHead = QStringLiteral("Q");
+            session.sum(i).headPower.clear();
+            session.sum(i).answerHead = QStringLiteral("A");
+            session.sum(i).answerPower = QStringLiteral("p");
+            session.sum(i).typedHead = QStringLiteral("Y");
+            session.sum(i).typedPower = QStringLiteral("e");
+            session.sum(i).helpMark = QStringLiteral("H");
         }
         widths = {{"Q", 100}, {"A", 50}, {"p", 10}, {"e", 10}, {"= A", answerWidth}, {"Your ans: Y", typedWidth}};
         RecordingCanvas g = canvas();
-        SessionReport r(g, 400, 720, fields, Report::times(0, 2));
+        SessionReport r(g, session, 400, 720, fields, Report::times(0, 2));
         print(r, fields);
         QCOMPARE(r.answerColumn(), 170);
         QCOMPARE(r.typedColumn(), 245);
@@ -538,7 +542,7 @@ private slots:
         QCOMPARE(QPoint(yours->x, yours->y - y0), typedAt);
         const Drawing *e = find(g, QStringLiteral("e"), at);
         QCOMPARE(QPoint(e->x, e->y), QPoint(typedAt.x() + int(typedWidth), y0 + typedAt.y() - 3));
-        const Drawing *mark = find(g, Module1.Cros, at);
+        const Drawing *mark = find(g, session.cross, at);
         QCOMPARE(QPoint(mark->x, mark->y), QPoint(typedAt.x() + int(typedWidth) + 10 + 10, y0 + typedAt.y()));
         QCOMPARE(mark->font, (ReportFontState{QStringLiteral("Geneva"), 12, false, false, QColor(220, 0, 0)}));
         const Drawing *help = find(g, QStringLiteral("H"), at);
@@ -567,13 +571,13 @@ private slots:
         QFETCH(QString, q1);
         QFETCH(QString, pow2);
         QFETCH(bool, closes);
-        session(1, 1);
-        Module1.Q[1] = q;
-        Module1.QPow1[1] = pow1;
-        Module1.Q1[1] = q1;
-        Module1.QPow2[1] = pow2;
+        fillSession(1, 1);
+        session.sum(1).questionHead = q;
+        session.sum(1).headPower = pow1;
+        session.sum(1).questionTail = q1;
+        session.sum(1).tailPower = pow2;
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(0, 1));
+        SessionReport r(g, session, 612, 720, fields, Report::times(0, 1));
         print(r, fields);
         const int y0 = 95;
         QList<Drawing> pieces;
@@ -601,13 +605,13 @@ private slots:
     // The worked summary: 12 sums, 9 right, two after help, 754 seconds.
     void summaryTexts()
     {
-        session(12, 0);
-        Module1.Score = 9;
-        Module1.HelpMarks = 4;
-        Module1.Score1 = 71.7;
-        Module1.TotalSec = 754;
+        fillSession(12, 0);
+        session.scoring.right = 9;
+        session.scoring.helpMarks = 4;
+        session.scoring.outOf100 = 71.7;
+        session.clock.totalSeconds = 754;
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 2000, fields, Report::times(Module1.TotalSec, Module1.N));
+        SessionReport r(g, session, 612, 2000, fields, Report::times(session.clock.totalSeconds, session.sumNumber()));
         print(r, fields);
         const int last = 75 + 11 * 43;
         QCOMPARE(r.linePosition(), last);
@@ -640,9 +644,9 @@ private slots:
 
     void noHelpNoNote()
     {
-        session(2, 0);
+        fillSession(2, 0);
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, 720, fields, Report::times(100, 2));
+        SessionReport r(g, session, 612, 720, fields, Report::times(100, 2));
         print(r, fields);
         QVERIFY(!find(g, Report::helpNote()));
         QCOMPARE(g.drawings.last().text, QStringLiteral("Total time: 0:1:40. Average time per sum: 50 s."));
@@ -671,15 +675,15 @@ private slots:
         QFETCH(int, pageHeight);
         QFETCH(QList<int>, baselines);
         QFETCH(int, pages);
-        session(1, topic);
-        Module1.HelpMarks = 2;
+        fillSession(1, topic);
+        session.scoring.helpMarks = 2;
         RecordingCanvas g = canvas();
-        SessionReport r(g, 612, pageHeight, fields, Report::times(10, 1));
+        SessionReport r(g, session, 612, pageHeight, fields, Report::times(10, 1));
         print(r, fields);
         QCOMPARE(g.pages(), pages);
         QCOMPARE(find(g, QStringLiteral("Note: "))->y, baselines[0]);
         QCOMPARE(find(g, QStringLiteral("= wrong."))->y, baselines[0]);
-        QCOMPARE(find(g, Report::resultLine(1, 0, 0, Module1.DecPt))->y, baselines[1]);
+        QCOMPARE(find(g, Report::resultLine(1, 0, 0, session.separators.dec))->y, baselines[1]);
         QCOMPARE(find(g, QStringLiteral("Total time: 0:0:10. Average time per sum: 10 s."))->y, baselines[2]);
         QCOMPARE(find(g, Report::helpNote())->y, baselines[3]);
         if (pages == 2) {
@@ -688,7 +692,7 @@ private slots:
             QCOMPARE(d[0].text, QStringLiteral("Name: Ann Lee"));
             QCOMPARE(QPoint(d[0].x, d[0].y), QPoint(32, 36));
             QVERIFY(d[0].font.bold);
-            QCOMPARE(d[1].text, Report::modeLine(Module1.L, fields.date));
+            QCOMPARE(d[1].text, Report::modeLine(modeLabel, fields.date));
             QCOMPARE(QPoint(d[1].x, d[1].y), QPoint(32, 50));
             QCOMPARE(d[2].text, QStringLiteral("Note: "));
             QVERIFY(!d[2].font.bold);
@@ -698,13 +702,13 @@ private slots:
     // A second run on the same sums starts afresh: row counter, line position, columns.
     void reprintStartsAfresh()
     {
-        session(20, 1);
+        fillSession(20, 1);
         RecordingCanvas first = canvas();
-        SessionReport a(first, 612, 720, fields, Report::times(0, 20));
+        SessionReport a(first, session, 612, 720, fields, Report::times(0, 20));
         print(a, fields);
-        Module1.Count = 0;
+        QCOMPARE(a.rowsDrawn(), 20);
         RecordingCanvas second = canvas();
-        SessionReport b(second, 612, 720, fields, Report::times(0, 20));
+        SessionReport b(second, session, 612, 720, fields, Report::times(0, 20));
         print(b, fields);
         QCOMPARE(second.drawings.size(), first.drawings.size());
         for (int i = 0; i < first.drawings.size(); ++i) {

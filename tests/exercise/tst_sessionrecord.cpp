@@ -16,6 +16,11 @@
 #include "exercise/QuitDialogBox.h"
 #include "numbers/Report.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestSessionRecord : public QObject {
     Q_OBJECT
 
@@ -102,9 +107,9 @@ private slots:
         w->OKButton_Action();
 
         QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
-        QCOMPARE(Module1.Score, 1);
-        QCOMPARE(Module1.Score1, 100.0);
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(session.scoring.right, 1);
+        QCOMPARE(session.scoring.outOf100, 100.0);
+        QCOMPARE(session.sumNumber(), 1);
         QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
         QVERIFY(!w->PopupMenu1->isEnabled());
         QVERIFY(w->OKButton->isHidden());
@@ -120,7 +125,7 @@ private slots:
         QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
         QTest::keyClick(w->NumberField, '6');
         QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
-        QCOMPARE(Module1.Question[1], QStringLiteral("25"));
+        QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
         const QString report = printFromMenu(true, QStringLiteral("marked"));
         QVERIFY2(report.contains(QStringLiteral("Express 25 correct to 1 significant figure.")), qPrintable(report));
         QVERIFY(!report.contains(QStringLiteral("256")));
@@ -134,14 +139,14 @@ private slots:
     {
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
         f.clickContinue();
-        QCOMPARE(Module1.N, 2);
+        QCOMPARE(session.sumNumber(), 2);
         QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
         QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
         QVERIFY(w->ContinueButton->isHidden());
         App::instance()->EnableMenuItems();
         QVERIFY(!Cont()->isEnabled());
         App::instance()->_Continue_Action();
-        QCOMPARE(Module1.N, 2);
+        QCOMPARE(session.sumNumber(), 2);
         if (!w->QuitButton->isHidden()) {
             f.click(w->QuitButton);
             QVERIFY(QuitDialogBox::existing());
@@ -153,9 +158,9 @@ private slots:
         QTest::keyClick(w->NumberField, '4');
         QCOMPARE(w->NumberField->text(), QStringLiteral("987,654"));
         ownSum(QString(), 2, QStringLiteral("990000"));
-        QCOMPARE(Module1.Score, 2);
+        QCOMPARE(session.scoring.right, 2);
         f.clickContinue();
-        QCOMPARE(Module1.N, 3);
+        QCOMPARE(session.sumNumber(), 3);
         QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
     }
 
@@ -196,7 +201,7 @@ private slots:
         QVERIFY(!w->AnswerField->isEnabled());
         QVERIFY(w->OKButton->isHidden());
         QVERIFY(w->ContinueButton->isHidden());
-        QVERIFY(Module1.r2[3].isEmpty());
+        QVERIFY(session.sum(3).mark.isEmpty());
         QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
 
         QCOMPARE(printFromMenu(true, QStringLiteral("second")), first);
@@ -230,7 +235,7 @@ private slots:
         QFETCH(QString, shownName);
         QFETCH(QString, shownClass);
         w = f.open();
-        Module1.TSep = QStringLiteral(",");
+        session.separators.group = QStringLiteral(",");
         f.click(w->RadioButton2);
         for (auto [field, text] : {std::pair{w->NameField, name}, {w->ClassField, className}}) {
             field->setFocus();
@@ -249,7 +254,9 @@ private slots:
                 header << line.trimmed();
         }
         QCOMPARE(header.value(0), (QStringLiteral("Name: ") + shownName).simplified());
-        QCOMPARE(header.value(1), Report::modeLine(Module1.L, w->DateField->text(), shownClass).simplified());
+        QCOMPARE(header.value(1),
+                 Report::modeLine(QStringLiteral("Sums provided by user"), w->DateField->text(), shownClass)
+                     .simplified());
         int results = 0;
         for (const QString &line : lines) {
             QVERIFY2(!line.trimmed().startsWith(QLatin1String("SCORE")), qPrintable(line));
@@ -273,7 +280,8 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("Express 25 ")));
         QVERIFY(!report.contains(QStringLiteral("98,765")));
         QVERIFY(!report.contains(QStringLiteral("\n2.")));
-        QCOMPARE(Module1.Count, 1);
+        static const QRegularExpression row(QStringLiteral("^[ \\t]*\\d+\\. "), QRegularExpression::MultilineOption);
+        QCOMPARE(report.count(row), 1);
         QVERIFY(w->ContinueButton->isHidden());
     }
 };

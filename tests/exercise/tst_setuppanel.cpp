@@ -11,6 +11,11 @@
 
 #include "ExerciseFixture.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestSetupPanel : public QObject {
     Q_OBJECT
     ExerciseFixture f;
@@ -224,7 +229,7 @@ private slots:
         f.w->ClassField->setText(QStringLiteral("7B"));
         const QString date = f.w->DateField->text();
         f.click(f.w->StartButton);
-        QCOMPARE(Module1.N, 1);
+        QCOMPARE(session.sumNumber(), 1);
         for (TextField *field : {f.w->NameField, f.w->ClassField, f.w->DateField}) {
             QVERIFY(!field->isEnabled());
             QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
@@ -316,13 +321,13 @@ private slots:
     {
         Window1 *w = f.w;
         f.click(w->RadioButton2);
-        QCOMPARE(Module1.Level, 2);
+        QCOMPARE(session.mode, ModeOwnNumbers);
         f.typeName("Ann");
         ExerciseFixture::choose(w->AnswerForm, 2);
 
         ExerciseFixture::choose(w->PopupMenu2, 1);
         QVERIFY(w->RadioButton1->isChecked());
-        QCOMPARE(Module1.Level, 1);
+        QCOMPARE(session.mode, ModeProgramNumbers);
         QCOMPARE(colour(w->StaticText3), QColor(89, 23, 186));
         QCOMPARE(colour(w->StaticText4), QColor(180, 180, 180));
         QVERIFY(!w->StartButton->isEnabled());
@@ -345,13 +350,13 @@ private slots:
         Window1 *w = f.w;
         f.typeName("Ann");
         f.click(w->RadioButton2);
-        QCOMPARE(Module1.Level, 2);
+        QCOMPARE(session.mode, ModeOwnNumbers);
         QCOMPARE(colour(w->StaticText4), QColor(89, 23, 186));
         QCOMPARE(colour(w->StaticText3), QColor(180, 180, 180));
         QVERIFY(w->StartButton->isEnabled());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
         f.click(w->RadioButton1);
-        QCOMPARE(Module1.Level, 1);
+        QCOMPARE(session.mode, ModeProgramNumbers);
     }
 
     void hoverColours()

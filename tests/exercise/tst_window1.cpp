@@ -10,6 +10,11 @@
 #include "app/Window2.h"
 #include "exercise/QuitDialogBox.h"
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestWindow1 : public QObject {
     Q_OBJECT
 
@@ -56,9 +61,9 @@ private slots:
         QCOMPARE(w->centralWidget()->size(), QSize(733, 550));
         QCOMPARE(Window1::instance(), w);
         QCOMPARE(w->menuBar(), Menu::instance());
-        QCOMPARE(Module1.Level, 1);
-        QCOMPARE(Module1.w, 0);
-        QCOMPARE(Module1.N, 0);
+        QCOMPARE(session.mode, ModeProgramNumbers);
+        QCOMPARE(session.helpPage, 0);
+        QCOMPARE(session.sumNumber(), 0);
         QCOMPARE(w->RorWStaticText->text(),
                  QStringLiteral("To begin, enter your name or click a button for more info."));
         QCOMPARE(w->HelpButton->text(), QStringLiteral("Teach Me"));
@@ -81,11 +86,12 @@ private slots:
         QCOMPARE(w->DateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(f.clipboard.isEmpty());
         // No symbol font of those names is installed here: the fallback marks.
-        QCOMPARE(Module1.Tik, QStringLiteral("√"));
-        QCOMPARE(Module1.Cros, QStringLiteral("X"));
-        QCOMPARE(Module1.Fon, QStringLiteral("Geneva"));
-        QVERIFY(Module1.Q.size() == 301 && Module1.Q[300].isEmpty());
-        QVERIFY(w->AnsIndex[300].isEmpty());
+        QCOMPARE(session.tick, QStringLiteral("√"));
+        QCOMPARE(session.cross, QStringLiteral("X"));
+        QCOMPARE(session.markFont, QStringLiteral("Geneva"));
+        // No sum yet, and the window records into the program's session.
+        QVERIFY(session.sums.empty() && !session.currentSum());
+        QCOMPARE(&w->session, &currentSession());
     }
 
     void controls_data()
@@ -251,8 +257,8 @@ private slots:
         if (!file.isEmpty())
             writePrefs(file);
         w = f.open();
-        QCOMPARE(Module1.DecPt, QStringLiteral("."));
-        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(session.separators.dec, QStringLiteral("."));
+        QCOMPARE(session.separators.group, tsep);
         QCOMPARE(Window2::existing() != nullptr, opens);
         if (Window2 *p = Window2::existing())
             p->close();

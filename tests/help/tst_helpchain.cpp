@@ -77,6 +77,11 @@ void type(PageWindow *page, Qt::Key key)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestHelpChain : public QObject {
     Q_OBJECT
     ExerciseFixture f;
@@ -97,7 +102,7 @@ class TestHelpChain : public QObject {
     // give.
     void expectTextsOfNow(const PageWindow *page)
     {
-        const SeparatorText::Separators now = Module1.separators();
+        const SeparatorText::Separators now = session.separators;
         for (const Form::Row &row : page->def.form) {
             if (row.pattern)
                 QCOMPARE(page->label(row.name)->text(), Form::openText(row, now));
@@ -126,7 +131,7 @@ private slots:
     void teachTimeOpensTheFirstPage()
     {
         QFETCH(int, w);
-        Module1.w = w;
+        session.helpPage = w;
         PageWindow *page = help();
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("HelpWindow101"));
@@ -199,8 +204,8 @@ private slots:
     {
         QFETCH(int, code);
         const ChainPage &p = chainPage(code);
-        Module1.N = 1;
-        Module1.w = code;
+        session.sums.resize(1);
+        session.helpPage = code;
         QPointer<PageWindow> page = help();
         QVERIFY(page);
         QCOMPARE(page.data(), p.existing());
@@ -231,7 +236,7 @@ private slots:
         int step = 0;
         auto walk = [&](const char *button, int to) {
             // Each step under the other separator, so that a stale text would show.
-            Module1.DecPt = ++step % 2 ? QStringLiteral(",") : QStringLiteral(".");
+            session.separators.dec = ++step % 2 ? QStringLiteral(",") : QStringLiteral(".");
             QPointer<PageWindow> before = page;
             QVERIFY(!page->button(button)->isHidden());
             f.click(page->button(button));
@@ -277,8 +282,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, n);
         const ChainPage &p = chainPage(code);
-        Module1.N = n;
-        Module1.w = code;
+        session.sums.resize(std::size_t(n));
+        session.helpPage = code;
         QPointer<PageWindow> page = n == 0 ? p.open() : help();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -287,7 +292,7 @@ private slots:
         letDeletionsRun();
         QVERIFY(page.isNull());
 
-        Module1.DecPt = QStringLiteral(",");
+        session.separators.dec = QStringLiteral(",");
         PageWindow *again = n == 0 ? p.open() : help();
         QVERIFY(again);
         QCOMPARE(again, p.existing());
@@ -299,13 +304,13 @@ private slots:
     // not run again.
     void openPageIsReturnedUnchanged()
     {
-        Module1.DecPt = QStringLiteral(".");
+        session.separators.dec = QStringLiteral(".");
         PageWindow *page = HelpWindow103::instance();
         QVERIFY(!page->button("NButton")->isHidden());
         const QString text = page->label("StaticText2")->text();
 
-        Module1.N = 1;
-        Module1.DecPt = QStringLiteral(",");
+        session.sums.resize(1);
+        session.separators.dec = QStringLiteral(",");
         QCOMPARE(HelpWindow103::instance(), page);
         QVERIFY(!page->button("NButton")->isHidden());
         QVERIFY(!page->button("BButton")->isHidden());

@@ -9,8 +9,8 @@
 #include "app/Controls.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 #include "tutorial/TutorialPages.h"
 
 // The three help pages on rounding off, opened as a student opens them: a number of the
@@ -225,6 +225,11 @@ int indexOf(const PageWindow *page, const char *name)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestRoundingHelp : public QObject {
     Q_OBJECT
 
@@ -258,12 +263,12 @@ class TestRoundingHelp : public QObject {
     {
         locale = {s.dec, s.dec == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".")};
         f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec);
-        QCOMPARE(Module1.DecPt, s.dec);
+        QCOMPARE(session.separators.dec, s.dec);
         Window1 *w = f.w;
         w->NumberField->setFocus();
         QTest::keyClicks(w->NumberField, numberFor(page, s.dec));
         f.chooseFigures(3);
-        QCOMPARE(Module1.w, page);
+        QCOMPARE(session.helpPage, page);
         QVERIFY(w->HelpButton->isEnabled());
         QCOMPARE(w->HelpButton->text(), QStringLiteral("Help Me"));
         f.click(w->HelpButton);
@@ -693,7 +698,7 @@ private slots:
         PageWindow *p = open(page, kSets[0]);
         QVERIFY(p);
         kept.clear();
-        const int sums = Module1.N;
+        const int sums = session.sumNumber();
         QPointer<PageWindow> was = p;
         pressKey(p, Qt::Key_Escape);
         QCOMPARE(existing(page), p);
@@ -702,8 +707,8 @@ private slots:
         QVERIFY(!existing(page));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!was);
-        QCOMPARE(Module1.N, sums);
-        QCOMPARE(Module1.w, page);
+        QCOMPARE(session.sumNumber(), sums);
+        QCOMPARE(session.helpPage, page);
         QVERIFY(f.w->isVisible());
     }
 

@@ -8,7 +8,7 @@
 #include "app/Drawing.h"
 #include "help/FormulaBanner.h"
 #include "help/HelpWindows.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 #include "StandardFormDesign.h"
 
@@ -63,7 +63,7 @@ void closeAll()
 PageWindow *openWith(int code, const QString &decPt)
 {
     closeAll();
-    Module1.DecPt = decPt;
+    currentSession().separators.dec = decPt;
     return open(code);
 }
 
@@ -118,14 +118,19 @@ bool inkIn(const QImage &img, QRect r, QRgb background)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestStandardFormPages : public QObject {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        Module1 = Module1State{};
-        Module1.N = 1;  // the buttons play no part here
+        currentSession() = Session{};
+        session.sums.resize(1);  // the buttons play no part here
     }
 
     void cleanup() { closeAll(); }
@@ -496,7 +501,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
 
-        Module1.DecPt = QStringLiteral(",");
+        session.separators.dec = QStringLiteral(",");
         QPointer<PageWindow> second = open(code);
         const QStringList withComma = texts(second);
         QCOMPARE(withComma.size(), withPoint.size());
@@ -511,7 +516,7 @@ private slots:
         second->closePage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        Module1.DecPt = QStringLiteral(".");
+        session.separators.dec = QStringLiteral(".");
         QCOMPARE(texts(open(code)), withPoint);
     }
 
@@ -554,7 +559,7 @@ private slots:
     // only the "<" is underlined.
     void bannerOnBothPages()
     {
-        Module1.DecPt = QStringLiteral(".");
+        session.separators.dec = QStringLiteral(".");
         PageWindow *p101 = HelpWindow101::instance();
         PageWindow *p102 = HelpWindow102::instance();
         QVERIFY(QTest::qWaitForWindowExposed(p101));

@@ -7,7 +7,7 @@
 
 #include "CutOffInk.h"
 #include "help/HelpWindows.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 // Help pages 107 to 110, multiplying and dividing in standard form: every control as the
 // page's design has it, the decimal points that follow the student's separator, and the
@@ -384,9 +384,10 @@ PageWindow *existingPage(int page)
 // between groups: no number on these pages may be grouped.
 void useSeparators(const QString &decPt)
 {
-    Module1.DecPt = decPt;
-    Module1.TSep = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
-    Module1.TSepDec = Module1.TSep;
+    NumberEntry::Separators &s = currentSession().separators;
+    s.dec = decPt;
+    s.group = decPt == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+    s.groupDec = s.group;
 }
 
 void closeAll()
@@ -397,6 +398,11 @@ void closeAll()
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestStandardFormPages2 : public QObject {
     Q_OBJECT
 
@@ -404,7 +410,7 @@ private slots:
     void init()
     {
         closeAll();
-        Module1 = Module1State{};
+        currentSession() = Session{};
         useSeparators(QStringLiteral("."));
     }
     void cleanupTestCase() { closeAll(); }
@@ -670,7 +676,7 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(int, sums);
-        Module1.N = sums;
+        session.sums.resize(std::size_t(sums));
         PageWindow *w = openPage(page);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->shown("CButton"), true);
@@ -706,7 +712,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, sums);
         QFETCH(QString, decPt);
-        Module1.N = sums;
+        session.sums.resize(std::size_t(sums));
         useSeparators(decPt);
         PageWindow *w = openPage(page);
         QVERIFY(QTest::qWaitForWindowExposed(w));

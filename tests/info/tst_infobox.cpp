@@ -18,6 +18,11 @@ const QString kFormat = "FORMAT:\n"
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestInfoBox : public QObject {
     Q_OBJECT
 
@@ -227,10 +232,10 @@ private slots:
         QFETCH(QString, tsepDec);
         QFETCH(int, sums);
         QFETCH(QStringList, numbers);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
-        Module1.N = sums;
+        session.separators.dec = decPt;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsepDec;
+        session.sums.resize(std::size_t(sums));
         InfoBox *info = openByButton();
         QCOMPARE(TestInfoBox::numbers(info), numbers);
         QCOMPARE(info->label("StaticText2")->text(), kFormat);
@@ -260,9 +265,9 @@ private slots:
     // shows the same box, unchanged.
     void frozenWhileOpen()
     {
-        Module1.DecPt = ".";
+        session.separators.dec = ".";
         InfoBox *info = openByButton();
-        Module1.DecPt = ",";
+        session.separators.dec = ",";
         InfoBox::instance()->show();
         QCOMPARE(InfoBox::existing(), info);
         QCOMPARE(numbers(info), (QStringList{"1.234", "1.234", "2.05", "2.05"}));
@@ -272,7 +277,7 @@ private slots:
     // the separator of that moment.
     void returnClosesAndReopeningRebuilds()
     {
-        Module1.DecPt = ".";
+        session.separators.dec = ".";
         QPointer<InfoBox> first = openByButton();
         QVERIFY(first);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : first.data(), Qt::Key_Return);
@@ -280,7 +285,7 @@ private slots:
         settle();
         QVERIFY(!first);
 
-        Module1.DecPt = ",";
+        session.separators.dec = ",";
         InfoBox *second = openByButton();
         QVERIFY(second);
         QCOMPARE(numbers(second), (QStringList{"1,234", "1,234", "2,05", "2,05"}));

@@ -90,6 +90,11 @@ QFont designFont(const QString &def)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestMainHelp : public QObject {
     Q_OBJECT
 
@@ -139,12 +144,19 @@ class TestMainHelp : public QObject {
 
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static QStringList moduleState()
+    static QStringList sessionState()
     {
-        return {QString::number(Module1.N),     QString::number(Module1.w),     QString::number(Module1.Level),
-                QString::number(Module1.NQ),    QString::number(Module1.Score), QString::number(Module1.HelpUse),
-                QString::number(Module1.Nsig),  Module1.DecPt,                  Module1.TSep,
-                Module1.TSepDec,                QString::number(Module1.switch_)};
+        return {QString::number(session.sumNumber()),
+                QString::number(session.helpPage),
+                QString::number(session.mode),
+                QString::number(session.scoring.answersPerAward),
+                QString::number(session.scoring.right),
+                QString::number(session.scoring.helpUsed),
+                QString::number(session.figuresAsked),
+                session.separators.dec,
+                session.separators.group,
+                session.separators.groupDec,
+                QString::number(session.quitting)};
     }
 
 private slots:
@@ -369,9 +381,9 @@ private slots:
         QFETCH(bool, hidden);
         QFETCH(bool, on);
 
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        session.separators.dec = ".";
+        session.separators.group = " ";
+        session.separators.groupDec = " ";
         MainHelp *help = openByMenu();
         QVERIFY(help);
         QWidget *c = help->control(qPrintable(name));
@@ -598,9 +610,9 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, tsepDec);
         QFETCH(QStringList, texts);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepDec;
+        session.separators.dec = decPt;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsepDec;
         MainHelp *help = openByMenu();
         QCOMPARE(examples(help), texts);
         QCOMPARE(exponents(help), (QStringList{"5", "-1", "-3", "5"}));
@@ -620,9 +632,9 @@ private slots:
     // tab and the copy as at open.
     void frozenWhileOpenAndFreshWhenReopened()
     {
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        session.separators.dec = ".";
+        session.separators.group = " ";
+        session.separators.groupDec = " ";
         MainHelp *help = openByMenu();
         const QStringList atOpen = snapshot(help);
         const QStringList before = examples(help);
@@ -631,9 +643,9 @@ private slots:
         QVERIFY(help->control<RadioButton>("RadioButton2")->isChecked());
         chooseTab(help, Awards);
 
-        Module1.DecPt = ",";
-        Module1.TSep = ".";
-        Module1.TSepDec = "";
+        session.separators.dec = ",";
+        session.separators.group = ".";
+        session.separators.groupDec = "";
         QApplication::setActiveWindow(f.w);
         QVERIFY(QTest::qWaitForWindowActive(f.w));
         QCOMPARE(openByMenu(), help);
@@ -646,16 +658,16 @@ private slots:
         QVERIFY(help->close());  // the close box
         settle();
         QVERIFY(!old);
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        session.separators.dec = ".";
+        session.separators.group = " ";
+        session.separators.groupDec = " ";
         MainHelp *again = openByMenu();
         QCOMPARE(panel(again)->currentIndex(), int(Tutorial));
         QCOMPARE(snapshot(again), atOpen);
 
-        Module1.DecPt = ",";
-        Module1.TSep = ".";
-        Module1.TSepDec = "";
+        session.separators.dec = ",";
+        session.separators.group = ".";
+        session.separators.groupDec = "";
         f.click(again->button("PushButton1"));
         settle();
         QCOMPARE(examples(openByMenu()).mid(0, 4), (QStringList{"123.000", "12,30", "0,1230", "0,00123"}));
@@ -694,7 +706,7 @@ private slots:
         MainHelp *help = openByMenu();
         QVERIFY(QTest::qWaitForWindowActive(help));
         const QStringList exercise = snapshot(f.w);
-        const QStringList module = moduleState();
+        const QStringList module = sessionState();
         const QSet<QWidget *> windows = shownWindows();
 
         chooseTab(help, Tutorial);
@@ -710,7 +722,7 @@ private slots:
         QCOMPARE(MainHelp::existing(), help);
         QCOMPARE(snapshot(help), helpState);
         QCOMPARE(snapshot(f.w), exercise);
-        QCOMPARE(moduleState(), module);
+        QCOMPARE(sessionState(), module);
         QCOMPARE(shownWindows(), windows);
     }
 

@@ -39,6 +39,11 @@ const QStringList kToggled{"AnswerForm", "PopupMenu1", "StaticText16", "PopupMen
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestPracticeCopy : public QObject {
     Q_OBJECT
 
@@ -103,7 +108,7 @@ class TestPracticeCopy : public QObject {
     {
         const PracticeNote::State s{popup("PopupMenu2")->listIndex(), radio(1)->isChecked(), radio(2)->isChecked(),
                                     popup("PopupMenu3")->listIndex(), popup("PopupMenu5")->listIndex()};
-        return PracticeNote::items(s, Module1.DecPt, QFontMetricsF(noteFont()), 417);
+        return PracticeNote::items(s, session.separators.dec, QFontMetricsF(noteFont()), 417);
     }
 
 private slots:
@@ -317,7 +322,7 @@ private slots:
     // separator at every paint; the figures and answer-form choosers leave it as it was.
     void canvasShowsTheNote()
     {
-        Module1.DecPt = ".";
+        session.separators.dec = ".";
         QCOMPARE(noteNow(), noteOf(itemsNow()));
         QCOMPARE(itemsNow().at(1).text.left(20), QStringLiteral("In the default mode,"));
         act("own");
@@ -331,11 +336,11 @@ private slots:
         act("type1");
         const QImage point = noteNow();
         QCOMPARE(point, noteOf(itemsNow()));
-        Module1.DecPt = ",";
+        session.separators.dec = ",";
         const QImage comma = noteNow();
         QVERIFY(comma != point);
         QCOMPARE(comma, noteOf(itemsNow()));
-        Module1.DecPt = ".";
+        session.separators.dec = ".";
 
         // The note's one colour is #0000c8: the darkest ink is exactly it.
         int darkest = 255 * 3;

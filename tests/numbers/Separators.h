@@ -1,19 +1,19 @@
 #pragma once
-// Separator set-ups shared by the number tests: Module1's decimal and group separators,
+// Separator set-ups shared by the number tests: session's decimal and group separators,
 // set directly or from a data row, and texts written the other way round.
 
 #include <QString>
 #include <QTest>
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace Separators {
 
 inline void use(const QString &decPt, const QString &tsep, const QString &tsepDec)
 {
-    Module1.DecPt = decPt;
-    Module1.TSep = tsep;
-    Module1.TSepDec = tsepDec;
+    currentSession().separators.dec = decPt;
+    currentSession().separators.group = tsep;
+    currentSession().separators.groupDec = tsepDec;
 }
 
 // A full stop with commas between the groups of both parts, or a decimal comma with
@@ -36,7 +36,7 @@ inline void addColumns()
     QTest::addColumn<QString>("tsepDec");
 }
 
-// ...and the current row's separators, put in Module1.
+// ...and the current row's separators, put in currentSession().
 inline Set useRow()
 {
     QFETCH(QString, decPt);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "numbers/Marking.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -64,15 +64,15 @@ QString messageOf(int check)
 class TestAnswerChecks : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Module1State> m;
+    std::unique_ptr<Session> m;
 
 private slots:
     void init()
     {
-        m = std::make_unique<Module1State>();
-        m->DecPt = QStringLiteral(".");
-        m->TSep = QStringLiteral(",");
-        m->N = 1;
+        m = std::make_unique<Session>();
+        m->separators.dec = QStringLiteral(".");
+        m->separators.group = QStringLiteral(",");
+        m->startSum();
     }
 
     // answerForm: 0 either, 1 ordinary only, 2 standard only. topic: 0 Significant Figures,
@@ -195,7 +195,7 @@ private slots:
         QFETCH(int, warn);
         QFETCH(int, topic);
         QFETCH(int, check);
-        m->Warn = warn;
+        m->answerFormWarnings = warn;
         Marking::AnswerSetting setting;
         setting.answerForm = answerForm;
         setting.standardFormTopic = topic != 0;
@@ -274,19 +274,20 @@ private slots:
             seen << c.check;
         }
         QCOMPARE(seen, (QList<int>{5, 2, 1, 3, 4, 4}));
-        QCOMPARE(m->Warn, 2);
+        QCOMPARE(m->answerFormWarnings, 2);
     }
 
     void recordsSignCountsOfTheSum()
     {
-        m->N = 7;
+        m->sums.resize(7);
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, QStringLiteral("5x10^3^2"), {});
         Marking::recordExamination(*m, c);
-        QCOMPARE(m->z3[7], 2);
-        QCOMPARE(m->z4[7], 1);
-        QCOMPARE(m->Y1, QStringLiteral("5x10^3^2"));
-        QCOMPARE(m->Y2, m->Y1);
-        QCOMPARE(m->Warn, 0);
+        QCOMPARE(m->sum(7).typedCarets, 2);
+        QCOMPARE(m->sum(7).typedTimesSigns, 1);
+        QCOMPARE(m->sum(6).typedCarets, 0);
+        QCOMPARE(c.y1, QStringLiteral("5x10^3^2"));
+        QCOMPARE(c.y2, c.y1);
+        QCOMPARE(m->answerFormWarnings, 0);
     }
 
     // A comma as decimal separator and a full stop between groups.
@@ -308,8 +309,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, check);
-        m->DecPt = QStringLiteral(",");
-        m->TSep = QStringLiteral(".");
+        m->separators.dec = QStringLiteral(",");
+        m->separators.group = QStringLiteral(".");
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
         QTEST(c.y1, "y1");
         QCOMPARE(c.check, check);

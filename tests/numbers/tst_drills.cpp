@@ -6,8 +6,9 @@
 #include "FixedDraws.h"
 #include "Separators.h"
 #include "numbers/Drills.h"
-#include "numbers/Module1.h"
+#include "numbers/NumberText.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 #include "numbers/SumGenerators.h"
 
 using Drills::Kind;
@@ -62,13 +63,18 @@ int digitsOf(const QString &text, const QString &dec)
 
 // The drills' logic: draws with fixed random numbers, the answer field's key filter and
 // text change, and the marking of answers.
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestDrills : public QObject {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        Module1 = Module1State{};
+        currentSession() = Session{};
         Separators::use(QStringLiteral("."), QStringLiteral(" "), QStringLiteral(" "));
     }
 
@@ -115,10 +121,10 @@ private slots:
         QFETCH(QList<double>, rnd);
         QFETCH(QString, text);
         QFETCH(int, figures);
-        Module1.DecPt = decPt;
+        session.separators.dec = decPt;
         RndQueue draws(rnd);
         Drills::Question q;
-        DRAW(q = Drills::drawOnce(Kind::Counting, Module1.DecPt));
+        DRAW(q = Drills::drawOnce(Kind::Counting, session.separators.dec));
         QCOMPARE(q.text, text);
         QCOMPARE(q.figures, figures);
         QCOMPARE(draws.left(), 0);
@@ -131,7 +137,7 @@ private slots:
         QTest::addColumn<QList<double>>("rnd");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("figures");
-        QTest::addColumn<QString>("expected");  // FindAnswer, blanks between groups
+        QTest::addColumn<QString>("expected");  // roundToFigures, blanks between groups
 
         // Whole numbers: range (0.9: up to a million), value, figures.
         QTest::newRow("58 asked 3 is asked 1") << Kind::Whole << "." << QList<double>{0.9, 57e-6, 0.5} << "58" << 1
@@ -195,15 +201,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, figures);
         QFETCH(QString, expected);
-        Module1.DecPt = decPt;
+        session.separators.dec = decPt;
         RndQueue draws(rnd);
         Drills::Question q;
-        DRAW(q = Drills::drawOnce(kind, Module1.DecPt));
+        DRAW(q = Drills::drawOnce(kind, session.separators.dec));
         QCOMPARE(q.text, text);
         QCOMPARE(q.figures, figures);
         QCOMPARE(draws.left(), 0);
-        Module1.Sig = q.figures;
-        QCOMPARE(Module1.FindAnswer(q.text), expected);
+        QCOMPARE(roundToFigures(q.text, q.figures, session.separators), expected);
     }
 
     // A text posed before on the visit is drawn again; the first new one stands.
@@ -214,14 +219,14 @@ private slots:
         posed[2] = QStringLiteral("58");
         RndQueue draws({0.9, 357e-6, 0.5, 0.9, 57e-6, 0.5, 0.9, 6e-6, 0.3});
         Drills::Question q;
-        DRAW(q = Drills::draw(Kind::Whole, posed, 3, Module1.DecPt));
+        DRAW(q = Drills::draw(Kind::Whole, posed, 3, session.separators.dec));
         QCOMPARE(q.text, QStringLiteral("7"));
         QCOMPARE(draws.left(), 0);
 
         // Only the questions before this one count: "5.2" and "5.20" differ.
         posed[1] = QStringLiteral("5.2");
         RndQueue counting({0.9, 0.519, 0.5, 0.0, 0.1});
-        DRAW(q = Drills::draw(Kind::Counting, posed, 2, Module1.DecPt));
+        DRAW(q = Drills::draw(Kind::Counting, posed, 2, session.separators.dec));
         QCOMPARE(q.text, QStringLiteral("5.20"));
     }
 
@@ -247,9 +252,9 @@ private slots:
             return 0.5;
         });
         Drills::Posed posed{};
-        posed[1] = Drills::drawOnce(kind, Module1.DecPt).text;
+        posed[1] = Drills::drawOnce(kind, session.separators.dec).text;
         calls = 0;
-        const Drills::Question q = Drills::draw(kind, posed, 2, Module1.DecPt);
+        const Drills::Question q = Drills::draw(kind, posed, 2, session.separators.dec);
         QCOMPARE(q.text, posed[1]);
         QCOMPARE(calls, kMaxRedraws * drawsPerQuestion);
     }
@@ -273,14 +278,14 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(QString, decPt);
-        Module1.DecPt = decPt;
+        session.separators.dec = decPt;
         for (quint32 seed = 1; seed <= 10; ++seed) {
             QRandomGenerator random(seed);
             Platform::setRndSource([&random] { return random.generateDouble(); });
             Drills::Posed posed{};
             QSet<QString> seen;
             for (int i = 1; i <= Drills::kQuestions; ++i) {
-                const Drills::Question q = Drills::draw(kind, posed, i, Module1.DecPt);
+                const Drills::Question q = Drills::draw(kind, posed, i, session.separators.dec);
                 posed[i] = q.text;
                 seen.insert(q.text);
                 const QString where = QStringLiteral("seed %1, question %2: %3").arg(seed).arg(i).arg(q.text);
@@ -556,7 +561,7 @@ private slots:
         Separators::use(decPt, tsep, tsepDec);
         RndQueue praise(verdict == Verdict::Right ? QList<double>{0.0} : QList<double>{});
         Drills::Marking m;
-        DRAW(m = Drills::markRounding(kind, answer, question, figures, triesBefore, Module1));
+        DRAW(m = Drills::markRounding(kind, answer, question, figures, triesBefore, session.separators));
         QCOMPARE(m.verdict, verdict);
         QCOMPARE(m.tries, verdict == Verdict::Empty ? triesBefore : triesBefore + 1);
         QCOMPARE(m.message, message);
@@ -571,21 +576,27 @@ private slots:
         const int colours[] = {Drills::kMessageColour, Drills::kRed, Drills::kMessageColour};
         for (int before = 0; before < 3; ++before) {
             const Drills::Marking m =
-                Drills::markRounding(Kind::Whole, QStringLiteral("1"), QStringLiteral("42359"), 3, before, Module1);
+                Drills::markRounding(Kind::Whole, QStringLiteral("1"), QStringLiteral("42359"), 3, before,
+                                     session.separators);
             QCOMPARE(m.colour, colours[before]);
         }
     }
 
-    // The question is marked against its own figures, whatever another drill last left in
-    // Module1.Sig.
+    // The question is marked against the figures it was posed with, whatever another drill
+    // asked last: 32 is 32.168 to 2 figures, not to 3 or 5, as the third wrong try shows.
     void marksAgainstItsOwnFigures()
     {
-        Module1.Sig = 5;
         RndQueue praise({0.0});
         Drills::Marking m;
-        DRAW(m = Drills::markRounding(Kind::Decimals, QStringLiteral("32"), QStringLiteral("32.168"), 2, 0, Module1));
+        DRAW(m = Drills::markRounding(Kind::Decimals, QStringLiteral("32"), QStringLiteral("32.168"), 2, 0,
+                                      session.separators));
         QCOMPARE(m.verdict, Verdict::Right);
-        QCOMPARE(Module1.Sig, 2);
+        for (const auto &[figures, expected] : {std::pair{3, "32.2"}, std::pair{5, "32.168"}}) {
+            m = Drills::markRounding(Kind::Decimals, QStringLiteral("32"), QStringLiteral("32.168"), figures, 2,
+                                     session.separators);
+            QCOMPARE(m.verdict, Verdict::Settled);
+            QCOMPARE(m.message, QStringLiteral("Wrong. It's %1.").arg(QLatin1String(expected)));
+        }
     }
 
     // A 30-digit answer is regrouped to 39 characters and kept whole.
@@ -593,7 +604,7 @@ private slots:
     {
         const QString typed = QStringLiteral("123456789012345678901234567890");
         const Drills::Marking m =
-            Drills::markRounding(Kind::Whole, typed, QStringLiteral("42359"), 3, 2, Module1);
+            Drills::markRounding(Kind::Whole, typed, QStringLiteral("42359"), 3, 2, session.separators);
         QCOMPARE(m.verdict, Verdict::Settled);
         QCOMPARE(m.fieldText, QStringLiteral("123 456 789 012 345 678 901 234 567 890"));
         QCOMPARE(m.fieldText.size(), 39);

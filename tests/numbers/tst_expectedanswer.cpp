@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "numbers/Marking.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -85,19 +85,19 @@ Exact exactRounding(const QString &number, int figures)
 class TestExpectedAnswer : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Module1State> m;
+    std::unique_ptr<Session> m;
 
     void separators(const char *dec, const char *thousands, const char *decimals)
     {
-        m->DecPt = QString::fromUtf8(dec);
-        m->TSep = QString::fromUtf8(thousands);
-        m->TSepDec = QString::fromUtf8(decimals);
+        m->separators.dec = QString::fromUtf8(dec);
+        m->separators.group = QString::fromUtf8(thousands);
+        m->separators.groupDec = QString::fromUtf8(decimals);
     }
 
 private slots:
     void init()
     {
-        m = std::make_unique<Module1State>();
+        m = std::make_unique<Session>();
         separators(".", ",", "");
     }
 
@@ -109,8 +109,8 @@ private slots:
         QTest::addColumn<QString>("ordinary");
         QTest::addColumn<QString>("mantissa");
         QTest::addColumn<QString>("exponent");
-        QTest::addColumn<QString>("an1");
-        QTest::addColumn<QString>("ans2");
+        QTest::addColumn<QString>("ordinaryPlain");
+        QTest::addColumn<QString>("standardPlain");
         auto row = [](const char *name, const char *n, int f, const char *o, const char *ma, const char *e,
                       const char *a1, const char *a2) {
             QTest::newRow(name) << QString::fromUtf8(n) << f << QString::fromUtf8(o) << QString::fromUtf8(ma)
@@ -159,17 +159,18 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(int, figures);
-        // As the chooser prepares it: no sign in N0, the sign in Nv.
+        // As the chooser prepares it: no sign in the plain number, the sign in its value.
         const bool negative = number.startsWith(QLatin1Char('-'));
-        m->N0 = negative ? number.mid(1) : number;
-        m->Nv = number.toDouble();
-        m->Nsig = figures;
-        Marking::workOutExpectedAnswer(*m);
-        QTEST(m->N3, "ordinary");
-        QTEST(m->N4, "mantissa");
-        QTEST(m->N5, "exponent");
-        QTEST(m->An1, "an1");
-        QTEST(m->Ans2, "ans2");
+        m->mode = ModeOwnNumbers;
+        m->number.plain = negative ? number.mid(1) : number;
+        m->number.value = number.toDouble();
+        m->figuresAsked = figures;
+        const Marking::ExpectedAnswer e = Marking::expectedAnswerOfSum(*m);
+        QTEST(e.ordinary, "ordinary");
+        QTEST(e.mantissa, "mantissa");
+        QTEST(e.exponent, "exponent");
+        QTEST(e.ordinaryPlain, "ordinaryPlain");
+        QTEST(e.standardPlain, "standardPlain");
     }
 
     void userSeparators_data()
@@ -181,8 +182,8 @@ private slots:
         QTest::addColumn<int>("figures");
         QTest::addColumn<QString>("ordinary");
         QTest::addColumn<QString>("mantissa");
-        QTest::addColumn<QString>("an1");
-        QTest::addColumn<QString>("ans2");
+        QTest::addColumn<QString>("ordinaryPlain");
+        QTest::addColumn<QString>("standardPlain");
         QTest::newRow("space between decimals") << "." << " " << " " << "0.000123456" << 5 << "0.000 123 46"
                                                 << "1.234 6" << "0.00012346" << "1.2346x10^-4";
         QTest::newRow("comma as decimal separator") << "," << "." << "" << "1234,5" << 5 << "1.234,5" << "1,2345"
@@ -201,14 +202,14 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(QString, number);
         QFETCH(int, figures);
-        m->DecPt = dec;
-        m->TSep = thousands;
-        m->TSepDec = decimals;
-        const Marking::ExpectedAnswer e = Marking::expectedAnswer(*m, number, false, figures);
+        m->separators.dec = dec;
+        m->separators.group = thousands;
+        m->separators.groupDec = decimals;
+        const Marking::ExpectedAnswer e = Marking::expectedAnswer(m->separators, number, false, figures);
         QTEST(e.ordinary, "ordinary");
         QTEST(e.mantissa, "mantissa");
-        QTEST(e.ordinaryPlain, "an1");
-        QTEST(e.standardPlain, "ans2");
+        QTEST(e.ordinaryPlain, "ordinaryPlain");
+        QTEST(e.standardPlain, "standardPlain");
     }
 
     // Every shape of number a student can key in: up to 30 digits, the point anywhere,
@@ -250,7 +251,7 @@ private slots:
             }
             }
             const Exact want = exactRounding(number, figures);
-            const Marking::ExpectedAnswer got = Marking::expectedAnswer(*m, number, false, figures);
+            const Marking::ExpectedAnswer got = Marking::expectedAnswer(m->separators, number, false, figures);
             if (got.ordinary != want.ordinary || got.mantissa != want.mantissa || got.exponent != want.exponent)
                 QFAIL(qPrintable(QStringLiteral("%1 to %2 figures: got %3 / %4 x10^%5, want %6 / %7 x10^%8")
                                      .arg(number)
@@ -266,7 +267,7 @@ private slots:
     {
         for (int figures = 1; figures <= 12; ++figures) {
             const Marking::ExpectedAnswer e =
-                Marking::expectedAnswer(*m, QStringLiteral("9.99999999999999"), false, figures);
+                Marking::expectedAnswer(m->separators, QStringLiteral("9.99999999999999"), false, figures);
             QCOMPARE(e.exponent, QStringLiteral("1"));
             QCOMPARE(QString(e.mantissa).remove(QLatin1Char('.')).size(), figures);
             const QString expectedOrdinary =

@@ -1,7 +1,8 @@
 #include <QtTest>
 
 #include "Separators.h"
-#include "numbers/Module1.h"
+#include "numbers/Grouping.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -41,10 +42,15 @@ const Row kRows[] = {
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestGrouping : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Module1 = Module1State{}; }
+    void init() { currentSession() = Session{}; }
 
     void grouping_data()
     {
@@ -84,7 +90,7 @@ private slots:
         const Separators::Set sep = Separators::useRow();
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        const QString grouped = Module1.GapsBetweenDigits(input);
+        const QString grouped = groupDigits(input, session.separators);
         QCOMPARE(grouped, expected);
 
         // Only separators are added: removing them gives the input back.
@@ -99,22 +105,22 @@ private slots:
 
     void thirtyDigitsMakeTenGroups()
     {
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        const QString grouped = Module1.GapsBetweenDigits(QStringLiteral("999999999999999999999999999999"));
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        const QString grouped = groupDigits(QStringLiteral("999999999999999999999999999999"), session.separators);
         QCOMPARE(grouped.split(QLatin1Char(',')).size(), 10);
         QCOMPARE(grouped.size(), 39);
     }
 
     void readsSeparatorsAtEachCall()
     {
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        QCOMPARE(Module1.GapsBetweenDigits(QStringLiteral("1234")), QStringLiteral("1,234"));
-        Module1.TSep = QStringLiteral(" ");
-        QCOMPARE(Module1.GapsBetweenDigits(QStringLiteral("1234")), QStringLiteral("1 234"));
-        Module1.TSep.clear();
-        QCOMPARE(Module1.GapsBetweenDigits(QStringLiteral("1234")), QStringLiteral("1234"));
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        QCOMPARE(groupDigits(QStringLiteral("1234"), session.separators), QStringLiteral("1,234"));
+        session.separators.group = QStringLiteral(" ");
+        QCOMPARE(groupDigits(QStringLiteral("1234"), session.separators), QStringLiteral("1 234"));
+        session.separators.group.clear();
+        QCOMPARE(groupDigits(QStringLiteral("1234"), session.separators), QStringLiteral("1234"));
     }
 };
 

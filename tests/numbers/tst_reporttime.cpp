@@ -3,14 +3,19 @@
 
 #include <QtTest>
 
-#include "numbers/Module1.h"
 #include "numbers/Report.h"
+#include "numbers/Session.h"
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
 
 class TestReportTime : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Module1 = Module1State{}; }
+    void cleanup() { currentSession() = Session{}; }
 
     void times_data()
     {
@@ -56,12 +61,12 @@ private slots:
         QFETCH(int, aveMin);
         QFETCH(double, aveSec);
         QFETCH(QString, line);
-        Module1.DecPt = decPt;
+        session.separators.dec = decPt;
         const Report::Times t = Report::times(totalSec, sums);
         QCOMPARE(t.aveMin, aveMin);
         QCOMPARE(t.aveSec, aveSec);
         QVERIFY(t.total.endsWith(QStringLiteral(". ")));
-        QCOMPARE(Report::timeLine(t, Module1.DecPt), line);
+        QCOMPARE(Report::timeLine(t, session.separators.dec), line);
     }
 
     void numberLines_data()
@@ -88,9 +93,9 @@ private slots:
         QFETCH(QString, decPt);
         QFETCH(QString, scoreLine);
         QFETCH(QString, resultLine);
-        Module1.DecPt = decPt;
-        QCOMPARE(Report::scoreLine(score1, Module1.DecPt), scoreLine);
-        QCOMPARE(Report::resultLine(12, 9, score1, Module1.DecPt), resultLine);
+        session.separators.dec = decPt;
+        QCOMPARE(Report::scoreLine(score1, session.separators.dec), scoreLine);
+        QCOMPARE(Report::resultLine(12, 9, score1, session.separators.dec), resultLine);
     }
 
     void headerLines()

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "numbers/Marking.h"
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -29,27 +29,27 @@ char letterOf(Marking::Picture p)
 class TestScoring : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Module1State> m;
+    std::unique_ptr<Session> m;
     QString wells;  // what the six award wells show; "." is a well never touched
 
     // One marked sum: R right, W wrong, H right after help, h wrong after help.
     Marking::ScoreBoard answer(QChar kind)
     {
-        m->N += 1;
-        m->HelpUse = kind == QLatin1Char('H') || kind == QLatin1Char('h') ? 1 : 0;
+        m->startSum();
+        m->scoring.helpUsed = kind == QLatin1Char('H') || kind == QLatin1Char('h');
         Marking::WellChange change;
         if (kind == QLatin1Char('R') || kind == QLatin1Char('H')) {
             Marking::helpMark(*m);
-            change = Marking::rightAnswerStep(*m);
+            change = Marking::rightAnswerStep(m->scoring);
         } else {
-            change = Marking::wrongAnswerStep(*m);
+            change = Marking::wrongAnswerStep(m->scoring);
         }
         if (change.well != 0) {
             if (change.well < 1 || change.well > 6)
                 qFatal("well %d", change.well);
             wells[change.well - 1] = QLatin1Char(letterOf(change.picture));
         }
-        return Marking::scoreboard(*m);
+        return Marking::scoreboard(m->scoring, m->sumNumber());
     }
 
     // "19R 5W 1H": counts and kinds of answers, in order.
@@ -70,10 +70,10 @@ class TestScoring : public QObject {
 private slots:
     void init()
     {
-        m = std::make_unique<Module1State>();
-        m->DecPt = QStringLiteral(".");
-        m->Tik = QStringLiteral("√");
-        m->Cros = QStringLiteral("X");
+        m = std::make_unique<Session>();
+        m->separators.dec = QStringLiteral(".");
+        m->tick = QStringLiteral("√");
+        m->cross = QStringLiteral("X");
         wells = QStringLiteral("......");
     }
 
@@ -115,8 +115,8 @@ private slots:
         row("award over the first bomb", 15, "15W 15R", "150", false, 50, 1, 0, "S.....");
         row("two bombs", 15, "30W", "0", true, 0, 0, 2, "BB....");
         row("seven bombs without awards", 15, "175W", "0", true, 0, 0, 6, "BBBBBB");
-        // Two awards held, Score2 at 25: the bomb lowers the step to 20, so the award
-        // comes at Score2 40, not at 30.
+        // Two awards held and 25 right answers towards the next: the bomb lowers the step to
+        // 20, so the award comes at 40 of them, not at 30.
         row("bomb lowers the award step, not yet", 20, "40R 25R 20W 14R", "790", false, 79.8, 1, 1, "SB....");
         row("bomb lowers the award step", 20, "40R 25R 20W 15R", "800", false, 80, 2, 0, "SS....");
     }
@@ -125,27 +125,27 @@ private slots:
     {
         QFETCH(int, nq);
         QFETCH(QString, sequence);
-        m->NQ = nq;
+        m->scoring.answersPerAward = nq;
         const Marking::ScoreBoard board = play(sequence);
         QTEST(board.text, "score");
         QTEST(board.red, "red");
-        QTEST(m->Score1, "percent");
-        QTEST(m->NAwards, "awards");
-        QTEST(m->NBombs, "bombs");
+        QTEST(m->scoring.outOf100, "percent");
+        QTEST(m->scoring.awards, "awards");
+        QTEST(m->scoring.bombs, "bombs");
         QTEST(wells, "wellsShown");
-        QVERIFY(m->NAwards + m->NBombs <= 6);
+        QVERIFY(m->scoring.awards + m->scoring.bombs <= 6);
     }
 
     void helpMarksTheSum()
     {
-        m->NQ = 15;
-        play(QStringLiteral("R H h R"));
-        QCOMPARE(m->Indicator[1], QString());
-        QCOMPARE(m->Indicator[2], QStringLiteral("H"));
-        QCOMPARE(m->Indicator[3], QString());
-        QCOMPARE(m->HelpMarks, 2);
-        QCOMPARE(m->SBoard, 28);
-        QCOMPARE(m->Score, 3);
+        m->scoring.answersPerAward = 15;
+        const Marking::ScoreBoard board = play(QStringLiteral("R H h R"));
+        QCOMPARE(m->sum(1).helpMark, QString());
+        QCOMPARE(m->sum(2).helpMark, QStringLiteral("H"));
+        QCOMPARE(m->sum(3).helpMark, QString());
+        QCOMPARE(m->scoring.helpMarks, 2);
+        QCOMPARE(board.text, QStringLiteral("28"));
+        QCOMPARE(m->scoring.right, 3);
     }
 
     void completion_data()
@@ -213,18 +213,20 @@ private slots:
         QFETCH(double, draw);
         QFETCH(bool, right);
         Platform::setRndSource([draw] { return draw; });
-        m->N = 1;
-        m->NQ = 20;
-        m->Level = 1;
-        m->An1 = QStringLiteral("120");
-        m->Ans2 = QStringLiteral("1.20x10^2");
-        m->Y2 = y2;
-        const Marking::Verdict v = Marking::markAnswer(*m, {});
+        m->startSum();
+        m->scoring.answersPerAward = 20;
+        m->mode = ModeProgramNumbers;
+        Marking::ExpectedAnswer expected;
+        expected.ordinaryPlain = QStringLiteral("120");
+        expected.standardPlain = QStringLiteral("1.20x10^2");
+        QCOMPARE(Marking::markedModeLabel(*m), QString());
+        const Marking::Verdict v = Marking::markAnswer(*m, y2, expected, {});
         QCOMPARE(v.right, right);
-        QCOMPARE(m->RorW, right ? QStringLiteral("correct.") : QStringLiteral("wrong  X."));
-        QCOMPARE(m->r2[1], right ? m->Tik : m->Cros);
-        QTEST(m->RW, "feedback");
-        QCOMPARE(m->L, QStringLiteral("Sums provided by Tallimo"));
+        QCOMPARE(m->scoring.right, right ? 1 : 0);
+        QCOMPARE(m->scoring.wrongTowardsBomb, right ? 0 : 1);
+        QCOMPARE(m->sum(1).mark, right ? m->tick : m->cross);
+        QTEST(v.feedback, "feedback");
+        QCOMPARE(Marking::markedModeLabel(*m), QStringLiteral("Sums provided by Tallimo"));
         QCOMPARE(v.board.text, right ? QStringLiteral("10") : QStringLiteral("0"));
     }
 
@@ -235,12 +237,13 @@ private slots:
             const double hi = (r + 1) / 6.0 - 1e-9;
             for (double draw : {lo, hi}) {
                 Platform::setRndSource([draw] { return draw; });
-                m->Y2 = QStringLiteral("1");
-                m->An1 = QStringLiteral("1");
-                m->N = 1;
-                m->NQ = 15;
-                Marking::markAnswer(*m, {});
-                QCOMPARE(m->R, r + 1);
+                if (m->sums.empty())
+                    m->startSum();
+                m->scoring.answersPerAward = 15;
+                Marking::ExpectedAnswer expected;
+                expected.ordinaryPlain = QStringLiteral("1");
+                const Marking::Verdict v = Marking::markAnswer(*m, QStringLiteral("1"), expected, {});
+                QCOMPARE(v.feedback, Marking::feedbackLine(true, r + 1));
             }
         }
     }
@@ -281,10 +284,10 @@ private slots:
     void displayForm()
     {
         QFETCH(QString, y1);
-        m->TSep = QStringLiteral(",");
+        m->separators.group = QStringLiteral(",");
         const int z3 = int(y1.count(QLatin1Char('^')));
         const int z4 = int(y1.count(QLatin1Char('x')));
-        const Marking::AnswerDisplay d = Marking::displayForm(*m, y1, z3, z4);
+        const Marking::AnswerDisplay d = Marking::displayForm(m->separators, y1, z3, z4);
         QTEST(d.y1a, "y1a");
         QTEST(d.y1p, "y1p");
         QTEST(d.fieldText, "field");
@@ -293,7 +296,7 @@ private slots:
 
     void displayWithoutGrouping()
     {
-        const Marking::AnswerDisplay d = Marking::displayForm(*m, QStringLiteral("12345"), 0, 0);
+        const Marking::AnswerDisplay d = Marking::displayForm(m->separators, QStringLiteral("12345"), 0, 0);
         QCOMPARE(d.y1a, QStringLiteral("12345"));
     }
 
@@ -302,27 +305,27 @@ private slots:
     {
         qint64 ticks = 600 * 60;
         Platform::setTickSource([&ticks] { return ticks; });
-        m->N = 2;
-        m->s1 = 75;  // what the timer last showed for sum 1
-        m->s = 600;  // sum 2 started at second 600
+        m->sums.resize(2);
+        m->clock.lastSeconds = 75;  // what the timer last showed for sum 1
+        m->clock.startSecond = 600;  // sum 2 started at second 600
         ticks += 30;  // half a second later, before the timer's first tick
-        m->Nsig = 1;
-        Marking::recordMarkedSum(*m, Marking::displayForm(*m, QStringLiteral("5"), 0, 0));
-        QCOMPARE(m->s1, 0);
-        QCOMPARE(m->TotalSec, 0.0);
-        QCOMPARE(m->Sf[2], QStringLiteral(" significant figure."));
-        QCOMPARE(m->NsigP[2], QStringLiteral("1"));
+        m->figuresAsked = 1;
+        Marking::recordMarkedSum(*m, Marking::displayForm(m->separators, QStringLiteral("5"), 0, 0), {});
+        QCOMPARE(m->clock.lastSeconds, 0);
+        QCOMPARE(m->clock.totalSeconds, 0.0);
+        QCOMPARE(m->sum(2).figuresWords, QStringLiteral(" significant figure."));
+        QCOMPARE(m->sum(2).figuresText, QStringLiteral("1"));
 
-        m->N = 3;
-        m->s = 700;
+        m->startSum();
+        m->clock.startSecond = 700;
         ticks = 700 * 60 + 12 * 60 + 59;  // 12.98 seconds in
-        m->Nsig = 3;
-        Marking::recordMarkedSum(*m, Marking::displayForm(*m, QStringLiteral("5x10^2"), 1, 1));
-        QCOMPARE(m->s1, 12);
-        QCOMPARE(m->TotalSec, 12.0);
-        QCOMPARE(m->Sf[3], QStringLiteral(" significant figures."));
-        QCOMPARE(m->Y1A[3], QStringLiteral("5 x 10"));
-        QCOMPARE(m->Y1P[3], QStringLiteral("2"));
+        m->figuresAsked = 3;
+        Marking::recordMarkedSum(*m, Marking::displayForm(m->separators, QStringLiteral("5x10^2"), 1, 1), {});
+        QCOMPARE(m->clock.lastSeconds, 12);
+        QCOMPARE(m->clock.totalSeconds, 12.0);
+        QCOMPARE(m->sum(3).figuresWords, QStringLiteral(" significant figures."));
+        QCOMPARE(m->sum(3).typedHead, QStringLiteral("5 x 10"));
+        QCOMPARE(m->sum(3).typedPower, QStringLiteral("2"));
         Platform::setTickSource({});
     }
 };

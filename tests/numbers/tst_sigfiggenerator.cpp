@@ -2,29 +2,34 @@
 
 #include "FixedDraws.h"
 #include "Separators.h"
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 #include "numbers/SumGenerators.h"
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
 
 class TestSigFigGenerator : public QObject {
     Q_OBJECT
 private slots:
     void init()
     {
-        Module1 = Module1State{};
+        currentSession() = Session{};
         Separators::useGrouped(QStringLiteral("."));
-        Module1.Level = ModeProgramNumbers;
-        Module1.N = 1;
+        session.mode = ModeProgramNumbers;
+        session.startSum();
     }
 
     void draws_data()
     {
         QTest::addColumn<QString>("decPt");
         QTest::addColumn<QList<double>>("rnd");  // range, value, coin[, power of ten], figures
-        QTest::addColumn<double>("qo1");
-        QTest::addColumn<QString>("q");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("numberPlain");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("helpPage");
         QTest::addColumn<int>("figures");
         QTest::addColumn<QString>("instruction");
 
@@ -81,47 +86,48 @@ private slots:
     {
         QFETCH(QString, decPt);
         QFETCH(QList<double>, rnd);
-        QFETCH(double, qo1);
-        QFETCH(QString, q);
+        QFETCH(double, value);
+        QFETCH(QString, numberPlain);
         QFETCH(QString, shown);
-        QFETCH(int, w);
+        QFETCH(int, helpPage);
         QFETCH(int, figures);
         QFETCH(QString, instruction);
         Separators::useGrouped(decPt);
 
         RndQueue queue(rnd);
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(Module1));
+        DRAW(drawn = DrawProgramNumber(session));
         QCOMPARE(queue.left(), 0);
 
-        QCOMPARE(Module1.Qo1, qo1);
-        QCOMPARE(Module1.Q[1], q);
-        QCOMPARE(Module1.w, w);
+        QCOMPARE(drawn.value, value);
+        QCOMPARE(session.sum(1).numberPlain, numberPlain);
+        QCOMPARE(session.helpPage, helpPage);
         QCOMPARE(drawn.shown, shown);
         QCOMPARE(drawn.figures, figures);
         QCOMPARE(drawn.instruction, instruction);
         // What the window records only after showing the number.
-        QVERIFY(Module1.Question[1].isEmpty());
-        QCOMPARE(Module1.Nsig, 0);
+        QVERIFY(session.sum(1).numberShown.isEmpty());
+        QCOMPARE(session.figuresAsked, 0);
     }
 
-    // The number field's change handler zeroes Nsig; recording afterwards puts p back.
+    // The number field's change handler zeroes the figures asked; recording afterwards puts
+    // the drawn figures back.
     void recordAfterShowing()
     {
         RndQueue queue({6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(Module1));
-        Module1.Nsig = 0;
-        RecordProgramNumber(Module1, drawn, drawn.shown);
-        QCOMPARE(Module1.Question[1], QStringLiteral("12.345"));
-        QCOMPARE(Module1.Nsig, 5);
+        DRAW(drawn = DrawProgramNumber(session));
+        session.figuresAsked = 0;
+        RecordProgramNumber(session, drawn, drawn.shown);
+        QCOMPARE(session.sum(1).numberShown, QStringLiteral("12.345"));
+        QCOMPARE(session.figuresAsked, 5);
     }
 
     void repeatIsDrawnAgain_data()
     {
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QList<double>>("rnd");
-        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("numberPlain");
 
         const QList<double> d12345{6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9};
         const QList<double> d1200{0.99, 0.001199, 0.1, 0.75};
@@ -138,53 +144,61 @@ private slots:
     {
         QFETCH(QStringList, earlier);
         QFETCH(QList<double>, rnd);
-        QFETCH(QString, q);
+        QFETCH(QString, numberPlain);
+        session.sums.resize(std::size_t(earlier.size()) + 1);
         for (int i = 0; i < earlier.size(); ++i)
-            Module1.Q[i + 1] = earlier.at(i);
-        Module1.N = int(earlier.size()) + 1;
+            session.sum(i + 1).numberPlain = earlier.at(i);
 
         RndQueue queue(rnd);
-        DRAW(DrawProgramNumber(Module1));
+        DRAW(DrawProgramNumber(session));
         QCOMPARE(queue.left(), 0);
-        QCOMPARE(Module1.Q[Module1.N], q);
+        QCOMPARE(session.currentSum()->numberPlain, numberPlain);
         for (int i = 0; i < earlier.size(); ++i)
-            QCOMPARE(Module1.Q[i + 1], earlier.at(i));
+            QCOMPARE(session.sum(i + 1).numberPlain, earlier.at(i));
     }
 
     // Every draw repeating an earlier sum must not hang the window.
     void endlessRepeatsAreBounded()
     {
-        Module1.Q[1] = QStringLiteral("1200");
-        Module1.N = 2;
+        session.sums.resize(2);
+        session.sum(1).numberPlain = QStringLiteral("1200");
         const QList<double> d1200{0.99, 0.001199, 0.1, 0.75};
         int calls = 0;
         Platform::setRndSource([&] { return d1200.at(calls++ % d1200.size()); });
-        const ProgramNumber drawn = DrawProgramNumber(Module1);
+        const ProgramNumber drawn = DrawProgramNumber(session);
         Platform::setRndSource({});
         QCOMPARE(calls, kMaxRedraws * 4);
-        QCOMPARE(Module1.Q[2], QStringLiteral("1200"));
+        QCOMPARE(session.sum(2).numberPlain, QStringLiteral("1200"));
         QCOMPARE(drawn.figures, 1);
     }
 
-    void sumNumberOutsideTheArrays_data()
+    void nothingBeforeTheFirstSum()
     {
-        QTest::addColumn<int>("n");
-        QTest::newRow("0") << 0;
-        QTest::newRow("301") << 301;
-    }
-
-    void sumNumberOutsideTheArrays()
-    {
-        QFETCH(int, n);
-        Module1.N = n;
+        session.sums.clear();
         RndQueue queue({});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(Module1));
-        RecordProgramNumber(Module1, drawn, QStringLiteral("5"));
+        DRAW(drawn = DrawProgramNumber(session));
+        RecordProgramNumber(session, drawn, QStringLiteral("5"));
         QVERIFY(drawn.shown.isEmpty());
-        QCOMPARE(Module1.Nsig, 0);
-        QVERIFY(Module1.Q[0].isEmpty());
-        QVERIFY(Module1.Question[0].isEmpty());
+        QCOMPARE(session.figuresAsked, 0);
+        QCOMPARE(session.helpPage, 0);
+        QCOMPARE(session.sumNumber(), 0);
+    }
+
+    // A session grown past the sums it poses still draws into the record of the sum on
+    // screen and leaves every other alone.
+    void sumPastTheMostWritesOnlyItsOwnRecord()
+    {
+        session.sums.resize(kMostSums + 1);
+        RndQueue queue({6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9});
+        ProgramNumber drawn;
+        DRAW(drawn = DrawProgramNumber(session));
+        RecordProgramNumber(session, drawn, drawn.shown);
+        QCOMPARE(session.sum(kMostSums + 1).numberPlain, QStringLiteral("12.345"));
+        QCOMPARE(session.sum(kMostSums + 1).numberShown, QStringLiteral("12.345"));
+        QCOMPARE(session.figuresAsked, 5);
+        QVERIFY(session.sum(kMostSums).numberPlain.isEmpty());
+        QVERIFY(session.sum(kMostSums).numberShown.isEmpty());
     }
 };
 

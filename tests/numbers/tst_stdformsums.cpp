@@ -2,8 +2,8 @@
 
 #include "FixedDraws.h"
 #include "Separators.h"
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 #include "numbers/SumGenerators.h"
 
 namespace {
@@ -11,6 +11,11 @@ namespace {
 const QString kMinus = QStringLiteral(" \u2013 ");
 const QString kDivide = QStringLiteral(") \u00f7 (");
 
+}  // namespace
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
 }  // namespace
 
 class TestStdFormSums : public QObject {
@@ -23,17 +28,17 @@ class TestStdFormSums : public QObject {
         QTest::addColumn<QString>("decPt");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("bounds");
-        QTest::addColumn<QString>("q");
-        QTest::addColumn<QString>("qPow1");
-        QTest::addColumn<QString>("q1");
-        QTest::addColumn<QString>("qPow2");
-        QTest::addColumn<QString>("ans1");
-        QTest::addColumn<QString>("aPow1");
-        QTest::addColumn<QString>("an1");
-        QTest::addColumn<int>("w");
+        QTest::addColumn<QString>("questionHead");
+        QTest::addColumn<QString>("headPower");
+        QTest::addColumn<QString>("questionTail");
+        QTest::addColumn<QString>("tailPower");
+        QTest::addColumn<QString>("answerHead");
+        QTest::addColumn<QString>("answerPower");
+        QTest::addColumn<QString>("answerAsTyped");
+        QTest::addColumn<int>("helpPage");
     }
 
-    static void check(void (*generator)(Module1State &))
+    static void check(void (*generator)(Session &))
     {
         QFETCH(QString, decPt);
         QFETCH(QList<int>, draws);
@@ -41,26 +46,37 @@ class TestStdFormSums : public QObject {
         Separators::useGrouped(decPt);
 
         RangeQueue queue(draws);
-        DRAW(generator(Module1));
+        DRAW(generator(session));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
 
-        QTEST(Module1.Q[1], "q");
-        QTEST(Module1.QPow1[1], "qPow1");
-        QTEST(Module1.Q1[1], "q1");
-        QTEST(Module1.QPow2[1], "qPow2");
-        QTEST(Module1.Ans1[1], "ans1");
-        QTEST(Module1.APow1[1], "aPow1");
-        QTEST(Module1.An1, "an1");
-        QTEST(Module1.w, "w");
+        QTEST(session.sum(1).questionHead, "questionHead");
+        QTEST(session.sum(1).headPower, "headPower");
+        QTEST(session.sum(1).questionTail, "questionTail");
+        QTEST(session.sum(1).tailPower, "tailPower");
+        QTEST(session.sum(1).answerHead, "answerHead");
+        QTEST(session.sum(1).answerPower, "answerPower");
+        QTEST(session.sum(1).answerAsTyped, "answerAsTyped");
+        QTEST(session.helpPage, "helpPage");
+    }
+
+    // Whether the sum on screen has the question head and tail of an earlier sum.
+    static bool repeatsAnEarlierSum()
+    {
+        const SumRecord &sum = *session.currentSum();
+        for (int i = 1; i < session.sumNumber(); ++i) {
+            if (session.sum(i).questionHead == sum.questionHead && session.sum(i).questionTail == sum.questionTail)
+                return true;
+        }
+        return false;
     }
 
 private slots:
     void init()
     {
-        Module1 = Module1State{};
+        currentSession() = Session{};
         Separators::useGrouped(QStringLiteral("."));
-        Module1.N = 1;
+        session.startSum();
     }
 
     void ordinaryToStdForm_data()
@@ -194,7 +210,7 @@ private slots:
 
     void addSubtractAverage()
     {
-        Module1.N = 1;
+        session.sums.resize(1);
         check(L914SFormAddSubtr);
     }
 
@@ -253,14 +269,14 @@ private slots:
 
     void multiplyDivideAverage() { check(L914SFormMultiDivide); }
 
-    // Which generator each Level and sum number takes, told apart by their draws.
+    // Which generator each mode and sum number takes, told apart by their draws.
     void dispatch_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("n");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("bounds");
-        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("helpPage");
 
         const QList<int> convert{1, 307, 5, 2};
         const QString convertBounds = QStringLiteral("1-2 10-999 1-8 1-2");
@@ -293,30 +309,29 @@ private slots:
         QFETCH(int, n);
         QFETCH(QList<int>, draws);
         QFETCH(QString, bounds);
-        QFETCH(int, w);
-        Module1.Level = level;
-        Module1.N = n;
-        Module1.Flag3 = 1;
+        QFETCH(int, helpPage);
+        session.mode = SessionMode(level);
+        session.sums.resize(std::size_t(n));
 
         RangeQueue queue(draws);
-        DRAW(GetSums914(Module1));
+        DRAW(GetSums914(session));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
-        QCOMPARE(Module1.w, w);
-        QCOMPARE(Module1.Flag3, 0);
-        QVERIFY(!Module1.Q[n].isEmpty());
-        QVERIFY(!Module1.An1.isEmpty());
+        QCOMPARE(session.helpPage, helpPage);
+        QVERIFY(!repeatsAnEarlierSum());
+        QVERIFY(!session.sum(n).questionHead.isEmpty());
+        QVERIFY(!session.sum(n).answerAsTyped.isEmpty());
     }
 
     void repeatIsDrawnAgain_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QStringList>("earlierQ");
-        QTest::addColumn<QStringList>("earlierQ1");
+        QTest::addColumn<QStringList>("earlierHeads");
+        QTest::addColumn<QStringList>("earlierTails");
         QTest::addColumn<QList<int>>("draws");
-        QTest::addColumn<QString>("q");
-        QTest::addColumn<QString>("q1");
-        QTest::addColumn<QString>("an1");
+        QTest::addColumn<QString>("questionHead");
+        QTest::addColumn<QString>("questionTail");
+        QTest::addColumn<QString>("answerAsTyped");
 
         // 2.45 x 10^-3 + 3.1 x 10^-3, then 1.25 x 10 + 3.1 x 10.
         const QList<int> first{1, 2, 245, 31, 3, 1};
@@ -332,15 +347,15 @@ private slots:
                                         << QStringList{" + 3.1 x 10", " + 3.1 x 10"}
                                         << (first + second + QList<int>{2, 310, 245, 45, 720, 2, 2}) << "7.2 x 10"
                                         << kMinus + "4.5 x 10" << "2.7x10^2";
-        // Q alone or Q1 alone equal to an earlier sum's is no repeat.
-        QTest::newRow("same Q, other Q1") << 5 << QStringList{"2.45 x 10", "9 x 10"}
+        // The head alone or the tail alone equal to an earlier sum's is no repeat.
+        QTest::newRow("same head, other tail") << 5 << QStringList{"2.45 x 10", "9 x 10"}
                                           << QStringList{" + 3.2 x 10", " + 3.1 x 10"} << first << "2.45 x 10"
                                           << " + 3.1 x 10" << "5.55x10^-3";
         // The conversion to ordinary form compares the mantissa text alone.
         QTest::newRow("conversion, other exponent") << 4 << QStringList{"4.52 x 10"} << QStringList{""}
                                                     << QList<int>{2, 4520, 3, 1, 1, 307, 5, 2} << "3.07 x 10" << ""
                                                     << "307000";
-        // Level 9 tosses again for every attempt.
+        // Mode 9 tosses again for every attempt.
         QTest::newRow("miscellaneous tosses again")
             << 9 << QStringList{"2.45 x 10"} << QStringList{" + 3.1 x 10"}
             << (QList<int>{1} + first + QList<int>{2, 1, 3, 3333, 2, 1, 1, 1, 2, 2}) << "2 x 10" << " x 3.333 x 10"
@@ -350,27 +365,27 @@ private slots:
     void repeatIsDrawnAgain()
     {
         QFETCH(int, level);
-        QFETCH(QStringList, earlierQ);
-        QFETCH(QStringList, earlierQ1);
+        QFETCH(QStringList, earlierHeads);
+        QFETCH(QStringList, earlierTails);
         QFETCH(QList<int>, draws);
-        Module1.Level = level;
-        for (int i = 0; i < earlierQ.size(); ++i) {
-            Module1.Q[i + 1] = earlierQ.at(i);
-            Module1.Q1[i + 1] = earlierQ1.at(i);
+        session.mode = SessionMode(level);
+        const int n = int(earlierHeads.size()) + 1;
+        session.sums.resize(std::size_t(n));
+        for (int i = 0; i < earlierHeads.size(); ++i) {
+            session.sum(i + 1).questionHead = earlierHeads.at(i);
+            session.sum(i + 1).questionTail = earlierTails.at(i);
         }
-        const int n = int(earlierQ.size()) + 1;
-        Module1.N = n;
 
         RangeQueue queue(draws);
-        DRAW(GetSums914(Module1));
+        DRAW(GetSums914(session));
         QCOMPARE(queue.left(), 0);
-        QTEST(Module1.Q[n], "q");
-        QTEST(Module1.Q1[n], "q1");
-        QTEST(Module1.An1, "an1");
-        QCOMPARE(Module1.Flag3, 0);
-        for (int i = 0; i < earlierQ.size(); ++i) {
-            QCOMPARE(Module1.Q[i + 1], earlierQ.at(i));
-            QCOMPARE(Module1.Q1[i + 1], earlierQ1.at(i));
+        QTEST(session.sum(n).questionHead, "questionHead");
+        QTEST(session.sum(n).questionTail, "questionTail");
+        QTEST(session.sum(n).answerAsTyped, "answerAsTyped");
+        QVERIFY(!repeatsAnEarlierSum());
+        for (int i = 0; i < earlierHeads.size(); ++i) {
+            QCOMPARE(session.sum(i + 1).questionHead, earlierHeads.at(i));
+            QCOMPARE(session.sum(i + 1).questionTail, earlierTails.at(i));
         }
     }
 
@@ -378,47 +393,63 @@ private slots:
     // last draw is kept.
     void endlessRepeatsAreBounded()
     {
-        Module1.Level = ModeToOrdinaryForm;
-        Module1.N = 2;
-        Module1.Q[1] = QStringLiteral("4.52 x 10");
+        session.mode = ModeToOrdinaryForm;
+        session.sums.resize(2);
+        session.sum(1).questionHead = QStringLiteral("4.52 x 10");
         const QList<int> cycle{2, 4520, 3, 1};
         int calls = 0;
         Platform::setRangeSource([&](int, int) { return cycle.at(calls++ % cycle.size()); });
-        GetSums914(Module1);
+        GetSums914(session);
         Platform::setRangeSource({});
         QCOMPARE(calls, kMaxRedraws * 4);
-        QCOMPARE(Module1.Q[2], QStringLiteral("4.52 x 10"));
-        QCOMPARE(Module1.QPow1[2], QStringLiteral("-3"));
-        QCOMPARE(Module1.An1, QStringLiteral("0.00452"));
-        QCOMPARE(Module1.Flag3, 0);
+        QCOMPARE(session.sum(2).questionHead, QStringLiteral("4.52 x 10"));
+        QCOMPARE(session.sum(2).headPower, QStringLiteral("-3"));
+        QCOMPARE(session.sum(2).answerAsTyped, QStringLiteral("0.00452"));
+        QVERIFY(repeatsAnEarlierSum());  // kept all the same
     }
 
-    void nothingOutsideTheLevelsOrArrays_data()
+    void nothingOutsideTheModesOrBeforeTheFirstSum_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("n");
         QTest::newRow("level 1") << 1 << 1;
         QTest::newRow("level 2") << 2 << 1;
         QTest::newRow("level 11") << 11 << 1;
-        QTest::newRow("sum 0") << 3 << 0;
-        QTest::newRow("sum 301") << 3 << 301;
+        QTest::newRow("no sum yet") << 3 << 0;
     }
 
-    void nothingOutsideTheLevelsOrArrays()
+    void nothingOutsideTheModesOrBeforeTheFirstSum()
     {
         QFETCH(int, level);
         QFETCH(int, n);
-        Module1.Level = level;
-        Module1.N = n;
+        session.mode = SessionMode(level);
+        session.sums.resize(std::size_t(n));
         RangeQueue queue({});
-        DRAW(GetSums914(Module1));
-        if (n < 1 || n > 300)
-            DRAW(L914SFormMultiDivide(Module1));
+        DRAW(GetSums914(session));
+        if (n < 1)
+            DRAW(L914SFormMultiDivide(session));
         QVERIFY(queue.bounds().isEmpty());
-        QVERIFY(Module1.An1.isEmpty());
-        QCOMPARE(Module1.w, 0);
-        QVERIFY(Module1.Q[0].isEmpty());
-        QVERIFY(Module1.Q[1].isEmpty());
+        QCOMPARE(session.helpPage, 0);
+        QCOMPARE(session.sumNumber(), n);
+        if (n >= 1) {
+            QVERIFY(session.sum(1).answerAsTyped.isEmpty());
+            QVERIFY(session.sum(1).questionHead.isEmpty());
+        }
+    }
+
+    // A session grown past the sums it poses still draws into the record of the sum on
+    // screen and leaves every other alone.
+    void sumPastTheMostWritesOnlyItsOwnRecord()
+    {
+        session.mode = ModeToOrdinaryForm;
+        session.sums.resize(kMostSums + 1);
+        RangeQueue queue({2, 4520, 3, 1});
+        DRAW(GetSums914(session));
+        QCOMPARE(queue.left(), 0);
+        QCOMPARE(session.sum(kMostSums + 1).questionHead, QStringLiteral("4.52 x 10"));
+        QCOMPARE(session.sum(kMostSums + 1).answerAsTyped, QStringLiteral("0.00452"));
+        QVERIFY(session.sum(kMostSums).questionHead.isEmpty());
+        QVERIFY(session.sum(1).questionHead.isEmpty());
     }
 };
 

@@ -1,17 +1,22 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 #include "numbers/TextHelpers.h"
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
 
 class TestTextHelpers : public QObject {
     Q_OBJECT
 private slots:
     void init()
     {
-        Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
+        currentSession() = Session{};
+        session.separators.dec = QStringLiteral(".");
         Platform::setLocaleSource([] { return Platform::LocaleSeparators{".", ","}; });
     }
     void cleanup() { Platform::setLocaleSource({}); }
@@ -177,8 +182,8 @@ private slots:
         QFETCH(QString, decPt);
         QFETCH(QString, text);
         QFETCH(double, expected);
-        Module1.DecPt = decPt;
-        QCOMPARE(CDbl(text, Module1.DecPt), expected);
+        session.separators.dec = decPt;
+        QCOMPARE(CDbl(text, session.separators.dec), expected);
     }
 
     void cstr_data()
@@ -209,8 +214,8 @@ private slots:
         QFETCH(QString, decPt);
         QFETCH(double, value);
         QFETCH(QString, expected);
-        Module1.DecPt = decPt;
-        QCOMPARE(CStr(value, Module1.DecPt), expected);
+        session.separators.dec = decPt;
+        QCOMPARE(CStr(value, session.separators.dec), expected);
     }
 
     void cstrWhole()
@@ -315,20 +320,20 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, mask);
         QFETCH(QString, expected);
-        Module1.DecPt = decPt;
-        QCOMPARE(Format(value, mask, Module1.DecPt), expected);
+        session.separators.dec = decPt;
+        QCOMPARE(Format(value, mask, session.separators.dec), expected);
     }
 
-    // Start-up learns the system's separators from Format before Module1.DecPt is set.
+    // Start-up learns the system's separators from Format before session.separators.dec is set.
     void formatUsesSystemSeparatorsBeforeStartUp()
     {
-        Module1.DecPt.clear();
+        session.separators.dec.clear();
         Platform::setLocaleSource([] { return Platform::LocaleSeparators{",", "."}; });
-        QCOMPARE(Right(Format(8, QStringLiteral("-#.#"), Module1.DecPt), 1), QStringLiteral(","));
-        QCOMPARE(Mid(Format(1000, QStringLiteral("#,###"), Module1.DecPt), 2, 1), QStringLiteral("."));
-        QCOMPARE(CStr(2.5, Module1.DecPt), QStringLiteral("2,5"));
+        QCOMPARE(Right(Format(8, QStringLiteral("-#.#"), session.separators.dec), 1), QStringLiteral(","));
+        QCOMPARE(Mid(Format(1000, QStringLiteral("#,###"), session.separators.dec), 2, 1), QStringLiteral("."));
+        QCOMPARE(CStr(2.5, session.separators.dec), QStringLiteral("2,5"));
         Platform::setLocaleSource([] { return Platform::LocaleSeparators{".", ""}; });
-        QCOMPARE(Format(1000, QStringLiteral("#,###"), Module1.DecPt), QStringLiteral("1000"));
+        QCOMPARE(Format(1000, QStringLiteral("#,###"), session.separators.dec), QStringLiteral("1000"));
     }
 
     // The rounding masks "#." + (k zeros) + "e" against Qt's exact conversion on values
@@ -343,7 +348,7 @@ private slots:
             if (v == 0)
                 continue;
             const QString mask = QStringLiteral("#.") + QString(k, QLatin1Char('0')) + QStringLiteral("e");
-            const QString text = Format(v, mask, Module1.DecPt);
+            const QString text = Format(v, mask, session.separators.dec);
             const QString exact = QString::number(v, 'e', k);  // like 1.23e-05
             const QString exactMantissa = exact.section(QLatin1Char('e'), 0, 0);
             const int exactExponent = exact.section(QLatin1Char('e'), 1).toInt();
@@ -351,7 +356,7 @@ private slots:
             QCOMPARE(Mid(text, k + 3, 1), QStringLiteral("e"));
             QCOMPARE(Mid(text, k + 4, 1), exactExponent < 0 ? QStringLiteral("-") : QStringLiteral("+"));
             QCOMPARE(Mid(text, k + 5), QString::number(std::abs(exactExponent)));
-            QCOMPARE(CDbl(text, Module1.DecPt), QString::number(v, 'e', k).toDouble());
+            QCOMPARE(CDbl(text, session.separators.dec), QString::number(v, 'e', k).toDouble());
         }
     }
 
@@ -367,7 +372,8 @@ private slots:
             QString digits = QString::number(m);
             while (digits.endsWith(QLatin1Char('0')))
                 digits.chop(1);
-            const QString mantissa = NthField(Format(v, QStringLiteral("#.############e+"), Module1.DecPt), "e", 1);
+            const QString mantissa =
+                NthField(Format(v, QStringLiteral("#.############e+"), session.separators.dec), "e", 1);
             QCOMPARE(Len(mantissa) - 1, int(digits.size()));
             QCOMPARE(ReplaceAll(mantissa, ".", ""), digits);
         }

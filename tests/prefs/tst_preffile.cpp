@@ -9,11 +9,16 @@
 
 #include "prefs/PrefsHome.h"
 #include "prefs/PrefFile.h"
-#include "numbers/Module1.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 
 // Every test runs in a preferences folder of its own: test mode, under a private home, so
 // that test programs running side by side never share the file.
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestPrefFile : public QObject {
     Q_OBJECT
 
@@ -40,7 +45,7 @@ private slots:
 
     void init()
     {
-        Module1 = Module1State{};
+        currentSession() = Session{};
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
         QVERIFY(QDir().mkpath(PreferencesFolder()));
         Platform::setLocaleSource([] { return Platform::LocaleSeparators{".", ","}; });
@@ -96,19 +101,20 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, tsepdec);
         putFile(bytes);
-        Module1.DecPt = ".";
-        Module1.TSep = "#";  // shows that reading sets both, empty included
-        Module1.TSepDec = "#";
+        session.separators.dec = ".";
+        session.separators.group = "#";  // shows that reading sets both, empty included
+        session.separators.groupDec = "#";
 
-        QVERIFY(ReadSeparatorPrefs(Module1));
-        QCOMPARE(Module1.TSep, tsep);
-        QCOMPARE(Module1.TSepDec, tsepdec);
-        QCOMPARE(Module1.DecPt, QStringLiteral("."));  // the stored one never replaces it
+        QVERIFY(ReadSeparatorPrefs(session.separators));
+        QCOMPARE(session.separators.group, tsep);
+        QCOMPARE(session.separators.groupDec, tsepdec);
+        QCOMPARE(session.separators.dec, QStringLiteral("."));  // the stored one never replaces it
         QCOMPARE(PrefsHome::fileBytes(), bytes);
     }
 
-    // A file that is missing, cannot be opened or is no regular file: nothing grouped,
-    // nothing created, and no wait (a named pipe with no writer would block an open).
+    // A file that is missing, cannot be opened or is no regular file leaves the separators
+    // as they are (at start-up: nothing grouped), creates nothing, and makes no wait (a
+    // named pipe with no writer would block an open).
     void readsNoFile_data()
     {
         QTest::addColumn<QString>("inPlace");
@@ -135,14 +141,21 @@ private slots:
             if (QFile(SeparatorPrefsPath()).open(QIODevice::ReadOnly))
                 QSKIP("running with the power to read any file");
         }
-        Module1.DecPt = ".";
+        session.separators.dec = ".";
 
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!ReadSeparatorPrefs(Module1));
+        QVERIFY(!ReadSeparatorPrefs(session.separators));
         QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(Module1.TSep, QString());
-        QCOMPARE(Module1.TSepDec, QString());
+        QCOMPARE(session.separators.group, QString());
+        QCOMPARE(session.separators.groupDec, QString());
+        QCOMPARE(folderEntries().size(), inPlace.isEmpty() ? 0 : 1);
+
+        session.separators.group = QStringLiteral("'");
+        session.separators.groupDec = QStringLiteral(" ");
+        QVERIFY(!ReadSeparatorPrefs(session.separators));
+        QCOMPARE(session.separators.group, QStringLiteral("'"));
+        QCOMPARE(session.separators.groupDec, QStringLiteral(" "));
         QCOMPARE(folderEntries().size(), inPlace.isEmpty() ? 0 : 1);
     }
 
@@ -166,9 +179,9 @@ private slots:
         Platform::setLocaleSource([systemGroup] { return Platform::LocaleSeparators{",", systemGroup}; });
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
 
-        QVERIFY(!ReadSeparatorPrefs(Module1));
-        QCOMPARE(Module1.TSep, tsep);
-        QCOMPARE(Module1.TSepDec, tsep);
+        QVERIFY(!ReadSeparatorPrefs(session.separators));
+        QCOMPARE(session.separators.group, tsep);
+        QCOMPARE(session.separators.groupDec, tsep);
         QVERIFY(!QDir(PreferencesFolder()).exists());
     }
 
@@ -217,33 +230,33 @@ private slots:
         QFETCH(bool, readsBack);
         // The whole old file goes, however long it was.
         putFile(QByteArray(700, '\x01'));
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsepdec;
+        session.separators.dec = decPt;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsepdec;
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Written);
+        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Written);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
-        QCOMPARE(Module1.TSep, tsep);
+        QCOMPARE(session.separators.group, tsep);
 
         if (readsBack) {
-            Module1 = Module1State{};
-            QVERIFY(ReadSeparatorPrefs(Module1));
-            QCOMPARE(Module1.TSep, tsep);
-            QCOMPARE(Module1.TSepDec, tsepdec);
+            currentSession() = Session{};
+            QVERIFY(ReadSeparatorPrefs(session.separators));
+            QCOMPARE(session.separators.group, tsep);
+            QCOMPARE(session.separators.groupDec, tsepdec);
         }
     }
 
     void writesNothingWithoutFolder()
     {
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        session.separators.dec = ".";
+        session.separators.group = ",";
+        session.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::NoFolder);
+        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::NoFolder);
         QVERIFY(!QDir(PreferencesFolder()).exists());
-        QCOMPARE(Module1.TSep, QStringLiteral(","));
+        QCOMPARE(session.separators.group, QStringLiteral(","));
     }
 
     // A write that fails once the new content has started to go out (part of it written,
@@ -269,11 +282,11 @@ private slots:
             file.flush();
             return false;
         });
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        session.separators.dec = ".";
+        session.separators.group = ",";
+        session.separators.groupDec = ",";
 
-        const PrefsWrite result = WriteSeparatorPrefs(Module1);
+        const PrefsWrite result = WriteSeparatorPrefs(session.separators);
         setPrefsWriter({});
         QCOMPARE(calls, 1);
         QCOMPARE(result, PrefsWrite::Failed);
@@ -301,11 +314,11 @@ private slots:
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), SeparatorPrefsPath()));
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        session.separators.dec = ".";
+        session.separators.group = ",";
+        session.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Failed);
+        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Failed);
         const QFileInfo info(SeparatorPrefsPath());
         QCOMPARE(info.isDir(), inPlace == "folder");
         QCOMPARE(info.isSymLink(), inPlace == "device");
@@ -336,11 +349,11 @@ private slots:
             while (filler.write(block) == block.size()) {
             }
         }
-        Module1.DecPt = ".";
-        Module1.TSep = ",";
-        Module1.TSepDec = ",";
+        session.separators.dec = ".";
+        session.separators.group = ",";
+        session.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(Module1), PrefsWrite::Failed);
+        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Failed);
         QCOMPARE(PrefsHome::fileBytes(), old);
         QStringList entries = folderEntries();
         entries.removeAll(QStringLiteral("filler"));

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
 
 // The six counts of significant digits on the rounding pages, reached as a student

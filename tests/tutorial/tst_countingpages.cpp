@@ -103,6 +103,11 @@ QString inkOf(const QString &reading)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestCountingPages : public QObject {
     Q_OBJECT
 
@@ -731,7 +736,7 @@ private slots:
         PageWindow *p = reach(1);
         QVERIFY(p);
         QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12 300"));
-        Module1.TSep = QStringLiteral("'");  // an open page keeps its texts
+        session.separators.group = QStringLiteral("'");  // an open page keeps its texts
         QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12 300"));
         click(p->button("CButton"));
         p = reach(1);

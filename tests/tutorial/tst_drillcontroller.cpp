@@ -6,8 +6,9 @@
 #include <QSet>
 
 #include "app/Services.h"
-#include "numbers/Module1.h"
+#include "numbers/NumberText.h"
 #include "numbers/Platform.h"
+#include "numbers/Session.h"
 #include "tutorial/DrillPages.h"
 
 // The practice drills on pages that carry the practice area as tutorial pages 2 to 5 do:
@@ -27,6 +28,11 @@ constexpr char kLeft = '\x03';
 constexpr char kDelete = '\x04';
 constexpr char kTab = '\x05';
 
+}  // namespace
+
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
 }  // namespace
 
 class TestDrillController : public QObject {
@@ -104,10 +110,10 @@ private slots:
 
     void init()
     {
-        Module1 = Module1State{};
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        currentSession() = Session{};
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(" ");
+        session.separators.groupDec = QStringLiteral(" ");
         beeps = 0;
         draws.clear();
         seeded.seed(11);
@@ -163,8 +169,11 @@ private slots:
             QVERIFY(!this->page->button("PushButton2")->isDefault());
         } else {
             QCOMPARE(text("StaticText31"), prompt);
-            QCOMPARE(Module1.Sig, figures);
             QVERIFY(this->page->button("PushButton2")->isDefault());
+            // Marked to the figures asked: the number rounded to them is right.
+            draws = {0.0};
+            answer(roundToFigures(state().texts[1], figures, session.separators));
+            QCOMPARE(state().right, 1);
         }
     }
 
@@ -203,8 +212,8 @@ private slots:
         QFETCH(QString, wrong);
         QFETCH(QString, message);
         QFETCH(QString, settled);
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsep;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsep;
         reveal(page, rnd);
 
         // A change of the text makes Revision2's OK the default button.
@@ -337,9 +346,9 @@ private slots:
         QFETCH(QString, tsep);
         QFETCH(QString, keys);
         QFETCH(QString, text);
-        Module1.DecPt = decPt;
-        Module1.TSep = tsep;
-        Module1.TSepDec = tsep;
+        session.separators.dec = decPt;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsep;
         reveal(page);
         typeKeys(keys);
         QCOMPARE(field()->text(), text);
@@ -556,7 +565,7 @@ private slots:
         page4->hide();
 
         reveal(3, {0.9, 0.556999, 0.9});  // page 3 asks for 5 figures
-        QCOMPARE(Module1.Sig, 5);
+        QCOMPARE(state().figures, 5);
         page->closePage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 #include "tutorial/Lesson.h"
 
 // The mechanics every tutorial page shares, on a small page of their own: the reveal
@@ -82,6 +82,11 @@ void wire(PageWindow &page)
 const PageDef kLessonPage{"LessonPage", kFrame, kForm, "CButton", nullptr, wire};
 using LessonPage = Page<kLessonPage>;
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestLesson : public QObject {
     Q_OBJECT
 
@@ -103,10 +108,10 @@ class TestLesson : public QObject {
 private slots:
     void init()
     {
-        Module1 = Module1State{};
-        Module1.DecPt = ".";
-        Module1.TSep = " ";
-        Module1.TSepDec = " ";
+        currentSession() = Session{};
+        session.separators.dec = ".";
+        session.separators.group = " ";
+        session.separators.groupDec = " ";
         starts = 0;
         page = LessonPage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -183,7 +188,7 @@ private slots:
 
     void stepsBranchOnASeparator()
     {
-        Module1.TSep.clear();
+        session.separators.group.clear();
         press();
         QVERIFY(page->shown("Extra"));
     }
@@ -191,7 +196,7 @@ private slots:
     // The cell list follows the separator's emptiness at each tick.
     void countsTheOtherListWithoutASeparator()
     {
-        Module1.TSep.clear();
+        session.separators.group.clear();
         press();
         press();
         press();

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 #include "tutorial/Drill.h"
 #include "tutorial/RoundingStudent.h"
 
@@ -30,6 +30,11 @@ const char *answerOf(int page) { return page == 2 ? "EditField1" : "AField"; }
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestLessonKeys : public QObject {
     Q_OBJECT
 
@@ -38,9 +43,9 @@ class TestLessonKeys : public QObject {
     PageWindow *open(int number)
     {
         f.open();
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(" ");
+        session.separators.groupDec = QStringLiteral(" ");
         PageWindow *page = reach(f, number);
         if (!page || !activate(page))
             return nullptr;
@@ -50,8 +55,8 @@ class TestLessonKeys : public QObject {
     // The page is still the open one and the session has not moved.
     static bool stays(const PageWindow *page, int number)
     {
-        return existing(number) == page && page->isVisible() && Window1::existing() && Module1.N == 0
-               && Module1.switch_ == 0;
+        return existing(number) == page && page->isVisible() && Window1::existing() && session.sumNumber() == 0
+               && !session.quitting;
     }
 
     // Presses Space on the focus until Continue has gone, or `steps` times, and counts

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "help/HelpWindows.h"
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
 
 // The ways between the rounding pages, the note RevHelp and their neighbours: leaving a
@@ -36,6 +36,11 @@ bool atItsStart(const PageWindow *page)
 
 }  // namespace
 
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
 class TestRoundingNavigation : public QObject {
     Q_OBJECT
 
@@ -44,9 +49,9 @@ class TestRoundingNavigation : public QObject {
     PageWindow *open(int number)
     {
         f.open();
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(" ");
-        Module1.TSepDec = QStringLiteral(" ");
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(" ");
+        session.separators.groupDec = QStringLiteral(" ");
         return reach(f, number);
     }
 
@@ -211,7 +216,7 @@ private slots:
         PageWindow *revision4 = nullptr;
         PageWindow *note = noteFromRevision4(&revision4);
         QVERIFY(note);
-        Module1.N = 1;
+        session.sums.resize(1);
         click(note->button("BackButton"));
         settle();
         QVERIFY(!RevHelp::existing());
@@ -224,7 +229,7 @@ private slots:
 
         help->closePage();
         settle();
-        click(f.w->HelpButton);  // Module1.w is still 0: the tutorial
+        click(f.w->HelpButton);  // session.helpPage is still 0: the tutorial
         PageWindow *page = Revision1::existing();
         QVERIFY(page);
         for (int n = 1; n <= 3; ++n) {
@@ -242,7 +247,7 @@ private slots:
     void noteFromHelpWindow2()
     {
         f.open();
-        Module1.N = 3;
+        session.sums.resize(3);
         PageWindow *help = HelpWindow2::instance();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QPointer<PageWindow> first = help;

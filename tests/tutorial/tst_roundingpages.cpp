@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "numbers/Module1.h"
+#include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
 
 #include "InkColumns.h"

@@ -1,7 +1,8 @@
 #include <QtTest>
 
 #include "Separators.h"
-#include "numbers/Module1.h"
+#include "numbers/NumberText.h"
+#include "numbers/Session.h"
 
 namespace {
 
@@ -81,10 +82,15 @@ const Row kRows[] = {
 
 }  // namespace
 
-class TestFindAnswer : public QObject {
+namespace {
+// The program's session, which the tests set up and read.
+Session &session = currentSession();
+}  // namespace
+
+class TestRoundToFigures : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Module1 = Module1State{}; }
+    void init() { currentSession() = Session{}; }
 
     void rounding_data()
     {
@@ -113,18 +119,18 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, sig);
         QFETCH(QString, expected);
-        Module1.Sig = sig;
-        const QString answer = Module1.FindAnswer(input);
+        const QString answer = roundToFigures(input, sig, session.separators);
         if (sep.tsep == QLatin1String(" ") && sep.tsepDec.isEmpty()) {
             // Blanks between whole groups only: compare with them taken out.
             QCOMPARE(QString(answer).remove(QLatin1Char(' ')), expected);
         } else {
             QCOMPARE(answer, expected);
         }
-        QCOMPARE(Module1.Sig, sig);  // read, never changed
+        // Nothing is left behind for the next rounding.
+        QCOMPARE(roundToFigures(input, sig, session.separators), answer);
     }
 
-    void writesRoundedValue_data()
+    void roundedValue_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("sig");
@@ -134,15 +140,13 @@ private slots:
         QTest::newRow("99999 to 3") << "99999" << 3 << 100000.0;
         QTest::newRow("30 digits") << "123456789012345678901234567895" << 12 << 1.23456789012e29;
     }
-    void writesRoundedValue()
+    void roundedValue()
     {
         QFETCH(QString, input);
         QFETCH(int, sig);
         QFETCH(double, value);
-        Module1.DecPt = QStringLiteral(".");
-        Module1.Sig = sig;
-        Module1.FindAnswer(input);
-        QCOMPARE(Module1.Nn1, value);
+        const QString rounded = roundToFigures(input, sig, {QStringLiteral("."), QString(), QString()});
+        QCOMPARE(rounded.toDouble(), value);
     }
 
     void figuresBelowOneCountAsOne_data()
@@ -154,11 +158,10 @@ private slots:
     void figuresBelowOneCountAsOne()
     {
         QFETCH(int, sig);
-        Module1.DecPt = QStringLiteral(".");
-        Module1.TSep = QStringLiteral(",");
-        Module1.Sig = sig;
-        QCOMPARE(Module1.FindAnswer(QStringLiteral("4567")), QStringLiteral("5,000"));
-        QCOMPARE(Module1.FindAnswer(QStringLiteral("0.0451")), QStringLiteral("0.05"));
+        session.separators.dec = QStringLiteral(".");
+        session.separators.group = QStringLiteral(",");
+        QCOMPARE(roundToFigures(QStringLiteral("4567"), sig, session.separators), QStringLiteral("5,000"));
+        QCOMPARE(roundToFigures(QStringLiteral("0.0451"), sig, session.separators), QStringLiteral("0.05"));
     }
 
     // Nothing passes these, but they must not crash or show nonsense.
@@ -182,10 +185,9 @@ private slots:
         QFETCH(int, sig);
         QFETCH(QString, expected);
         Separators::use(QStringLiteral("."), QStringLiteral(","), QStringLiteral(","));
-        Module1.Sig = sig;
-        QCOMPARE(Module1.FindAnswer(input), expected);
+        QCOMPARE(roundToFigures(input, sig, session.separators), expected);
     }
 };
 
-QTEST_APPLESS_MAIN(TestFindAnswer)
-#include "tst_findanswer.moc"
+QTEST_APPLESS_MAIN(TestRoundToFigures)
+#include "tst_roundtofigures.moc"

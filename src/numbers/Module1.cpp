@@ -1,3 +1,0 @@
-#include "numbers/Module1.h"
-
-Module1State Module1;
