@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        Module1.DecPt = QStringLiteral(".");
+        session.separators.dec = QStringLiteral(".");
         PageWindow *w = page == 101 ? static_cast<PageWindow *>(HelpWindow101::instance())
                                     : static_cast<PageWindow *>(HelpWindow102::instance());
         QVERIFY(QTest::qWaitForWindowExposed(w));
