@@ -40,7 +40,7 @@ const Opening kOpenings[] = {
     {"HelpWindow3", 1, openWindow<HelpWindow3>},
     {"HelpWindow104", 1, openWindow<HelpWindow104>},
     {"HelpWindow110 in help time", 1, openWindow<HelpWindow110>},
-    {"RevHelp", 1, openWindow<RevHelp>},
+    {"RevHelp", 1, openWindow<WholeNumberAnswersNote>},
 };
 
 const Opening *openingOf(const QString &name)

@@ -111,8 +111,9 @@ private slots:
         expectLooked({"Window2.Separator1"});
     }
 
-    // The tutorial, page after page, after each step of Continue and each tick of a count,
-    // up to the practice drill at the foot of pages 2 to 5; and the note RevHelp.
+    // The tutorial, page after page, after each step of Continue and each tick of a
+    // count, up to the practice drill at the foot of pages 2 to 5; and the note
+    // WholeNumberAnswersNote.
     void tutorialPages()
     {
         session.separators.group = QStringLiteral(" ");
@@ -138,7 +139,7 @@ private slots:
             }
             f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
         }
-        QWidget *note = RevHelp::instance();
+        QWidget *note = WholeNumberAnswersNote::instance();
         QVERIFY(QTest::qWaitForWindowExposed(note));
         EXPECT_LINES(note, "RevHelp");
         expectLooked({"Revision1.Line7", "Revision2.Line1", "Revision2.Rectangle1", "Revision2.Rectangle2",
@@ -234,7 +235,7 @@ private slots:
     // could bring them together at 40 %.
     void exponentClearOfItsBase()
     {
-        QWidget *page = Revision6::instance();
+        QWidget *page = TutorialSummaryPage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         auto *line = page->findChild<StaticText *>("StaticText12");
         auto *exponent = page->findChild<StaticText *>("StaticText13");

@@ -3,9 +3,9 @@
 // definition, a PageDef (its frame, its form table and a few handlers), and one class,
 // Page<definition>, which keeps a single instance (WindowInstance):
 //
-//   extern const PageDef kRevision1;
-//   using Revision1 = Page<kRevision1>;
-//   Revision1::instance();  // builds the page afresh when none is open, and shows it
+//   extern const PageDef kCountingWholeNumbersPage;
+//   using CountingWholeNumbersPage = Page<kCountingWholeNumbersPage>;
+//   CountingWholeNumbersPage::instance();  // builds the page afresh when none is open, and shows it
 //
 // Building: the frame, the form's controls in table order, the page's handlers (wire),
 // then the Open events: the SeparatorLabels' texts, then the page's Event_Open.

@@ -24,7 +24,7 @@ void openPage()
 }
 
 constexpr HelpRoute kSignificantFigures[] = {
-    {0, openPage<Revision1>},  // before the first sum: the tutorial
+    {0, openPage<CountingWholeNumbersPage>},  // before the first sum: the tutorial
     {1, openPage<HelpWindow1>},
     {2, openPage<HelpWindow2>},
     {3, openPage<HelpWindow3>},

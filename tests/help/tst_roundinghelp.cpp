@@ -734,7 +734,7 @@ private slots:
             f.click(p->button("PushButton4"));
             QVERIFY(!HelpWindow2::existing());
             QVERIFY(!was || was->isHidden());
-            RevHelp *note = RevHelp::existing();
+            WholeNumberAnswersNote *note = WholeNumberAnswersNote::existing();
             QVERIFY(note);
             QVERIFY(!note->isHidden());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -742,7 +742,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(note));
 
             f.click(note->button("BackButton"));
-            QVERIFY(!RevHelp::existing());
+            QVERIFY(!WholeNumberAnswersNote::existing());
             p = HelpWindow2::existing();
             QVERIFY(p);
             QVERIFY(QTest::qWaitForWindowExposed(p));
