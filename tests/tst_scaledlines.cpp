@@ -163,9 +163,9 @@ private slots:
         session.separators.group = group;
         session.separators.groupDec = group;
         PageWindow *(*const pages[])() = {
-            [] { return static_cast<PageWindow *>(HelpWindow1::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow2::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow3::instance()); },
+            [] { return static_cast<PageWindow *>(RoundingWholeNumbersHelp::instance()); },
+            [] { return static_cast<PageWindow *>(RoundingDecimalsHelp::instance()); },
+            [] { return static_cast<PageWindow *>(RoundingBelowOneHelp::instance()); },
         };
         for (auto open : pages) {
             PageWindow *page = open();
@@ -209,8 +209,8 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         session.separators.dec = QStringLiteral(".");
-        PageWindow *w = page == 101 ? static_cast<PageWindow *>(HelpWindow101::instance())
-                                    : static_cast<PageWindow *>(HelpWindow102::instance());
+        PageWindow *w = page == 101 ? static_cast<PageWindow *>(ToStandardFormHelp::instance())
+                                    : static_cast<PageWindow *>(ToOrdinaryFormHelp::instance());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const LineInk::Drawing d = LineInk::draw(w);
         const LineInk::Ink black = LineInk::colour(Qt::black);

@@ -1,7 +1,7 @@
 // WholeNumberAnswersNote: the note on answers that come out as whole numbers: 4 284.68
 // rounded to 4, 3, 2 and 1 significant figures, all shown at once, three of them with a
 // hover hint. It opens from RoundingDecimalsPage's "More..." (which hides that page) and
-// from HelpWindow2's; its "OK" goes back.
+// from RoundingDecimalsHelp's; its "OK" goes back.
 
 #include "numbers/Session.h"
 #include "tutorial/Lesson.h"

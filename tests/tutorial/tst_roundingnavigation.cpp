@@ -9,7 +9,8 @@
 // The ways between the rounding pages, the note WholeNumberAnswersNote and their
 // neighbours: leaving a page closes it and the neighbour comes fresh; "More..." keeps
 // RoundingDecimalsPage hidden as it was left, and the note's "OK" (or its window's close)
-// takes the student back to it, or to a fresh HelpWindow2 once a sum has been posed.
+// takes the student back to it, or to a fresh RoundingDecimalsHelp once a sum has been
+// posed.
 namespace {
 
 using namespace RoundingStudent;
@@ -211,10 +212,10 @@ private slots:
         QVERIFY(decimalsPage->shown("PushButton4"));
     }
 
-    // Once a sum has been posed, "OK" opens a fresh HelpWindow2; a RoundingDecimalsPage
-    // hidden by "More..." keeps its state, and the next time the student comes to it
-    // through the tutorial it shows as it was left.
-    void okAfterASumOpensHelpWindow2()
+    // Once a sum has been posed, "OK" opens a fresh RoundingDecimalsHelp; a
+    // RoundingDecimalsPage hidden by "More..." keeps its state, and the next time the
+    // student comes to it through the tutorial it shows as it was left.
+    void okAfterASumOpensRoundingDecimalsHelp()
     {
         PageWindow *decimalsPage = nullptr;
         PageWindow *note = noteFromDecimalsPage(&decimalsPage);
@@ -223,7 +224,7 @@ private slots:
         click(note->button("BackButton"));
         settle();
         QVERIFY(!WholeNumberAnswersNote::existing());
-        PageWindow *help = HelpWindow2::existing();
+        PageWindow *help = RoundingDecimalsHelp::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QCOMPARE(RoundingDecimalsPage::existing(), decimalsPage);
@@ -246,12 +247,13 @@ private slots:
         QCOMPARE(shownControls(decimalsPage), shown);
     }
 
-    // The note opened from HelpWindow2's "More...": its "OK" brings a fresh HelpWindow2.
-    void noteFromHelpWindow2()
+    // The note opened from RoundingDecimalsHelp's "More...": its "OK" brings a fresh
+    // RoundingDecimalsHelp.
+    void noteFromRoundingDecimalsHelp()
     {
         f.open();
         session.sums.resize(3);
-        PageWindow *help = HelpWindow2::instance();
+        PageWindow *help = RoundingDecimalsHelp::instance();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QPointer<PageWindow> first = help;
         click(help->button("PushButton4"));
@@ -263,10 +265,10 @@ private slots:
         QTest::keyClick(note, Qt::Key_Return);  // "OK" is the default button
         settle();
         QVERIFY(!WholeNumberAnswersNote::existing());
-        QVERIFY(HelpWindow2::existing());
-        QVERIFY(QTest::qWaitForWindowExposed(HelpWindow2::existing()));
+        QVERIFY(RoundingDecimalsHelp::existing());
+        QVERIFY(QTest::qWaitForWindowExposed(RoundingDecimalsHelp::existing()));
         QVERIFY(!RoundingDecimalsPage::existing());
-        HelpWindow2::existing()->closePage();
+        RoundingDecimalsHelp::existing()->closePage();
     }
 
     // "OK" with no sum posed and no RoundingDecimalsPage kept: a fresh

@@ -1,4 +1,4 @@
-// HelpWindow2: rounding numbers of 1 or more that have a decimal point. Two worked
+// RoundingDecimalsHelp: rounding numbers of 1 or more that have a decimal point. Two worked
 // examples (32.168 to 3 figures, 18.192 86 to 4), a note that leads to the whole-number
 // note WholeNumberAnswersNote, and a table of more examples; the decimals are written
 // with the student's decimal point and decimal grouping.
@@ -152,4 +152,4 @@ void wire(PageWindow &page)
 
 }  // namespace
 
-const PageDef kHelpWindow2{"HelpWindow2", Help::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRoundingDecimalsHelp{"HelpWindow2", Help::kFrame, kForm, "CButton", nullptr, wire};
