@@ -214,7 +214,7 @@ bool App::_Info_Action()
 
 bool App::_ProgHelp_Action()
 {
-    MainHelp::instance()->show();
+    ProgramHelpWindow::instance()->show();
     return false;
 }
 

@@ -32,7 +32,7 @@ const Opening kOpenings[] = {
     {"Window2", 0, openWindow<Window2>},
     {"InfoBox", 1, openWindow<InfoBox>},
     {"AboutBox", 1, openWindow<AboutBox>},
-    {"MainHelp", 1, openWindow<MainHelp>},
+    {"MainHelp", 1, openWindow<ProgramHelpWindow>},
     {"HelpWindow101", 0, openWindow<ToStandardFormHelp>},
     {"HelpWindow105", 0, openWindow<SubtractingPositivePowersHelp>},
     {"HelpWindow110", 0, openWindow<DividingAdjustedHelp>},

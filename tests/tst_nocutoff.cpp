@@ -315,7 +315,7 @@ private slots:
         session.separators.group = ".";
         session.separators.groupDec = ".";
         Menu::instance()->item("ProgHelp")->trigger();
-        MainHelp *help = MainHelp::existing();
+        ProgramHelpWindow *help = ProgramHelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         auto *tabs = help->control<QTabWidget>("TabPanel1");

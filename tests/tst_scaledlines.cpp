@@ -281,7 +281,7 @@ private slots:
     void programHelp()
     {
         Menu::instance()->item("ProgHelp")->trigger();
-        MainHelp *help = MainHelp::existing();
+        ProgramHelpWindow *help = ProgramHelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         auto *tabs = help->control<QTabWidget>("TabPanel1");

@@ -29,8 +29,10 @@ const struct {
 } kWindows[] = {
     {"Window1", openWindow<Window1>},       {"Window2", openWindow<Window2>},
     {"InfoBox", openWindow<InfoBox>},       {"AboutBox", openWindow<AboutBox>},
-    {"MainHelp", openWindow<MainHelp>},     {"HelpWindow1", openWindow<RoundingWholeNumbersHelp>},
-    {"HelpWindow101", openWindow<ToStandardFormHelp>}, {"Revision1", openWindow<CountingWholeNumbersPage>},
+    {"MainHelp", openWindow<ProgramHelpWindow>},
+    {"HelpWindow1", openWindow<RoundingWholeNumbersHelp>},
+    {"HelpWindow101", openWindow<ToStandardFormHelp>},
+    {"Revision1", openWindow<CountingWholeNumbersPage>},
     {"RevHelp", openWindow<WholeNumberAnswersNote>},
 };
 
