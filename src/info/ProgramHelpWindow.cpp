@@ -73,7 +73,8 @@ void wire(PageWindow &page)
     page.addStep("TabPanel1");
 }
 
-void openEvent(PageWindow &page)
+// The tabs' example numbers, written with the separators of the moment.
+void writeExamples(PageWindow &page)
 {
     const SeparatorText::Separators now = currentSession().separators;
     for (const ProgramHelpTabs::Tab &tab : ProgramHelpTabs::kTabs)
@@ -85,4 +86,4 @@ void openEvent(PageWindow &page)
 // Close is the way out and the cancel button; "Practise Now" is the default button, and
 // like "Teach Me" and "Help Me" only a picture of the exercise window's button.
 const PageDef kProgramHelpWindow{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm,
-                                 "PushButton1", "PushButton1", wire, openEvent};
+                                 "PushButton1", "PushButton1", wire, writeExamples};

@@ -18,8 +18,6 @@ namespace Drills {
 // the three rounding pages).
 enum class Kind : quint8 { Counting, Whole, Decimals, BelowOne };
 
-constexpr bool isRounding(Kind k) { return k != Kind::Counting; }
-
 // Questions on one visit to a page.
 constexpr int kQuestions = 100;
 
@@ -44,7 +42,7 @@ inline QString nextSum() { return QStringLiteral("Next Sum"); }
 struct Question {
     QString text;      // as posed, before grouping
     qint32 figures = 0;  // counting: the figures the number has; rounding: the figures asked
-    double value = 0;  // rounding: the number drawn (Qx)
+    double value = 0;  // rounding: the number drawn
 };
 
 // One draw, written with the decimal separator dec.

@@ -300,8 +300,8 @@ private slots:
         expectTextsOfNow(again);
     }
 
-    // The accessor of an open page hands it back as it is: not rebuilt, its Open events
-    // not run again.
+    // The accessor of an open page hands it back as it is: not rebuilt, its texts not
+    // written again.
     void openPageIsReturnedUnchanged()
     {
         session.separators.dec = QStringLiteral(".");

@@ -390,7 +390,7 @@ private slots:
         QVERIFY(p);
         QWidget *w = p->control(c.name);
         QVERIFY2(w, c.name);
-        // As created, before the page's Open event has chosen its pointer lines.
+        // As created, before the page, once built, has chosen its pointer lines.
         static std::map<int, std::unique_ptr<QWidget>> created;
         if (!created[page]) {
             created[page] = std::make_unique<QWidget>();

@@ -274,7 +274,7 @@ private slots:
         QVERIFY(isSeparatorLabel(code, qPrintable(label)));
     }
 
-    // Exactly the labels listed have an Open event; with a full stop they show their form
+    // Exactly the labels listed take the separators; with a full stop they show their form
     // texts but for the differences kept on purpose.
     void separatorLabelsAndTheirDifferences_data()
     {

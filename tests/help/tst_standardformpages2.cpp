@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(have, want);
     }
 
-    // The labels' design texts show "." before their Open events run.
+    // The labels' design texts show "." before the page writes them with the separators.
     void designTexts_data() { childOrder_data(); }
 
     void designTexts()
