@@ -41,7 +41,7 @@ struct PageFrame {
 };
 
 struct PageDef {
-    const char *name;  // the class name, and the window's objectName
+    const char *name;  // the window's objectName, which scripts and tests address it by
     PageFrame frame;
     Form::Table form;
     const char *wayOut = nullptr;  // the button whose action a close request runs
