@@ -35,7 +35,7 @@ void App::_Startup()
     Shell::install(app);
     // Every window without an icon of its own shows the application's.
     QApplication::setWindowIcon(Pictures::programIcon());
-    Tutorial::setNoteReturn([] { HelpWindow2::instance()->show(); });
+    Tutorial::setNoteReturn([] { RoundingDecimalsHelp::instance()->show(); });
     Menu::instance();
     app->_ApplicationAddMenuHandlers();
     Window1::instance();
@@ -214,7 +214,7 @@ bool App::_Info_Action()
 
 bool App::_ProgHelp_Action()
 {
-    MainHelp::instance()->show();
+    ProgramHelpWindow::instance()->show();
     return false;
 }
 

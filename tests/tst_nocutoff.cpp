@@ -102,8 +102,8 @@ private slots:
         w->PushButton1->click();
     }
 
-    // The tutorial pages on counting (Revision1, Revision2, Revision6), each after all its
-    // reveal steps.
+    // The tutorial pages on counting (CountingWholeNumbersPage, CountingDecimalsPage,
+    // TutorialSummaryPage), each after all its reveal steps.
     void tutorialCountingPages()
     {
         // The page of that name on screen.
@@ -140,8 +140,8 @@ private slots:
         }
     }
 
-    // The tutorial pages on rounding (Revision3 to Revision5) after all their reveal
-    // steps, and the note RevHelp.
+    // The tutorial pages on rounding (RoundingWholeNumbersPage to RoundingBelowOnePage)
+    // after all their reveal steps, and the note WholeNumberAnswersNote.
     void tutorialRoundingPages()
     {
         // The window of that name on screen, or nullptr.
@@ -315,7 +315,7 @@ private slots:
         session.separators.group = ".";
         session.separators.groupDec = ".";
         Menu::instance()->item("ProgHelp")->trigger();
-        MainHelp *help = MainHelp::existing();
+        ProgramHelpWindow *help = ProgramHelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         auto *tabs = help->control<QTabWidget>("TabPanel1");

@@ -111,8 +111,9 @@ private slots:
         expectLooked({"Window2.Separator1"});
     }
 
-    // The tutorial, page after page, after each step of Continue and each tick of a count,
-    // up to the practice drill at the foot of pages 2 to 5; and the note RevHelp.
+    // The tutorial, page after page, after each step of Continue and each tick of a
+    // count, up to the practice drill at the foot of pages 2 to 5; and the note
+    // WholeNumberAnswersNote.
     void tutorialPages()
     {
         session.separators.group = QStringLiteral(" ");
@@ -138,7 +139,7 @@ private slots:
             }
             f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
         }
-        QWidget *note = RevHelp::instance();
+        QWidget *note = WholeNumberAnswersNote::instance();
         QVERIFY(QTest::qWaitForWindowExposed(note));
         EXPECT_LINES(note, "RevHelp");
         expectLooked({"Revision1.Line7", "Revision2.Line1", "Revision2.Rectangle1", "Revision2.Rectangle2",
@@ -162,9 +163,9 @@ private slots:
         session.separators.group = group;
         session.separators.groupDec = group;
         PageWindow *(*const pages[])() = {
-            [] { return static_cast<PageWindow *>(HelpWindow1::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow2::instance()); },
-            [] { return static_cast<PageWindow *>(HelpWindow3::instance()); },
+            [] { return static_cast<PageWindow *>(RoundingWholeNumbersHelp::instance()); },
+            [] { return static_cast<PageWindow *>(RoundingDecimalsHelp::instance()); },
+            [] { return static_cast<PageWindow *>(RoundingBelowOneHelp::instance()); },
         };
         for (auto open : pages) {
             PageWindow *page = open();
@@ -208,8 +209,8 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         session.separators.dec = QStringLiteral(".");
-        PageWindow *w = page == 101 ? static_cast<PageWindow *>(HelpWindow101::instance())
-                                    : static_cast<PageWindow *>(HelpWindow102::instance());
+        PageWindow *w = page == 101 ? static_cast<PageWindow *>(ToStandardFormHelp::instance())
+                                    : static_cast<PageWindow *>(ToOrdinaryFormHelp::instance());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const LineInk::Drawing d = LineInk::draw(w);
         const LineInk::Ink black = LineInk::colour(Qt::black);
@@ -234,7 +235,7 @@ private slots:
     // could bring them together at 40 %.
     void exponentClearOfItsBase()
     {
-        QWidget *page = Revision6::instance();
+        QWidget *page = TutorialSummaryPage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         auto *line = page->findChild<StaticText *>("StaticText12");
         auto *exponent = page->findChild<StaticText *>("StaticText13");
@@ -280,7 +281,7 @@ private slots:
     void programHelp()
     {
         Menu::instance()->item("ProgHelp")->trigger();
-        MainHelp *help = MainHelp::existing();
+        ProgramHelpWindow *help = ProgramHelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         auto *tabs = help->control<QTabWidget>("TabPanel1");

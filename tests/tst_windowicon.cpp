@@ -29,9 +29,11 @@ const struct {
 } kWindows[] = {
     {"Window1", openWindow<Window1>},       {"Window2", openWindow<Window2>},
     {"InfoBox", openWindow<InfoBox>},       {"AboutBox", openWindow<AboutBox>},
-    {"MainHelp", openWindow<MainHelp>},     {"HelpWindow1", openWindow<HelpWindow1>},
-    {"HelpWindow101", openWindow<HelpWindow101>}, {"Revision1", openWindow<Revision1>},
-    {"RevHelp", openWindow<RevHelp>},
+    {"MainHelp", openWindow<ProgramHelpWindow>},
+    {"HelpWindow1", openWindow<RoundingWholeNumbersHelp>},
+    {"HelpWindow101", openWindow<ToStandardFormHelp>},
+    {"Revision1", openWindow<CountingWholeNumbersPage>},
+    {"RevHelp", openWindow<WholeNumberAnswersNote>},
 };
 
 QString realFolder() { return QCoreApplication::applicationDirPath() + "/Resources"; }

@@ -26,11 +26,11 @@ PageWindow::PageWindow(const PageDef &s) : def(s)
         def.wire(*this);
 }
 
-void PageWindow::runOpenEvents()
+void PageWindow::finishBuilding()
 {
     Form::open(this, def.form, currentSession().separators);
-    if (def.openEvent)
-        def.openEvent(*this);
+    if (def.whenBuilt)
+        def.whenBuilt(*this);
 }
 
 bool PageWindow::shown(const char *name) const

@@ -3,12 +3,13 @@
 // definition, a PageDef (its frame, its form table and a few handlers), and one class,
 // Page<definition>, which keeps a single instance (WindowInstance):
 //
-//   extern const PageDef kRevision1;
-//   using Revision1 = Page<kRevision1>;
-//   Revision1::instance();  // builds the page afresh when none is open, and shows it
+//   extern const PageDef kCountingWholeNumbersPage;
+//   using CountingWholeNumbersPage = Page<kCountingWholeNumbersPage>;
+//   CountingWholeNumbersPage::instance();  // builds the page afresh when none is open
 //
 // Building: the frame, the form's controls in table order, the page's handlers (wire),
-// then the Open events: the SeparatorLabels' texts, then the page's Event_Open.
+// then the texts written with the separators of the moment, then the page's own last
+// step (whenBuilt).
 //
 // Leaving: a page's buttons are its ways out. Escape pushes the cancel button where the
 // page names one and does nothing elsewhere; a close request from the window manager
@@ -40,13 +41,13 @@ struct PageFrame {
 };
 
 struct PageDef {
-    const char *name;  // the class name, and the window's objectName
+    const char *name;  // the window's objectName, which scripts and tests address it by
     PageFrame frame;
     Form::Table form;
     const char *wayOut = nullptr;  // the button whose action a close request runs
     const char *cancel = nullptr;  // the button Escape pushes; none: Escape does nothing
     void (*wire)(PageWindow &) = nullptr;       // attaches the page's handlers
-    void (*openEvent)(PageWindow &) = nullptr;  // Event_Open, after the SeparatorLabels
+    void (*whenBuilt)(PageWindow &) = nullptr;  // runs last, after the separators' texts
 };
 
 class PageWindow : public QDialog {
@@ -104,8 +105,8 @@ public slots:
 
 protected:
     explicit PageWindow(const PageDef &def);
-    // The Open events: SeparatorLabels, then the page's Event_Open.
-    void runOpenEvents();
+    // The end of building: the texts written with the separators, then whenBuilt.
+    void finishBuilding();
     void closeEvent(QCloseEvent *e) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -132,7 +133,7 @@ class Page final : public PageWindow, public WindowInstance<Page<S>> {
 public:
     Page() : PageWindow(S) {}
     ~Page() override { stopTimers(); }
-    void openEvents() { runOpenEvents(); }
+    void openEvents() { finishBuilding(); }
     void closePage() override
     {
         stopTimers();

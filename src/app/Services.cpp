@@ -65,18 +65,31 @@ void setClipboardText(const QString &text)
         QGuiApplication::clipboard()->setText(text);
 }
 
+bool isWebAddress(const QString &text)
+{
+    const QUrl u(text, QUrl::StrictMode);
+    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty();
+}
+
 void openUrl(const QString &url, OpenedFn opened)
 {
-    if (openUrlFn) {
-        openUrlFn(url, std::move(opened));
-        return;
-    }
-    const QUrl address(url, QUrl::StrictMode);
-    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
-    if (!address.isValid() || !web || address.host().isEmpty()) {
+    if (!isWebAddress(url)) {
         opened(false);
         return;
     }
+    if (openUrlFn)
+        openUrlFn(url, std::move(opened));
+    else
+        openWithDesktop(url, std::move(opened));
+}
+
+void openWithDesktop(const QString &url, OpenedFn opened)
+{
+    if (!isWebAddress(url)) {
+        opened(false);
+        return;
+    }
+    const QUrl address(url, QUrl::StrictMode);
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty()) {
         // No opener of our own to ask: the platform's says only whether it started one.

@@ -27,10 +27,17 @@ void beep();
 void messageBox(QWidget *parent, const QString &text);
 QString clipboardText();
 void setClipboardText(const QString &text);
-// Opens a web address in the browser and tells opened whether it could. The desktop's
-// opener (xdg-open from the PATH) runs on its own and its exit status is the answer,
-// told when it comes, so the window goes on meanwhile. A text that is not a whole
-// http(s) address is refused at once rather than handed to the desktop as a file.
+// Whether text is a web address the program may hand to a browser: a whole https
+// address, strictly parsed, with a host. Anything else is refused: a text without a
+// scheme would be opened as a file, and every address the program opens is its maker's
+// site, which is served over https, so plain http is refused too.
+bool isWebAddress(const QString &text);
+// Opens a web address in the browser and tells opened whether it could. A text that is
+// not a web address (isWebAddress) is refused at once, before any opener is asked.
 void openUrl(const QString &url, OpenedFn opened);
+// What openUrl does unless a test has replaced it: the desktop's opener (xdg-open from
+// the PATH) runs on its own and its exit status is the answer, told when it comes, so
+// the window goes on meanwhile. It refuses what isWebAddress refuses.
+void openWithDesktop(const QString &url, OpenedFn opened);
 
 }  // namespace Services

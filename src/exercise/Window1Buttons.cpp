@@ -24,17 +24,23 @@ void openPage()
 }
 
 constexpr HelpRoute kSignificantFigures[] = {
-    {0, openPage<Revision1>},  // before the first sum: the tutorial
-    {1, openPage<HelpWindow1>},
-    {2, openPage<HelpWindow2>},
-    {3, openPage<HelpWindow3>},
+    {0, openPage<CountingWholeNumbersPage>},  // before the first sum: the tutorial
+    {1, openPage<RoundingWholeNumbersHelp>},
+    {2, openPage<RoundingDecimalsHelp>},
+    {3, openPage<RoundingBelowOneHelp>},
 };
 
 constexpr HelpRoute kStandardForm[] = {
-    {101, openPage<HelpWindow101>}, {102, openPage<HelpWindow102>}, {103, openPage<HelpWindow103>},
-    {104, openPage<HelpWindow104>}, {105, openPage<HelpWindow105>}, {106, openPage<HelpWindow106>},
-    {107, openPage<helpWindow107>}, {108, openPage<HelpWindow108>}, {109, openPage<HelpWindow109>},
-    {110, openPage<HelpWindow110>},
+    {101, openPage<ToStandardFormHelp>},
+    {102, openPage<ToOrdinaryFormHelp>},
+    {103, openPage<AddingPositivePowersHelp>},
+    {104, openPage<AddingNegativePowersHelp>},
+    {105, openPage<SubtractingPositivePowersHelp>},
+    {106, openPage<SubtractingNegativePowersHelp>},
+    {107, openPage<MultiplyingHelp>},
+    {108, openPage<DividingHelp>},
+    {109, openPage<MultiplyingAdjustedHelp>},
+    {110, openPage<DividingAdjustedHelp>},
 };
 
 template <std::size_t N>
@@ -56,7 +62,7 @@ void Window1::HelpButton_Action()
     if (!standardForm)
         route(kSignificantFigures, session.helpPage);
     else if (session.sumNumber() == 0)
-        openPage<HelpWindow101>();  // the whole chain, from its first page
+        openPage<ToStandardFormHelp>();  // the whole chain, from its first page
     else
         route(kStandardForm, session.helpPage);
     if (session.sumNumber() == 0)

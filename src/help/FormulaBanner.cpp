@@ -31,7 +31,7 @@ std::array<BannerDraw, 3> bannerSteps(const QFont &font)
     }};
 }
 
-void Canvas1_Paint(QPainter &g)
+void paintBanner(QPainter &g)
 {
     // The banner is black on the page's own back colour, whatever the desktop's theme.
     g.setPen(Qt::black);

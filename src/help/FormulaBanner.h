@@ -27,7 +27,7 @@ QFont bannerFont();
 // preceding texts in this font, the fractions dropped.
 std::array<BannerDraw, 3> bannerSteps(const QFont &font);
 
-// The Paint event of Canvas1 on pages 101 and 102.
-void Canvas1_Paint(QPainter &g);
+// Paints the banner: the canvas "Canvas1" of pages 101 and 102.
+void paintBanner(QPainter &g);
 
 }  // namespace Help

@@ -21,15 +21,15 @@ constexpr Form::Row backButton(int x, int y) { return Form::button("BButton", {x
 // and show the neighbour afresh. The focus stands on Next where it shows, else on Close.
 void wireButtons(PageWindow &page, void (*next)() = nullptr, void (*back)() = nullptr);
 
-// Event_Open of pages 101 to 110: before the first sum the chain can be read page by
-// page (Back, then Next, are shown where the page has them, and no button is the
+// Run once each of pages 101 to 110 is built: before the first sum the chain can be read
+// page by page (Back, then Next, are shown where the page has them, and no button is the
 // default); once a sum is posed the page is the help for it: Close alone, the default.
 void chainButtonRule(PageWindow &page);
 
 // A hover hint of the rounding pages: red while the pointer is on the "?", then black.
 void hoverHint(PageWindow &page, const char *hint, const char *target);
 
-// ---- The look of the rounding pages (HelpWindow1 to HelpWindow3) ----------------------
+// ---- The look of the rounding pages ---------------------------------------------------
 
 // Colours of the worked examples' digit cells, by what the digits are.
 namespace Digit {
@@ -126,7 +126,7 @@ constexpr Form::Row hintFootnote(int x, int y)
 }
 
 // Pointer lines: where an empty separator moves a digit by a column, a page holds a
-// line for each layout, both hidden, and its Event_Open shows one set.
+// line for each layout, both hidden, and shows one set once it is built.
 constexpr Form::Row pointerLine(const char *name, int x1, int y1, int x2, int y2)
 {
     return Form::line(name, x1, y1, x2, y2).hidden();

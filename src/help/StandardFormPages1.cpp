@@ -92,8 +92,8 @@ constexpr Row kForm101[] = {
 
 void wire101(PageWindow &page)
 {
-    Help::wireButtons(page, [] { HelpWindow102::instance(); }, nullptr);
-    page.control<Canvas>("Canvas1")->onPaint = Help::Canvas1_Paint;
+    Help::wireButtons(page, [] { ToOrdinaryFormHelp::instance(); }, nullptr);
+    page.control<Canvas>("Canvas1")->onPaint = Help::paintBanner;
 }
 
 // Page 102: standard form to ordinary numbers.
@@ -154,8 +154,8 @@ constexpr Row kForm102[] = {
 
 void wire102(PageWindow &page)
 {
-    Help::wireButtons(page, [] { HelpWindow103::instance(); }, [] { HelpWindow101::instance(); });
-    page.control<Canvas>("Canvas1")->onPaint = Help::Canvas1_Paint;
+    Help::wireButtons(page, [] { AddingPositivePowersHelp::instance(); }, [] { ToStandardFormHelp::instance(); });
+    page.control<Canvas>("Canvas1")->onPaint = Help::paintBanner;
 }
 
 // Page 103: addition, positive powers.
@@ -240,7 +240,10 @@ constexpr Row kForm103[] = {
     label("StaticText53", {413, 192, 110, 16}, helv(10), Align::Left, 0x1822cd, "[Not in Std Form]"),
 };
 
-void wire103(PageWindow &page) { Help::wireButtons(page, [] { HelpWindow104::instance(); }, [] { HelpWindow102::instance(); }); }
+void wire103(PageWindow &page)
+{
+    Help::wireButtons(page, [] { AddingNegativePowersHelp::instance(); }, [] { ToOrdinaryFormHelp::instance(); });
+}
 
 // Page 104: addition, negative powers. The exponents take two characters, so the lines
 // leave three blanks for them and the later lines start at x 201.
@@ -326,7 +329,11 @@ constexpr Row kForm104[] = {
     label("StaticText53", {413, 193, 110, 16}, helv(10), Align::Left, 0x1822cd, "[Not in Std Form]"),
 };
 
-void wire104(PageWindow &page) { Help::wireButtons(page, [] { HelpWindow105::instance(); }, [] { HelpWindow103::instance(); }); }
+void wire104(PageWindow &page)
+{
+    Help::wireButtons(page, [] { SubtractingPositivePowersHelp::instance(); },
+                      [] { AddingPositivePowersHelp::instance(); });
+}
 
 // Page 105: subtraction, positive powers. Its buttons stand 10 px right of the other
 // pages' buttons.
@@ -413,7 +420,11 @@ constexpr Row kForm105[] = {
     label("StaticText55", {427, 239, 18, 14}, helv(10), Align::Left, 0x1822cd, "-1"),
 };
 
-void wire105(PageWindow &page) { Help::wireButtons(page, [] { HelpWindow106::instance(); }, [] { HelpWindow104::instance(); }); }
+void wire105(PageWindow &page)
+{
+    Help::wireButtons(page, [] { SubtractingNegativePowersHelp::instance(); },
+                      [] { AddingNegativePowersHelp::instance(); });
+}
 
 // Page 106: subtraction, negative powers. Next leads on to page 107.
 constexpr Row kForm106[] = {
@@ -500,19 +511,22 @@ constexpr Row kForm106[] = {
     label("StaticText55", {427, 238, 18, 14}, helv(10), Align::Left, 0x1822cd, "-1"),
 };
 
-void wire106(PageWindow &page) { Help::wireButtons(page, [] { helpWindow107::instance(); }, [] { HelpWindow105::instance(); }); }
+void wire106(PageWindow &page)
+{
+    Help::wireButtons(page, [] { MultiplyingHelp::instance(); }, [] { SubtractingPositivePowersHelp::instance(); });
+}
 
 }  // namespace
 
-const PageDef kHelpWindow101{"HelpWindow101", Help::kFrame, kForm101, "CButton", nullptr, wire101,
-                              Help::chainButtonRule};
-const PageDef kHelpWindow102{"HelpWindow102", Help::kFrame, kForm102, "CButton", nullptr, wire102,
-                              Help::chainButtonRule};
-const PageDef kHelpWindow103{"HelpWindow103", Help::kFrame, kForm103, "CButton", nullptr, wire103,
-                              Help::chainButtonRule};
-const PageDef kHelpWindow104{"HelpWindow104", Help::kFrame, kForm104, "CButton", nullptr, wire104,
-                              Help::chainButtonRule};
-const PageDef kHelpWindow105{"HelpWindow105", Help::kFrame, kForm105, "CButton", nullptr, wire105,
-                              Help::chainButtonRule};
-const PageDef kHelpWindow106{"HelpWindow106", Help::kFrame, kForm106, "CButton", nullptr, wire106,
-                              Help::chainButtonRule};
+const PageDef kToStandardFormHelp{"HelpWindow101", Help::kFrame, kForm101, "CButton", nullptr, wire101,
+                                  Help::chainButtonRule};
+const PageDef kToOrdinaryFormHelp{"HelpWindow102", Help::kFrame, kForm102, "CButton", nullptr, wire102,
+                                  Help::chainButtonRule};
+const PageDef kAddingPositivePowersHelp{"HelpWindow103", Help::kFrame, kForm103, "CButton", nullptr, wire103,
+                                        Help::chainButtonRule};
+const PageDef kAddingNegativePowersHelp{"HelpWindow104", Help::kFrame, kForm104, "CButton", nullptr, wire104,
+                                        Help::chainButtonRule};
+const PageDef kSubtractingPositivePowersHelp{"HelpWindow105", Help::kFrame, kForm105, "CButton", nullptr, wire105,
+                                             Help::chainButtonRule};
+const PageDef kSubtractingNegativePowersHelp{"HelpWindow106", Help::kFrame, kForm106, "CButton", nullptr, wire106,
+                                             Help::chainButtonRule};

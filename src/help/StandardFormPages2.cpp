@@ -137,7 +137,10 @@ constexpr Form::Row kForm107[] = {
     power("StaticText41", 243, 375, "-3"),
 };
 
-void wire107(PageWindow &page) { Help::wireButtons(page, [] { HelpWindow108::instance(); }, [] { HelpWindow106::instance(); }); }
+void wire107(PageWindow &page)
+{
+    Help::wireButtons(page, [] { DividingHelp::instance(); }, [] { SubtractingNegativePowersHelp::instance(); });
+}
 
 // Dividing when the first factors divide to 1 or more (and less than 10).
 constexpr Form::Row kForm108[] = {
@@ -208,7 +211,10 @@ constexpr Form::Row kForm108[] = {
     power("StaticText41", 273, 359, "-7"),
 };
 
-void wire108(PageWindow &page) { Help::wireButtons(page, [] { HelpWindow109::instance(); }, [] { helpWindow107::instance(); }); }
+void wire108(PageWindow &page)
+{
+    Help::wireButtons(page, [] { MultiplyingAdjustedHelp::instance(); }, [] { MultiplyingHelp::instance(); });
+}
 
 // Multiplying when the first factors multiply to 10 or more: the product is adjusted.
 constexpr Form::Row kForm109[] = {
@@ -280,7 +286,10 @@ constexpr Form::Row kForm109[] = {
     power("StaticText53", 272, 384, "5"),
 };
 
-void wire109(PageWindow &page) { Help::wireButtons(page, [] { HelpWindow110::instance(); }, [] { HelpWindow108::instance(); }); }
+void wire109(PageWindow &page)
+{
+    Help::wireButtons(page, [] { DividingAdjustedHelp::instance(); }, [] { DividingHelp::instance(); });
+}
 
 // Dividing when the first factors divide to less than 1: the quotient is adjusted.
 constexpr Form::Row kForm110[] = {
@@ -353,15 +362,18 @@ constexpr Form::Row kForm110[] = {
 };
 
 // The end of the chain: Next is never shown.
-void wire110(PageWindow &page) { Help::wireButtons(page, nullptr, [] { HelpWindow109::instance(); }); }
+void wire110(PageWindow &page)
+{
+    Help::wireButtons(page, nullptr, [] { MultiplyingAdjustedHelp::instance(); });
+}
 
 }  // namespace
 
-const PageDef khelpWindow107{"helpWindow107", Help::kFrame, kForm107, "CButton", nullptr, wire107,
-                                Help::chainButtonRule};
-const PageDef kHelpWindow108{"HelpWindow108", Help::kFrame, kForm108, "CButton", nullptr, wire108,
-                                Help::chainButtonRule};
-const PageDef kHelpWindow109{"HelpWindow109", Help::kFrame, kForm109, "CButton", nullptr, wire109,
-                                Help::chainButtonRule};
-const PageDef kHelpWindow110{"HelpWindow110", Help::kFrame, kForm110, "CButton", nullptr, wire110,
-                                Help::chainButtonRule};
+const PageDef kMultiplyingHelp{"helpWindow107", Help::kFrame, kForm107, "CButton", nullptr, wire107,
+                               Help::chainButtonRule};
+const PageDef kDividingHelp{"HelpWindow108", Help::kFrame, kForm108, "CButton", nullptr, wire108,
+                            Help::chainButtonRule};
+const PageDef kMultiplyingAdjustedHelp{"HelpWindow109", Help::kFrame, kForm109, "CButton", nullptr, wire109,
+                                       Help::chainButtonRule};
+const PageDef kDividingAdjustedHelp{"HelpWindow110", Help::kFrame, kForm110, "CButton", nullptr, wire110,
+                                    Help::chainButtonRule};

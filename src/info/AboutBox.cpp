@@ -48,11 +48,11 @@ void wire(PageWindow &page)
     page.addStep("PushButton1");
 }
 
-void openEvent(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
+void centre(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
 
 }  // namespace
 
 // Close is the only way out; it is neither the default nor the cancel button, so Return
 // and Escape leave the box open.
 const PageDef kAboutBox{"AboutBox", {388, 328, 0xffe5eb, "", true, false}, kForm, "PushButton1", nullptr, wire,
-                         openEvent};
+                         centre};

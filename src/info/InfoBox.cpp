@@ -86,10 +86,10 @@ void wire(PageWindow &page)
     page.addStep("PushButton1");
 }
 
-void openEvent(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
+void centre(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }
 
 }  // namespace
 
 // OK is the way out and the default button; Escape does nothing.
 const PageDef kInfoBox{"InfoBox", {600, 450, 0xffe3e3, "Tallimo - Info", true, false}, kForm, "PushButton1",
-                        nullptr, wire, openEvent};
+                        nullptr, wire, centre};

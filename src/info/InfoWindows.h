@@ -4,12 +4,12 @@
 #include "app/PageWindow.h"
 
 extern const PageDef kInfoBox;
-extern const PageDef kMainHelp;
+extern const PageDef kProgramHelpWindow;
 extern const PageDef kAboutBox;
 
-using InfoBox = Page<kInfoBox>;      // keying in answers; opened by Info
-using MainHelp = Page<kMainHelp>;    // the tabbed program help; not modal
-using AboutBox = Page<kAboutBox>;    // about the program
+using InfoBox = Page<kInfoBox>;                      // keying in answers; opened by Info
+using ProgramHelpWindow = Page<kProgramHelpWindow>;  // the tabbed program help; not modal ("MainHelp")
+using AboutBox = Page<kAboutBox>;                    // about the program
 
 namespace InfoWindows {
 

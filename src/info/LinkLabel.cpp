@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QPointer>
-#include <QUrl>
 
 LinkLabel::LinkLabel(HoverText *l, const QString &address) : QObject(l), label(l), url(address)
 {
@@ -21,12 +20,6 @@ LinkLabel *LinkLabel::attach(HoverText *label, const char *address)
 LinkLabel *LinkLabel::of(const QObject *label)
 {
     return label ? label->findChild<LinkLabel *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-bool LinkLabel::isWebAddress(const QString &address)
-{
-    const QUrl u(address, QUrl::StrictMode);
-    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty();
 }
 
 bool LinkLabel::eventFilter(QObject *, QEvent *e)
@@ -73,10 +66,7 @@ void LinkLabel::open()
         Services::messageBox(window,
                              QStringLiteral("Tallimo could not open this web address in a browser:\n%1").arg(address));
     };
-    if (!isWebAddress(url)) {
-        tell();
-        return;
-    }
+    // A text that is not a web address is refused at once, and told like any failure.
     Services::openUrl(url, [tell](bool opened) {
         if (!opened)
             tell();

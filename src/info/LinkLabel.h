@@ -1,8 +1,8 @@
 #pragma once
 // A link: a label that takes the mouse, blue at rest and red while the pointer is over
 // it, and that opens its web address when a click on it ends over it. Dragging off the
-// link before releasing cancels the click. Only a full https address is ever passed on,
-// and an address that cannot be opened is told in a message.
+// link before releasing cancels the click. Only a web address (Services::isWebAddress)
+// is ever passed on, and an address that cannot be opened is told in a message.
 
 #include <QColor>
 #include <QObject>
@@ -22,10 +22,6 @@ public:
     static LinkLabel *of(const QObject *label);
 
     const QString &address() const { return url; }
-
-    // Whether address is a whole https address (strictly parsed, with a host), which
-    // the browser cannot take for a file.
-    static bool isWebAddress(const QString &address);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

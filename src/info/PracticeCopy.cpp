@@ -25,7 +25,7 @@ struct Copy {
         return {topic->listIndex(), program->isChecked(), own->isChecked(), type->listIndex(), level->listIndex()};
     }
 
-    void RadioButton1_Action() const
+    void programNumbersChosen() const
     {
         if (program->isChecked()) {
             colour(programLabel, kChosen);
@@ -36,7 +36,7 @@ struct Copy {
         repaint();
     }
 
-    void RadioButton2_Action() const
+    void ownNumbersChosen() const
     {
         if (own->isChecked()) {
             colour(ownLabel, kChosen);
@@ -49,7 +49,7 @@ struct Copy {
 
     // Hovering previews the hovered mode's label as chosen; leaving restores the colours
     // of the mode that is on. A disabled button previews nothing.
-    void enter(RadioButton *button, StaticText *mine, StaticText *other) const
+    void previewMode(RadioButton *button, StaticText *mine, StaticText *other) const
     {
         if (!button->isEnabled())
             return;
@@ -57,7 +57,7 @@ struct Copy {
         colour(other, kNotChosen);
     }
 
-    void exit(RadioButton *button, StaticText *mine, RadioButton *otherButton, StaticText *other) const
+    void restoreModeColours(RadioButton *button, StaticText *mine, RadioButton *otherButton, StaticText *other) const
     {
         if (!button->isEnabled())
             return;
@@ -73,7 +73,7 @@ struct Copy {
 
     // Unlike the exercise window's panel, the copy keeps its answer form, its label and
     // every selection: it only shows what each topic offers.
-    void PopupMenu2_Change() const
+    void topicChanged() const
     {
         if (topic->listIndex() == 1) {
             type->show();
@@ -81,7 +81,7 @@ struct Copy {
             program->setEnabled(false);
             own->setEnabled(false);
             start->setEnabled(type->listIndex() != 0);
-            program->setValue(true);  // runs RadioButton1_Action, also when it was on
+            program->setValue(true);  // runs programNumbersChosen, also when it was on
             own->setValue(false);
         } else {
             type->hide();
@@ -95,7 +95,7 @@ struct Copy {
         repaint();
     }
 
-    void PopupMenu3_Change() const
+    void sumTypeChanged() const
     {
         const int chosen = type->listIndex();
         const bool arithmetic = chosen >= 3 && chosen <= 5;
@@ -118,14 +118,14 @@ void attach(PageWindow &page)
                  page.label("StaticText9"),              page.button("StartButton"),
                  page.control<Canvas>("Canvas1")};
 
-    c.program->onAction = [c] { c.RadioButton1_Action(); };
-    c.own->onAction = [c] { c.RadioButton2_Action(); };
-    c.program->onMouseEnter = [c] { c.enter(c.program, c.programLabel, c.ownLabel); };
-    c.own->onMouseEnter = [c] { c.enter(c.own, c.ownLabel, c.programLabel); };
-    c.program->onMouseExit = [c] { c.exit(c.program, c.programLabel, c.own, c.ownLabel); };
-    c.own->onMouseExit = [c] { c.exit(c.own, c.ownLabel, c.program, c.programLabel); };
-    c.topic->onChange = [c] { c.PopupMenu2_Change(); };
-    c.type->onChange = [c] { c.PopupMenu3_Change(); };
+    c.program->onAction = [c] { c.programNumbersChosen(); };
+    c.own->onAction = [c] { c.ownNumbersChosen(); };
+    c.program->onMouseEnter = [c] { c.previewMode(c.program, c.programLabel, c.ownLabel); };
+    c.own->onMouseEnter = [c] { c.previewMode(c.own, c.ownLabel, c.programLabel); };
+    c.program->onMouseExit = [c] { c.restoreModeColours(c.program, c.programLabel, c.own, c.ownLabel); };
+    c.own->onMouseExit = [c] { c.restoreModeColours(c.own, c.ownLabel, c.program, c.programLabel); };
+    c.topic->onChange = [c] { c.topicChanged(); };
+    c.type->onChange = [c] { c.sumTypeChanged(); };
     c.level->onChange = [c] { c.repaint(); };
     c.figures->onChange = [c] { c.repaint(); };
     c.answerForm->onChange = [c] { c.repaint(); };

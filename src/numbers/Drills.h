@@ -13,11 +13,10 @@
 
 namespace Drills {
 
-// The four drills: counting significant figures (Revision2), and rounding whole numbers
-// (Revision3), numbers with decimals (Revision4) and numbers below 1 (Revision5).
+// The four drills: counting significant figures (on the tutorial's page on counting
+// decimals), and rounding whole numbers, numbers with decimals and numbers below 1 (on
+// the three rounding pages).
 enum class Kind : quint8 { Counting, Whole, Decimals, BelowOne };
-
-constexpr bool isRounding(Kind k) { return k != Kind::Counting; }
 
 // Questions on one visit to a page.
 constexpr int kQuestions = 100;
@@ -43,14 +42,14 @@ inline QString nextSum() { return QStringLiteral("Next Sum"); }
 struct Question {
     QString text;      // as posed, before grouping
     qint32 figures = 0;  // counting: the figures the number has; rounding: the figures asked
-    double value = 0;  // rounding: the number drawn (Qx)
+    double value = 0;  // rounding: the number drawn
 };
 
 // One draw, written with the decimal separator dec.
 // Counting, five Rnd() (four when the number stays whole): range, value, kind, power of
 // ten (not for a whole number), zeros appended.
-// Rounding, three Rnd(): Revision3 range, value, figures; Revision4 and 5 numerator,
-// power of ten, figures.
+// Rounding, three Rnd(): of whole numbers range, value, figures; of decimals and of
+// numbers below 1 numerator, power of ten, figures.
 Question drawOnce(Kind kind, const QString &dec);
 
 // Question `number` (1..100): draws again while its text equals one of posed[1..number-1],
@@ -69,10 +68,10 @@ struct Edit {
     int caret = -1;  // where the caret goes; -1: where it was (the text did not change)
 };
 
-// The answer field's text change on the rounding pages: a grouping separator (and, on
-// Revision4 and 5, the decimal separator) typed twice at the end loses the second one and
-// the caret goes to the end. A doubled separator elsewhere stays. The counting field keeps
-// its text.
+// The answer field's text change on the rounding pages: a grouping separator (and, in
+// the decimals and below-1 drills, the decimal separator) typed twice at the end loses
+// the second one and the caret goes to the end. A doubled separator elsewhere stays. The
+// counting field keeps its text.
 Edit textChanged(Kind kind, const QString &text, const NumberEntry::Separators &s);
 
 // ---- Marking --------------------------------------------------------------------------
@@ -107,7 +106,7 @@ Marking markCounting(const QString &answer, int figures, int triesBefore);
 NumberEntry::Separators removedSeparators(Kind kind, const NumberEntry::Separators &s);
 
 // The typed answer as it is compared: the separators taken out, "0" before a leading
-// decimal separator, and on Revision4 a trailing one dropped (32. counts as 32).
+// decimal separator, and in the decimals drill a trailing one dropped (32. counts as 32).
 QString typedAnswer(Kind kind, const QString &answer, const NumberEntry::Separators &s);
 
 // Marks a rounding drill's answer to `question` rounded to `figures`, both written with

@@ -60,11 +60,11 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
         delete drill;
         return nullptr;
     }
-    page.onAction("PushButton1", [drill] { drill->PushButton1_Action(); });
-    page.onAction("PushButton2", [drill] { drill->PushButton2_Action(); });
-    drill->field->setKeyDown([drill](const QString &key) { return drill->AnswerField_KeyDown(key); });
+    page.onAction("PushButton1", [drill] { drill->startOrNextSum(); });
+    page.onAction("PushButton2", [drill] { drill->markAnswer(); });
+    drill->field->setKeyDown([drill](const QString &key) { return drill->refusesAnswerKey(key); });
     drill->field->typedAs = NumberEntry::latinDigits;
-    drill->field->onTextChange = [drill] { drill->AnswerField_TextChange(); };
+    drill->field->onTextChange = [drill] { drill->answerEdited(); };
     // Once the lesson is over: the answer while a question is open, else "Next Sum",
     // which takes the focus from the answer as the question is settled.
     page.addStep(variant.answerField);
@@ -72,7 +72,7 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     return drill;
 }
 
-void PracticeDrill::PushButton1_Action()
+void PracticeDrill::startOrNextSum()
 {
     const bool counting = v.kind == Kind::Counting;
     ++s.asked;
@@ -102,8 +102,8 @@ void PracticeDrill::PushButton1_Action()
     if (v.okDefaultOnChange)
         ok->setDefault(false);
     ok->show();
-    // Emptying the field runs its text change at once; on Revision2 that makes OK the
-    // default again when the field held the last answer.
+    // Emptying the field runs its text change at once; on CountingDecimalsPage that makes
+    // OK the default again when the field held the last answer.
     if (counting)
         field->setText(QString());
     message->setText(Drills::pleaseAnswer());
@@ -118,7 +118,7 @@ void PracticeDrill::PushButton1_Action()
     s.tries = 0;
 }
 
-void PracticeDrill::PushButton2_Action()
+void PracticeDrill::markAnswer()
 {
     if (s.asked < 1 || s.asked > Drills::kQuestions)
         return;  // nothing posed
@@ -152,12 +152,12 @@ void PracticeDrill::PushButton2_Action()
     countCaption->show();
 }
 
-bool PracticeDrill::AnswerField_KeyDown(const QString &key)
+bool PracticeDrill::refusesAnswerKey(const QString &key)
 {
     return !Drills::keyPasses(v.kind, key, separators());
 }
 
-void PracticeDrill::AnswerField_TextChange()
+void PracticeDrill::answerEdited()
 {
     if (v.okDefaultOnChange) {
         ok->setDefault(true);
@@ -172,13 +172,13 @@ void PracticeDrill::AnswerField_TextChange()
 
 void attachCounting(PageWindow &page) { PracticeDrill::attach(page, kCounting); }
 
-void attachRounding(PageWindow &page, int pageNumber)
+void attachRounding(PageWindow &page, Kind kind)
 {
-    switch (pageNumber) {
-    case 3: PracticeDrill::attach(page, kWhole); break;
-    case 4: PracticeDrill::attach(page, kDecimals); break;
-    case 5: PracticeDrill::attach(page, kBelowOne); break;
-    default: qWarning("No rounding drill for page %d", pageNumber); break;
+    switch (kind) {
+    case Kind::Whole: PracticeDrill::attach(page, kWhole); break;
+    case Kind::Decimals: PracticeDrill::attach(page, kDecimals); break;
+    case Kind::BelowOne: PracticeDrill::attach(page, kBelowOne); break;
+    case Kind::Counting: qWarning("The counting drill is not a rounding drill"); break;
     }
 }
 

@@ -14,16 +14,17 @@ class TextField;
 
 namespace Drill {
 
-// The counting drill of Revision2.
+// The counting drill of CountingDecimalsPage.
 void attachCounting(PageWindow &page);
 
-// The rounding drill of Revision3, Revision4 or Revision5 (pageNumber 3, 4 or 5).
-void attachRounding(PageWindow &page, int pageNumber);
+// A rounding drill: of whole numbers (RoundingWholeNumbersPage), of numbers with
+// decimals (RoundingDecimalsPage) or of numbers below 1 (RoundingBelowOnePage).
+void attachRounding(PageWindow &page, Drills::Kind kind);
 
 // How one page's drill differs from the others.
 struct Variant {
     Drills::Kind kind;
-    const char *answerField;  // "EditField1" on Revision2, "AField" on the rounding pages
+    const char *answerField;  // "EditField1" on CountingDecimalsPage, "AField" on the rounding pages
     const char *task;         // the task that Start shows; nullptr: none
     const char *caption;      // the answer field's caption that Start shows; nullptr: none
     const char *prompt;       // the label that names the figures asked; nullptr: none
@@ -36,12 +37,12 @@ class PracticeDrill : public QObject {
     Q_OBJECT
 public:
     struct State {
-        qint32 asked = 0;       // Nz, En: the current question's number; 101 once the drill has ended
-        Drills::Posed texts{};  // Q3, Qa: the texts posed on this visit
-        qint32 figures = 0;     // An: the figures to count; rounding: n, the figures asked
-        double value = 0;       // Qx: the number drawn for a rounding question
-        qint32 right = 0;       // Cor, cor: questions answered right
-        qint32 tries = 0;       // Tr1; Tr2, Tr3, Tr4: tries on the current question
+        qint32 asked = 0;       // the current question's number; 101 once the drill has ended
+        Drills::Posed texts{};  // the texts posed on this visit
+        qint32 figures = 0;     // counting: the figures to count; rounding: the figures asked
+        double value = 0;       // the number drawn for a rounding question
+        qint32 right = 0;       // questions answered right
+        qint32 tries = 0;       // tries on the current question
     };
 
     // nullptr when the page lacks one of the controls the drill needs.
@@ -50,13 +51,15 @@ public:
     const Variant &variant() const { return v; }
     const State &state() const { return s; }
 
-    // Start, later "Next Sum".
-    void PushButton1_Action();
-    // OK: marks the answer.
-    void PushButton2_Action();
+    // Start, later "Next Sum" (PushButton1): poses the next question, or ends the drill.
+    void startOrNextSum();
+    // OK (PushButton2): marks the answer.
+    void markAnswer();
     // The answer field's key filter: true swallows the key.
-    bool AnswerField_KeyDown(const QString &key);
-    void AnswerField_TextChange();
+    bool refusesAnswerKey(const QString &key);
+    // The answer field's text changed: makes OK the default on the counting page, and
+    // drops a doubled separator at the end on the rounding pages.
+    void answerEdited();
 
 private:
     PracticeDrill(PageWindow &page, const Variant &variant);

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(pageSetups, opened == QLatin1String("PageSetup") ? 1 : 0);
         QCOMPARE(Window2::existing() != nullptr, opened == QLatin1String("Window2"));
         QCOMPARE(AboutBox::existing() != nullptr, opened == QLatin1String("AboutBox"));
-        QCOMPARE(MainHelp::existing() != nullptr, opened == QLatin1String("MainHelp"));
+        QCOMPARE(ProgramHelpWindow::existing() != nullptr, opened == QLatin1String("MainHelp"));
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(session.sumNumber(), 0);  // no key began a session on the way
     }
@@ -199,9 +199,9 @@ private slots:
         AppleAboutTallimo()->trigger();
         QVERIFY(AboutBox::existing());
         Menu::instance()->item("ProgHelp")->trigger();
-        QVERIFY(MainHelp::existing());
+        QVERIFY(ProgramHelpWindow::existing());
         AboutBox::existing()->close();
-        MainHelp::existing()->close();
+        ProgramHelpWindow::existing()->close();
         QVERIFY(!AboutBox::existing());
     }
 

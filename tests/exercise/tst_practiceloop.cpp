@@ -134,7 +134,7 @@ private slots:
         startStandardForm(1);
         f.click(f.w->HelpButton);
         QVERIFY(session.scoring.helpUsed);
-        HelpWindow101::existing()->close();
+        ToStandardFormHelp::existing()->close();
         answerRight();
         QVERIFY(!f.w->ContinueButton->isHidden());
         const QString first = session.sum(1).questionHead;
@@ -380,22 +380,22 @@ private slots:
     {
         ExerciseFixture::choose(f.w->PopupMenu2, 1);
         f.click(f.w->HelpButton);
-        HelpWindow101 *first = HelpWindow101::existing();
+        ToStandardFormHelp *first = ToStandardFormHelp::existing();
         QVERIFY(first);
         QVERIFY(!first->button("NButton")->isHidden());
         QVERIFY(!first->button("BButton"));  // page 101 has no Back
         f.click(first->button("NButton"));
-        QVERIFY(!HelpWindow101::existing());
-        QVERIFY(HelpWindow102::existing());
-        HelpWindow102::existing()->close();
+        QVERIFY(!ToStandardFormHelp::existing());
+        QVERIFY(ToOrdinaryFormHelp::existing());
+        ToOrdinaryFormHelp::existing()->close();
 
         // Once a sum is posed a page offers Close alone, as the default button.
         session.sums.resize(1);
         session.helpPage = 101;
         f.w->HelpButton->click();
-        QVERIFY(HelpWindow101::existing()->button("NButton")->isHidden());
-        QVERIFY(HelpWindow101::existing()->button("CButton")->isDefault());
-        HelpWindow101::existing()->close();
+        QVERIFY(ToStandardFormHelp::existing()->button("NButton")->isHidden());
+        QVERIFY(ToStandardFormHelp::existing()->button("CButton")->isDefault());
+        ToStandardFormHelp::existing()->close();
     }
 
     void infoOpensTheInfoBox()

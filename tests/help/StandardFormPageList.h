@@ -5,14 +5,14 @@
 #include "help/HelpWindows.h"
 
 inline PageWindow *(*const kStandardFormPages[])() = {
-    [] { return static_cast<PageWindow *>(HelpWindow101::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow102::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow103::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow104::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow105::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow106::instance()); },
-    [] { return static_cast<PageWindow *>(helpWindow107::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow108::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow109::instance()); },
-    [] { return static_cast<PageWindow *>(HelpWindow110::instance()); },
+    [] { return static_cast<PageWindow *>(ToStandardFormHelp::instance()); },
+    [] { return static_cast<PageWindow *>(ToOrdinaryFormHelp::instance()); },
+    [] { return static_cast<PageWindow *>(AddingPositivePowersHelp::instance()); },
+    [] { return static_cast<PageWindow *>(AddingNegativePowersHelp::instance()); },
+    [] { return static_cast<PageWindow *>(SubtractingPositivePowersHelp::instance()); },
+    [] { return static_cast<PageWindow *>(SubtractingNegativePowersHelp::instance()); },
+    [] { return static_cast<PageWindow *>(MultiplyingHelp::instance()); },
+    [] { return static_cast<PageWindow *>(DividingHelp::instance()); },
+    [] { return static_cast<PageWindow *>(MultiplyingAdjustedHelp::instance()); },
+    [] { return static_cast<PageWindow *>(DividingAdjustedHelp::instance()); },
 };

@@ -41,16 +41,16 @@ constexpr ChainPage page(int code, bool hasBack = true, bool nextShows = true, i
 }
 
 const ChainPage kChain[] = {
-    page<HelpWindow101>(101, false),
-    page<HelpWindow102>(102),
-    page<HelpWindow103>(103),
-    page<HelpWindow104>(104),
-    page<HelpWindow105>(105, true, true, 10),
-    page<HelpWindow106>(106),
-    page<helpWindow107>(107),
-    page<HelpWindow108>(108),
-    page<HelpWindow109>(109),
-    page<HelpWindow110>(110, true, false),  // the end of the chain
+    page<ToStandardFormHelp>(101, false),
+    page<ToOrdinaryFormHelp>(102),
+    page<AddingPositivePowersHelp>(103),
+    page<AddingNegativePowersHelp>(104),
+    page<SubtractingPositivePowersHelp>(105, true, true, 10),
+    page<SubtractingNegativePowersHelp>(106),
+    page<MultiplyingHelp>(107),
+    page<DividingHelp>(108),
+    page<MultiplyingAdjustedHelp>(109),
+    page<DividingAdjustedHelp>(110, true, false),  // the end of the chain
 };
 
 const ChainPage &chainPage(int code) { return kChain[code - 101]; }
@@ -300,18 +300,18 @@ private slots:
         expectTextsOfNow(again);
     }
 
-    // The accessor of an open page hands it back as it is: not rebuilt, its Open events
-    // not run again.
+    // The accessor of an open page hands it back as it is: not rebuilt, its texts not
+    // written again.
     void openPageIsReturnedUnchanged()
     {
         session.separators.dec = QStringLiteral(".");
-        PageWindow *page = HelpWindow103::instance();
+        PageWindow *page = AddingPositivePowersHelp::instance();
         QVERIFY(!page->button("NButton")->isHidden());
         const QString text = page->label("StaticText2")->text();
 
         session.sums.resize(1);
         session.separators.dec = QStringLiteral(",");
-        QCOMPARE(HelpWindow103::instance(), page);
+        QCOMPARE(AddingPositivePowersHelp::instance(), page);
         QVERIFY(!page->button("NButton")->isHidden());
         QVERIFY(!page->button("BButton")->isHidden());
         QVERIFY(!page->button("CButton")->isDefault());

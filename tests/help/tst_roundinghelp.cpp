@@ -211,7 +211,10 @@ bool isAlternative(int page, const char *line)
     return false;
 }
 
-const PageDef &def(int page) { return page == 1 ? kHelpWindow1 : page == 2 ? kHelpWindow2 : kHelpWindow3; }
+const PageDef &def(int page)
+{
+    return page == 1 ? kRoundingWholeNumbersHelp : page == 2 ? kRoundingDecimalsHelp : kRoundingBelowOneHelp;
+}
 
 int indexOf(const PageWindow *page, const char *name)
 {
@@ -241,9 +244,9 @@ class TestRoundingHelp : public QObject {
     PageWindow *existing(int page)
     {
         switch (page) {
-        case 1: return HelpWindow1::existing();
-        case 2: return HelpWindow2::existing();
-        default: return HelpWindow3::existing();
+        case 1: return RoundingWholeNumbersHelp::existing();
+        case 2: return RoundingDecimalsHelp::existing();
+        default: return RoundingBelowOneHelp::existing();
         }
     }
 
@@ -387,7 +390,7 @@ private slots:
         QVERIFY(p);
         QWidget *w = p->control(c.name);
         QVERIFY2(w, c.name);
-        // As created, before the page's Open event has chosen its pointer lines.
+        // As created, before the page, once built, has chosen its pointer lines.
         static std::map<int, std::unique_ptr<QWidget>> created;
         if (!created[page]) {
             created[page] = std::make_unique<QWidget>();
@@ -732,9 +735,9 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             QPointer<PageWindow> was = p;
             f.click(p->button("PushButton4"));
-            QVERIFY(!HelpWindow2::existing());
+            QVERIFY(!RoundingDecimalsHelp::existing());
             QVERIFY(!was || was->isHidden());
-            RevHelp *note = RevHelp::existing();
+            WholeNumberAnswersNote *note = WholeNumberAnswersNote::existing();
             QVERIFY(note);
             QVERIFY(!note->isHidden());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -742,14 +745,14 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(note));
 
             f.click(note->button("BackButton"));
-            QVERIFY(!RevHelp::existing());
-            p = HelpWindow2::existing();
+            QVERIFY(!WholeNumberAnswersNote::existing());
+            p = RoundingDecimalsHelp::existing();
             QVERIFY(p);
             QVERIFY(QTest::qWaitForWindowExposed(p));
             QCOMPARE(snapshot(p), first);
         }
         pressKey(p, Qt::Key_Return);
-        QVERIFY(!HelpWindow2::existing());
+        QVERIFY(!RoundingDecimalsHelp::existing());
     }
 };
 

@@ -20,20 +20,21 @@ using namespace StandardFormDesign;
 
 const PageDef *defOf(int code)
 {
-    static const PageDef *defs[] = {&kHelpWindow101, &kHelpWindow102, &kHelpWindow103,
-                                      &kHelpWindow104, &kHelpWindow105, &kHelpWindow106};
+    static const PageDef *defs[] = {&kToStandardFormHelp,       &kToOrdinaryFormHelp,
+                                    &kAddingPositivePowersHelp, &kAddingNegativePowersHelp,
+                                    &kSubtractingPositivePowersHelp, &kSubtractingNegativePowersHelp};
     return defs[code - 101];
 }
 
 PageWindow *open(int code)
 {
     switch (code) {
-    case 101: return HelpWindow101::instance();
-    case 102: return HelpWindow102::instance();
-    case 103: return HelpWindow103::instance();
-    case 104: return HelpWindow104::instance();
-    case 105: return HelpWindow105::instance();
-    case 106: return HelpWindow106::instance();
+    case 101: return ToStandardFormHelp::instance();
+    case 102: return ToOrdinaryFormHelp::instance();
+    case 103: return AddingPositivePowersHelp::instance();
+    case 104: return AddingNegativePowersHelp::instance();
+    case 105: return SubtractingPositivePowersHelp::instance();
+    case 106: return SubtractingNegativePowersHelp::instance();
     }
     return nullptr;
 }
@@ -41,12 +42,12 @@ PageWindow *open(int code)
 PageWindow *existing(int code)
 {
     switch (code) {
-    case 101: return HelpWindow101::existing();
-    case 102: return HelpWindow102::existing();
-    case 103: return HelpWindow103::existing();
-    case 104: return HelpWindow104::existing();
-    case 105: return HelpWindow105::existing();
-    case 106: return HelpWindow106::existing();
+    case 101: return ToStandardFormHelp::existing();
+    case 102: return ToOrdinaryFormHelp::existing();
+    case 103: return AddingPositivePowersHelp::existing();
+    case 104: return AddingNegativePowersHelp::existing();
+    case 105: return SubtractingPositivePowersHelp::existing();
+    case 106: return SubtractingNegativePowersHelp::existing();
     }
     return nullptr;
 }
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(isSeparatorLabel(code, qPrintable(label)));
     }
 
-    // Exactly the labels listed have an Open event; with a full stop they show their form
+    // Exactly the labels listed take the separators; with a full stop they show their form
     // texts but for the differences kept on purpose.
     void separatorLabelsAndTheirDifferences_data()
     {
@@ -560,8 +561,8 @@ private slots:
     void bannerOnBothPages()
     {
         session.separators.dec = QStringLiteral(".");
-        PageWindow *p101 = HelpWindow101::instance();
-        PageWindow *p102 = HelpWindow102::instance();
+        PageWindow *p101 = ToStandardFormHelp::instance();
+        PageWindow *p102 = ToOrdinaryFormHelp::instance();
         QVERIFY(QTest::qWaitForWindowExposed(p101));
         QVERIFY(QTest::qWaitForWindowExposed(p102));
         QWidget *c101 = p101->control("Canvas1");

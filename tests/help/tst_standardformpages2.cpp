@@ -363,20 +363,20 @@ QString shown(const Ctl &c, const QString &decPt)
 PageWindow *openPage(int page)
 {
     switch (page) {
-    case 107: return helpWindow107::instance();
-    case 108: return HelpWindow108::instance();
-    case 109: return HelpWindow109::instance();
-    default: return HelpWindow110::instance();
+    case 107: return MultiplyingHelp::instance();
+    case 108: return DividingHelp::instance();
+    case 109: return MultiplyingAdjustedHelp::instance();
+    default: return DividingAdjustedHelp::instance();
     }
 }
 
 PageWindow *existingPage(int page)
 {
     switch (page) {
-    case 107: return helpWindow107::existing();
-    case 108: return HelpWindow108::existing();
-    case 109: return HelpWindow109::existing();
-    default: return HelpWindow110::existing();
+    case 107: return MultiplyingHelp::existing();
+    case 108: return DividingHelp::existing();
+    case 109: return MultiplyingAdjustedHelp::existing();
+    default: return DividingAdjustedHelp::existing();
     }
 }
 
@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(have, want);
     }
 
-    // The labels' design texts show "." before their Open events run.
+    // The labels' design texts show "." before the page writes them with the separators.
     void designTexts_data() { childOrder_data(); }
 
     void designTexts()

@@ -1,15 +1,18 @@
 // The about box: its controls as designed, its two links (red under the pointer, open
 // only on a click that ends over them, only whole https addresses, failures told) and
-// its one way out.
+// its one way out; and the one rule for what is a web address.
 
 #include <QtTest>
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "InfoTesting.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "app/Services.h"
 #include "exercise/ExerciseFixture.h"
 #include "info/InfoWindows.h"
 #include "info/LinkLabel.h"
@@ -193,8 +196,8 @@ private slots:
         const LinkLabel *version = LinkLabel::of(about->label("StaticText4"));
         QVERIFY(site && version);
         QCOMPARE(site->address(), about->label("StaticText2")->text());
-        QVERIFY(LinkLabel::isWebAddress(site->address()));
-        QVERIFY(LinkLabel::isWebAddress(version->address()));
+        QVERIFY(Services::isWebAddress(site->address()));
+        QVERIFY(Services::isWebAddress(version->address()));
         QCOMPARE(QUrl(version->address()).host().section('.', -3), QUrl(site->address()).host());
         QVERIFY(!LinkLabel::of(about->label("StaticText1")));
     }
@@ -300,8 +303,10 @@ private slots:
         QVERIFY(!about->isHidden());
     }
 
-    // Without the seam, the desktop's opener is asked and its exit status is the answer:
-    // a failure is told when the opener ends, and the box goes on meanwhile.
+    // The desktop's opener is asked and its exit status is the answer: a failure is told
+    // when the opener ends, and the box goes on meanwhile. The seam only passes the
+    // address on to the desktop's opener and counts its answers, so that each row waits
+    // for the answer and fails when none comes.
     void openerExitStatusIsTheAnswer_data()
     {
         QTest::addColumn<QString>("ending");  // how the opener ends, in shell
@@ -327,7 +332,14 @@ private slots:
         QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-        Services::setOpenUrl({});
+        // Shared, so that an answer that comes after the row has failed lands somewhere.
+        const auto desktopAnswers = std::make_shared<QList<bool>>();
+        Services::setOpenUrl([desktopAnswers](const QString &url, Services::OpenedFn done) {
+            Services::openWithDesktop(url, [desktopAnswers, done](bool ok) {
+                *desktopAnswers << ok;
+                done(ok);
+            });
+        });
         const auto restore = qScopeGuard([&] {
             qputenv("PATH", path);
             installBrowser();
@@ -342,13 +354,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(given.exists() && given.size() > 0, 5000);
         QVERIFY(given.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(given.readAll()), QString::fromLatin1(InfoWindows::kSiteAddress));
-        if (told) {
-            QTRY_COMPARE_WITH_TIMEOUT(f.messages.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktopAnswers->size(), 1, 5000);
+        QCOMPARE(desktopAnswers->first(), !told);
+        QCOMPARE(f.messages.size(), told ? 1 : 0);
+        if (told)
             QVERIFY(f.messages.first().contains(QString::fromLatin1(InfoWindows::kSiteAddress)));
-        } else {
-            QTest::qWait(600);
-            QVERIFY(f.messages.isEmpty());
-        }
         QCOMPARE(AboutBox::existing(), about);
         QVERIFY(!about->isHidden());
     }
@@ -373,7 +383,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, web);
-        QCOMPARE(LinkLabel::isWebAddress(address), web);
+        QCOMPARE(Services::isWebAddress(address), web);
     }
 
     // A link whose text is not a whole https address never reaches the browser: a text
@@ -394,22 +404,44 @@ private slots:
         QVERIFY(f.messages.first().contains("tallimo.example.org"));
     }
 
-    // Without the seam, a text that is not a whole web address is refused, not handed
-    // to the desktop.
+    // A text that is not a web address is refused at once, by the same rule as the
+    // links', before any opener is asked: neither a browser put in by a test nor the
+    // desktop's opener sees it.
+    void servicesRefuseNonWebTexts_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("the desktop's opener") << true;
+        QTest::newRow("an opener put in") << false;
+    }
+
     void servicesRefuseNonWebTexts()
     {
-        Services::setOpenUrl({});
+        QFETCH(bool, desktop);
+        if (desktop)
+            Services::setOpenUrl({});
+        const auto restore = qScopeGuard([this] { installBrowser(); });
         for (const char *text : {"tallimo.example.org", "/etc/passwd", "file:///etc/passwd", "mailto:a@b.c",
-                                 "https://", ""}) {
+                                 "http://tallimo.example.org/", "https://", ""}) {
             int answers = 0;
-            bool opened = true;
+            bool answer = true;
             Services::openUrl(QString::fromLatin1(text), [&](bool ok) {
                 ++answers;
-                opened = ok;
+                answer = ok;
             });
-            QVERIFY2(answers == 1 && !opened, text);  // refused at once
+            QVERIFY2(answers == 1 && !answer, text);  // refused at once
+            if (!desktop)
+                QVERIFY2(opened.isEmpty(), text);
         }
-        installBrowser();
+        // The desktop's own opener keeps to the rule too.
+        for (const char *text : {"http://tallimo.example.org/", "/usr/bin/xterm"}) {
+            int answers = 0;
+            bool answer = true;
+            Services::openWithDesktop(QString::fromLatin1(text), [&](bool ok) {
+                ++answers;
+                answer = ok;
+            });
+            QVERIFY2(answers == 1 && !answer, text);
+        }
     }
 
     // Close is neither the default nor the cancel button.

@@ -48,7 +48,7 @@ class TestPracticeCopy : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    MainHelp *help = nullptr;
+    ProgramHelpWindow *help = nullptr;
 
     RadioButton *radio(int n) const
     {
@@ -122,7 +122,7 @@ private slots:
     {
         f.open();
         Menu::instance()->item("ProgHelp")->trigger();
-        help = MainHelp::existing();
+        help = ProgramHelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
         auto *panel = help->control<QTabWidget>("TabPanel1");

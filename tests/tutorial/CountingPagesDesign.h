@@ -1,6 +1,7 @@
 #pragma once
-// The tutorial's counting pages, Revision1, Revision2 and Revision6, as their design
-// gives them: every control in creation order, and what each press of "Continue" shows.
+// The tutorial's counting pages, CountingWholeNumbersPage, CountingDecimalsPage and
+// TutorialSummaryPage, as their design gives them: every control in creation order, and
+// what each press of "Continue" shows.
 
 #include <QList>
 #include <QRect>

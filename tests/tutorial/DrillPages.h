@@ -146,17 +146,17 @@ constexpr Act kRoundingReveal[] = {
 constexpr Step kRoundingSteps[] = {{shown("StaticText26"), kRoundingReveal}};
 constexpr Lesson kRoundingLesson{"PushButton3", kRoundingSteps, {}, 0xff0000, {}};
 
-template <int N>
+template <Drills::Kind K>
 void wireRounding(PageWindow &page)
 {
     wireWays(page);
     attach(page, kRoundingLesson);
-    Drill::attachRounding(page, N);
+    Drill::attachRounding(page, K);
 }
 
-const PageDef kPage3{"PracticePage3", kFrame, kForm3.rows, "CButton", nullptr, wireRounding<3>};
-const PageDef kPage4{"PracticePage4", kFrame, kForm4.rows, "CButton", nullptr, wireRounding<4>};
-const PageDef kPage5{"PracticePage5", kFrame, kForm5.rows, "CButton", nullptr, wireRounding<5>};
+const PageDef kPage3{"PracticePage3", kFrame, kForm3.rows, "CButton", nullptr, wireRounding<Drills::Kind::Whole>};
+const PageDef kPage4{"PracticePage4", kFrame, kForm4.rows, "CButton", nullptr, wireRounding<Drills::Kind::Decimals>};
+const PageDef kPage5{"PracticePage5", kFrame, kForm5.rows, "CButton", nullptr, wireRounding<Drills::Kind::BelowOne>};
 
 using Page2 = Page<kPage2>;
 using Page3 = Page<kPage3>;

@@ -1,7 +1,8 @@
 #pragma once
-// The rounding pages Revision3, Revision4, Revision5 and the note RevHelp as their design
-// gives them: every control in creation order, the texts their labels build from the
-// separators, and what each press of "Continue" does.
+// The rounding pages RoundingWholeNumbersPage, RoundingDecimalsPage, RoundingBelowOnePage
+// and the note WholeNumberAnswersNote as their design gives them: every control in
+// creation order, the texts their labels build from the separators, and what each press
+// of "Continue" does.
 
 #include <QList>
 #include <QPair>
@@ -477,7 +478,7 @@ inline Texts revHelpTexts(const Seps &s)
     };
 }
 
-inline const char *const kRevision3Presses[] = {
+inline const char *const kWholeNumbersPresses[] = {
     "show ST1",
     "show ST2 ST34 ST35 ST3 ST4 ST41 ST48",
     "show ST7",
@@ -496,7 +497,7 @@ inline const char *const kRevision3Presses[] = {
     "show ST28 ST29 ST31 ST43 Rectangle1 Rectangle2 NField AField; push; hide PushButton3",
 };
 
-inline const char *const kRevision4Presses[] = {
+inline const char *const kDecimalsPresses[] = {
     "show ST1",
     "show ST2 ST22 ST25 ST3 ST4 ST37",
     "show ST7",
@@ -515,7 +516,7 @@ inline const char *const kRevision4Presses[] = {
     "show ST28 ST29 ST31 ST43 Rectangle1 Rectangle2 AField; push; hide PushButton3",
 };
 
-inline const char *const kRevision5Presses[] = {
+inline const char *const kBelowOnePresses[] = {
     "show ST1",
     "show ST2 ST22 ST35 ST3 ST4 ST34 ST41 ST51",
     "show ST7 ST25",

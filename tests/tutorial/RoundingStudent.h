@@ -16,12 +16,12 @@ namespace RoundingStudent {
 inline PageWindow *existing(int n)
 {
     switch (n) {
-    case 1: return Revision1::existing();
-    case 2: return Revision2::existing();
-    case 3: return Revision3::existing();
-    case 4: return Revision4::existing();
-    case 5: return Revision5::existing();
-    case 6: return Revision6::existing();
+    case 1: return CountingWholeNumbersPage::existing();
+    case 2: return CountingDecimalsPage::existing();
+    case 3: return RoundingWholeNumbersPage::existing();
+    case 4: return RoundingDecimalsPage::existing();
+    case 5: return RoundingBelowOnePage::existing();
+    case 6: return TutorialSummaryPage::existing();
     }
     return nullptr;
 }
@@ -33,7 +33,7 @@ inline void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); 
 inline PageWindow *reach(ExerciseFixture &f, int n)
 {
     click(f.w->HelpButton);
-    PageWindow *page = Revision1::existing();
+    PageWindow *page = CountingWholeNumbersPage::existing();
     for (int k = 1; page && k < n; ++k) {
         if (!QTest::qWaitForWindowExposed(page))
             return nullptr;

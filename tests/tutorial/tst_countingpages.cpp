@@ -14,8 +14,9 @@
 
 #include "CountingPagesDesign.h"
 
-// The tutorial's counting pages, Revision1, Revision2 and Revision6, reached as a student
-// reaches them: Teach Me on the exercise window, then Next and Back.
+// The tutorial's counting pages, CountingWholeNumbersPage, CountingDecimalsPage and
+// TutorialSummaryPage, reached as a student reaches them: Teach Me on the exercise
+// window, then Next and Back.
 namespace {
 
 using namespace CountingPagesDesign;
@@ -116,23 +117,23 @@ class TestCountingPages : public QObject {
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    // The page, reached as a student reaches it: Teach Me opens Revision1, and Next leads
-    // on from page to page.
+    // The page, reached as a student reaches it: Teach Me opens CountingWholeNumbersPage,
+    // and Next leads on from page to page.
     PageWindow *reach(int page)
     {
         f.click(f.w->HelpButton);
-        PageWindow *p = Revision1::existing();
+        PageWindow *p = CountingWholeNumbersPage::existing();
         if (!p)
             return nullptr;
         for (int k = 1; k < page; ++k) {
             PageWindow *next = nullptr;
             click(p->button("NextButton"));
             switch (k) {
-            case 1: next = Revision2::existing(); break;
-            case 2: next = Revision3::existing(); break;
-            case 3: next = Revision4::existing(); break;
-            case 4: next = Revision5::existing(); break;
-            case 5: next = Revision6::existing(); break;
+            case 1: next = CountingDecimalsPage::existing(); break;
+            case 2: next = RoundingWholeNumbersPage::existing(); break;
+            case 3: next = RoundingDecimalsPage::existing(); break;
+            case 4: next = RoundingBelowOnePage::existing(); break;
+            case 5: next = TutorialSummaryPage::existing(); break;
             default: break;
             }
             p = next;
@@ -147,11 +148,11 @@ class TestCountingPages : public QObject {
     static PageWindow *existing(int page)
     {
         switch (page) {
-        case 1: return Revision1::existing();
-        case 2: return Revision2::existing();
-        case 3: return Revision3::existing();
-        case 5: return Revision5::existing();
-        case 6: return Revision6::existing();
+        case 1: return CountingWholeNumbersPage::existing();
+        case 2: return CountingDecimalsPage::existing();
+        case 3: return RoundingWholeNumbersPage::existing();
+        case 5: return RoundingBelowOnePage::existing();
+        case 6: return TutorialSummaryPage::existing();
         default: return nullptr;
         }
     }
@@ -333,7 +334,7 @@ private slots:
         PageWindow *p = reach(page);
         QVERIFY(p);
         PushButton *cont = p->button(continueOf(page));
-        QStringList atStart;  // Revision2's practice area as its last step leaves it
+        QStringList atStart;  // CountingDecimalsPage's practice area as its last step leaves it
         if (page == 2) {
             connect(p->button("PushButton1"), &QAbstractButton::pressed, p,
                     [p, &atStart] { atStart = shownControls(p); });
@@ -353,9 +354,9 @@ private slots:
         QCOMPARE(cont->text(), QStringLiteral("Continue"));
     }
 
-    // The last step of Revision2 opens the practice area and hides Continue before it
-    // pushes the drill's Start, once.
-    void revision2PushesStartAfterHidingContinue()
+    // The last step of CountingDecimalsPage opens the practice area and hides Continue
+    // before it pushes the drill's Start, once.
+    void decimalsPagePushesStartAfterHidingContinue()
     {
         PageWindow *p = reach(2);
         QVERIFY(p);
@@ -463,8 +464,9 @@ private slots:
     }
 
     // The DigitCells of an example read as one number in Courier columns, however the
-    // separators go: Revision1's numbers share one right edge, Revision2's significant
-    // cells start where the zeros end, and Revision6's cells lie over their line's blanks.
+    // separators go: CountingWholeNumbersPage's numbers share one right edge,
+    // CountingDecimalsPage's significant cells start where the zeros end, and
+    // TutorialSummaryPage's cells lie over their line's blanks.
     void digitCells_data()
     {
         QTest::addColumn<int>("page");
@@ -474,7 +476,7 @@ private slots:
         QTest::addColumn<double>("x");  // left edge of the first column
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("reads");
-        // Revision1: every number ends at x = 101.
+        // CountingWholeNumbersPage: every number ends at x = 101.
         const struct {
             const char *cells;
             int y;
@@ -495,7 +497,7 @@ private slots:
                     << r.y << reads;
             }
         }
-        // Revision2's second table, from x = 34.
+        // CountingDecimalsPage's second table, from x = 34.
         const struct {
             const char *dec, *sep, *row1, *row2, *row3, *row4;
         } small[] = {
@@ -517,7 +519,7 @@ private slots:
             QTest::newRow(qPrintable(tag.arg(5))) << 2 << s.dec << s.sep << QStringList{"StaticText34", "StaticText24"}
                                                   << 34.0 << 375 << QString(s.dec).prepend('0') + "12";
         }
-        // Revision6's rule 1 and rule 3 examples.
+        // TutorialSummaryPage's rule 1 and rule 3 examples.
         QTest::newRow("Revision6 rule 1, blank") << 6 << "." << " " << QStringList{"StaticText3", "StaticText29"}
                                                  << 32.0 << 110 << "For example: 125 000  (3 significant figures)";
         QTest::newRow("Revision6 rule 1, none") << 6 << "." << "" << QStringList{"StaticText3", "StaticText29"}
@@ -721,13 +723,13 @@ private slots:
         QCOMPARE(shownControls(p), shownAfter(page, 2));
     }
 
-    // Revision6 ends the chain: no Next; Back and Close only.
+    // TutorialSummaryPage ends the chain: no Next; Back and Close only.
     void summaryHasNoNext()
     {
         PageWindow *p = reach(6);
         QVERIFY(p);
         QVERIFY(!p->control("NextButton"));
-        QVERIFY(!Revision5::existing());
+        QVERIFY(!RoundingBelowOnePage::existing());
     }
 
     // Separators changed while no page is open show in the next page built.
@@ -744,8 +746,8 @@ private slots:
         QCOMPARE(p->label("StaticText27")->text(), QStringLiteral("12'300"));
     }
 
-    // Revision2's title is one line wider than its design box: it shows whole.
-    void revision2TitleShowsWhole()
+    // CountingDecimalsPage's title is one line wider than its design box: it shows whole.
+    void decimalsPageTitleShowsWhole()
     {
         PageWindow *p = reach(2);
         QVERIFY(p);

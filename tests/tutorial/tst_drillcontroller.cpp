@@ -216,7 +216,7 @@ private slots:
         session.separators.groupDec = tsep;
         reveal(page, rnd);
 
-        // A change of the text makes Revision2's OK the default button.
+        // A change of the text makes CountingDecimalsPage's OK the default button.
         typeKeys(QStringLiteral("1"));
         QTest::keyClick(field(), Qt::Key_Backspace);
         answer(empty);
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(state().tries, 1);
         QCOMPARE(field()->text(), wrong);
         QCOMPARE(this->page->focusWidget(), field());
-        // Revision2 selects the answer so that the next key replaces it; the rounding
-        // drills leave it as typed.
+        // CountingDecimalsPage selects the answer so that the next key replaces it; the
+        // rounding drills leave it as typed.
         QCOMPARE(field()->selectedText(), page == 2 ? wrong : QString());
 
         // OK clicked: the focus comes back to the field.
@@ -443,9 +443,9 @@ private slots:
         QCOMPARE(field()->text(), QStringLiteral("1"));
     }
 
-    // Revision2's OK becomes the default button once the answer changes; Start takes that
-    // away and emptying the last answer gives it back. The rounding pages' OK is the
-    // default throughout.
+    // CountingDecimalsPage's OK becomes the default button once the answer changes; Start
+    // takes that away and emptying the last answer gives it back. The rounding pages' OK
+    // is the default throughout.
     void okDefault()
     {
         reveal(2);
@@ -553,9 +553,9 @@ private slots:
         QVERIFY(!field()->isEnabled());
     }
 
-    // Revision4 hidden for its note and shown again keeps its question, tries and count,
-    // and marks the question against its own figures although another drill has since
-    // posed a question.
+    // RoundingDecimalsPage hidden for its note and shown again keeps its question, tries
+    // and count, and marks the question against its own figures although another drill
+    // has since posed a question.
     void hiddenPageKeepsItsDrill()
     {
         reveal(4, {0.0022168, 0.0, 0.25});  // 32.168 to 2 figures

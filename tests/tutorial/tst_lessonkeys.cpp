@@ -118,10 +118,10 @@ private slots:
     void cleanup()
     {
         // A page hidden by "More..." outlives the closing of the visible windows.
-        if (RevHelp::existing())
-            RevHelp::existing()->closePage();
-        if (Revision4::existing())
-            Revision4::existing()->closePage();
+        if (WholeNumberAnswersNote::existing())
+            WholeNumberAnswersNote::existing()->closePage();
+        if (RoundingDecimalsPage::existing())
+            RoundingDecimalsPage::existing()->closePage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -278,8 +278,8 @@ private slots:
         QCOMPARE(page->grab().toImage(), placed);
     }
 
-    // "More..." on Revision4, then the note's "OK" from the keyboard: the page comes back
-    // as it was left, with the focus on its next step.
+    // "More..." on RoundingDecimalsPage, then the note's "OK" from the keyboard: the page
+    // comes back as it was left, with the focus on its next step.
     void backFromTheNote_data()
     {
         QTest::addColumn<int>("presses");  // of Continue, before "More..."
@@ -306,13 +306,13 @@ private slots:
         const QStringList shownBefore = shownControls(page);
 
         click(page->button("PushButton4"));  // "More..."
-        QPointer<PageWindow> note = RevHelp::existing();
+        QPointer<PageWindow> note = WholeNumberAnswersNote::existing();
         QVERIFY(note);
         QVERIFY(activate(note));
         QCOMPARE(focused(), note->control("BackButton"));  // its "OK"
         QTest::keyClick(focused(), Qt::Key_Space);
-        QVERIFY(!RevHelp::existing());
-        QCOMPARE(Revision4::existing(), page);
+        QVERIFY(!WholeNumberAnswersNote::existing());
+        QCOMPARE(RoundingDecimalsPage::existing(), page);
         QVERIFY(page->isVisible());
         QVERIFY(activate(page));
         QCOMPARE(focused(), page->control(focus.toLatin1().constData()));

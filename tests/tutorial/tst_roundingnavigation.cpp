@@ -6,10 +6,11 @@
 #include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
 
-// The ways between the rounding pages, the note RevHelp and their neighbours: leaving a
-// page closes it and the neighbour comes fresh; "More..." keeps Revision4 hidden as it was
-// left, and the note's "OK" (or its window's close) takes the student back to it, or to a
-// fresh HelpWindow2 once a sum has been posed.
+// The ways between the rounding pages, the note WholeNumberAnswersNote and their
+// neighbours: leaving a page closes it and the neighbour comes fresh; "More..." keeps
+// RoundingDecimalsPage hidden as it was left, and the note's "OK" (or its window's close)
+// takes the student back to it, or to a fresh RoundingDecimalsHelp once a sum has been
+// posed.
 namespace {
 
 using namespace RoundingStudent;
@@ -55,8 +56,9 @@ class TestRoundingNavigation : public QObject {
         return reach(f, number);
     }
 
-    // Revision4 with its "More..." shown (15 presses), and the note opened from it.
-    PageWindow *noteFromRevision4(PageWindow **revision4)
+    // RoundingDecimalsPage with its "More..." shown (15 presses), and the note opened
+    // from it.
+    PageWindow *noteFromDecimalsPage(PageWindow **decimalsPage)
     {
         PageWindow *page = open(4);
         if (!page)
@@ -64,9 +66,9 @@ class TestRoundingNavigation : public QObject {
         pressThrough(page, 15);
         if (!page->shown("PushButton4"))
             return nullptr;
-        *revision4 = page;
+        *decimalsPage = page;
         click(page->button("PushButton4"));
-        PageWindow *note = RevHelp::existing();
+        PageWindow *note = WholeNumberAnswersNote::existing();
         if (note && !QTest::qWaitForWindowExposed(note))
             return nullptr;
         return note;
@@ -82,10 +84,10 @@ private slots:
     void cleanup()
     {
         // A page hidden by "More..." outlives the closing of the visible windows.
-        if (RevHelp::existing())
-            RevHelp::existing()->closePage();
-        if (Revision4::existing())
-            Revision4::existing()->closePage();
+        if (WholeNumberAnswersNote::existing())
+            WholeNumberAnswersNote::existing()->closePage();
+        if (RoundingDecimalsPage::existing())
+            RoundingDecimalsPage::existing()->closePage();
         settle();
     }
 
@@ -139,37 +141,39 @@ private slots:
         QVERIFY(again->shown("StaticText1"));
     }
 
-    // "More..." shows the note, then hides Revision4 and keeps it; "OK" with no sum posed
-    // brings that same page back as it was left, and "Continue" goes on with the last step.
-    void moreThenOkResumesRevision4()
+    // "More..." shows the note, then hides RoundingDecimalsPage and keeps it; "OK" with
+    // no sum posed brings that same page back as it was left, and "Continue" goes on with
+    // the last step.
+    void moreThenOkResumesDecimalsPage()
     {
-        PageWindow *revision4 = nullptr;
-        PageWindow *note = noteFromRevision4(&revision4);
+        PageWindow *decimalsPage = nullptr;
+        PageWindow *note = noteFromDecimalsPage(&decimalsPage);
         QVERIFY(note);
         QVERIFY(note->isVisible());
-        QVERIFY(revision4->isHidden());
-        QCOMPARE(Revision4::existing(), revision4);
-        const QStringList shown = shownControls(revision4);
-        const auto colours = labelColours(revision4);
+        QVERIFY(decimalsPage->isHidden());
+        QCOMPARE(RoundingDecimalsPage::existing(), decimalsPage);
+        const QStringList shown = shownControls(decimalsPage);
+        const auto colours = labelColours(decimalsPage);
 
         QTest::keyClick(note, Qt::Key_Escape);  // no cancel button: nothing happens
-        QCOMPARE(RevHelp::existing(), note);
-        QVERIFY(revision4->isHidden());
+        QCOMPARE(WholeNumberAnswersNote::existing(), note);
+        QVERIFY(decimalsPage->isHidden());
 
         click(note->button("BackButton"));
         settle();
-        QVERIFY(!RevHelp::existing());
-        QCOMPARE(Revision4::existing(), revision4);
-        QVERIFY(QTest::qWaitForWindowExposed(revision4));
-        QCOMPARE(shownControls(revision4), shown);
-        QCOMPARE(labelColours(revision4), colours);
+        QVERIFY(!WholeNumberAnswersNote::existing());
+        QCOMPARE(RoundingDecimalsPage::existing(), decimalsPage);
+        QVERIFY(QTest::qWaitForWindowExposed(decimalsPage));
+        QCOMPARE(shownControls(decimalsPage), shown);
+        QCOMPARE(labelColours(decimalsPage), colours);
 
-        press(revision4);  // the last step
-        QVERIFY(revision4->shown("AField"));
-        QVERIFY(revision4->button("PushButton3")->isHidden());
+        press(decimalsPage);  // the last step
+        QVERIFY(decimalsPage->shown("AField"));
+        QVERIFY(decimalsPage->button("PushButton3")->isHidden());
     }
 
-    // The note is shown before Revision4 hides, so a modal page is on screen throughout.
+    // The note is shown before RoundingDecimalsPage hides, so a modal page is on screen
+    // throughout.
     void moreShowsTheNoteFirst()
     {
         PageWindow *page = open(4);
@@ -182,7 +186,7 @@ private slots:
             bool eventFilter(QObject *, QEvent *e) override
             {
                 if (e->type() == QEvent::Hide)
-                    *seen = RevHelp::existing() && RevHelp::existing()->isVisible();
+                    *seen = WholeNumberAnswersNote::existing() && WholeNumberAnswersNote::existing()->isVisible();
                 return false;
             }
         } watch(&noteShownAtHide);
@@ -193,44 +197,44 @@ private slots:
         QVERIFY(noteShownAtHide);
     }
 
-    // The window manager's close of the note runs its "OK": Revision4 is never left
-    // hidden behind it.
-    void closingTheNoteReturnsToRevision4()
+    // The window manager's close of the note runs its "OK": RoundingDecimalsPage is never
+    // left hidden behind it.
+    void closingTheNoteReturnsToDecimalsPage()
     {
-        PageWindow *revision4 = nullptr;
-        PageWindow *note = noteFromRevision4(&revision4);
+        PageWindow *decimalsPage = nullptr;
+        PageWindow *note = noteFromDecimalsPage(&decimalsPage);
         QVERIFY(note);
         QVERIFY(note->close());
         settle();
-        QVERIFY(!RevHelp::existing());
-        QCOMPARE(Revision4::existing(), revision4);
-        QVERIFY(revision4->isVisible());
-        QVERIFY(revision4->shown("PushButton4"));
+        QVERIFY(!WholeNumberAnswersNote::existing());
+        QCOMPARE(RoundingDecimalsPage::existing(), decimalsPage);
+        QVERIFY(decimalsPage->isVisible());
+        QVERIFY(decimalsPage->shown("PushButton4"));
     }
 
-    // Once a sum has been posed, "OK" opens a fresh HelpWindow2; a Revision4 hidden by
-    // "More..." keeps its state, and the next time the student comes to it through the
-    // tutorial it shows as it was left.
-    void okAfterASumOpensHelpWindow2()
+    // Once a sum has been posed, "OK" opens a fresh RoundingDecimalsHelp; a
+    // RoundingDecimalsPage hidden by "More..." keeps its state, and the next time the
+    // student comes to it through the tutorial it shows as it was left.
+    void okAfterASumOpensRoundingDecimalsHelp()
     {
-        PageWindow *revision4 = nullptr;
-        PageWindow *note = noteFromRevision4(&revision4);
+        PageWindow *decimalsPage = nullptr;
+        PageWindow *note = noteFromDecimalsPage(&decimalsPage);
         QVERIFY(note);
         session.sums.resize(1);
         click(note->button("BackButton"));
         settle();
-        QVERIFY(!RevHelp::existing());
-        PageWindow *help = HelpWindow2::existing();
+        QVERIFY(!WholeNumberAnswersNote::existing());
+        PageWindow *help = RoundingDecimalsHelp::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QCOMPARE(Revision4::existing(), revision4);
-        QVERIFY(revision4->isHidden());
-        const QStringList shown = shownControls(revision4);
+        QCOMPARE(RoundingDecimalsPage::existing(), decimalsPage);
+        QVERIFY(decimalsPage->isHidden());
+        const QStringList shown = shownControls(decimalsPage);
 
         help->closePage();
         settle();
         click(f.w->HelpButton);  // session.helpPage is still 0: the tutorial
-        PageWindow *page = Revision1::existing();
+        PageWindow *page = CountingWholeNumbersPage::existing();
         QVERIFY(page);
         for (int n = 1; n <= 3; ++n) {
             QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -238,43 +242,45 @@ private slots:
             page = existing(n + 1);
             QVERIFY(page);
         }
-        QCOMPARE(page, revision4);
-        QVERIFY(QTest::qWaitForWindowExposed(revision4));
-        QCOMPARE(shownControls(revision4), shown);
+        QCOMPARE(page, decimalsPage);
+        QVERIFY(QTest::qWaitForWindowExposed(decimalsPage));
+        QCOMPARE(shownControls(decimalsPage), shown);
     }
 
-    // The note opened from HelpWindow2's "More...": its "OK" brings a fresh HelpWindow2.
-    void noteFromHelpWindow2()
+    // The note opened from RoundingDecimalsHelp's "More...": its "OK" brings a fresh
+    // RoundingDecimalsHelp.
+    void noteFromRoundingDecimalsHelp()
     {
         f.open();
         session.sums.resize(3);
-        PageWindow *help = HelpWindow2::instance();
+        PageWindow *help = RoundingDecimalsHelp::instance();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QPointer<PageWindow> first = help;
         click(help->button("PushButton4"));
         settle();
         QVERIFY(first.isNull());
-        PageWindow *note = RevHelp::existing();
+        PageWindow *note = WholeNumberAnswersNote::existing();
         QVERIFY(note);
         QVERIFY(QTest::qWaitForWindowExposed(note));
         QTest::keyClick(note, Qt::Key_Return);  // "OK" is the default button
         settle();
-        QVERIFY(!RevHelp::existing());
-        QVERIFY(HelpWindow2::existing());
-        QVERIFY(QTest::qWaitForWindowExposed(HelpWindow2::existing()));
-        QVERIFY(!Revision4::existing());
-        HelpWindow2::existing()->closePage();
+        QVERIFY(!WholeNumberAnswersNote::existing());
+        QVERIFY(RoundingDecimalsHelp::existing());
+        QVERIFY(QTest::qWaitForWindowExposed(RoundingDecimalsHelp::existing()));
+        QVERIFY(!RoundingDecimalsPage::existing());
+        RoundingDecimalsHelp::existing()->closePage();
     }
 
-    // "OK" with no sum posed and no Revision4 kept: a fresh Revision4 before its first step.
-    void okWithoutAKeptRevision4BuildsIt()
+    // "OK" with no sum posed and no RoundingDecimalsPage kept: a fresh
+    // RoundingDecimalsPage before its first step.
+    void okWithoutAKeptDecimalsPageBuildsIt()
     {
         f.open();
-        PageWindow *note = RevHelp::instance();
+        PageWindow *note = WholeNumberAnswersNote::instance();
         QVERIFY(QTest::qWaitForWindowExposed(note));
         click(note->button("BackButton"));
         settle();
-        PageWindow *page = Revision4::existing();
+        PageWindow *page = RoundingDecimalsPage::existing();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QVERIFY(atItsStart(page));

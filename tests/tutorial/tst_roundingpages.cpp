@@ -10,9 +10,10 @@
 #include "InkColumns.h"
 #include "RoundingPagesDesign.h"
 
-// The rounding pages Revision3, Revision4, Revision5 and the note RevHelp: every control
-// against the design, the texts written with the student's separators, the steps of
-// "Continue" and the hover hints, on pages reached as a student reaches them.
+// The rounding pages RoundingWholeNumbersPage, RoundingDecimalsPage, RoundingBelowOnePage
+// and the note WholeNumberAnswersNote: every control against the design, the texts
+// written with the student's separators, the steps of "Continue" and the hover hints, on
+// pages reached as a student reaches them.
 namespace {
 
 using namespace RoundingStudent;
@@ -21,12 +22,12 @@ using namespace RoundingPagesDesign;
 PageWindow *build(const QString &page)
 {
     if (page == QLatin1String("Revision3"))
-        return Revision3::instance();
+        return RoundingWholeNumbersPage::instance();
     if (page == QLatin1String("Revision4"))
-        return Revision4::instance();
+        return RoundingDecimalsPage::instance();
     if (page == QLatin1String("Revision5"))
-        return Revision5::instance();
-    return RevHelp::instance();
+        return RoundingBelowOnePage::instance();
+    return WholeNumberAnswersNote::instance();
 }
 
 void closeAllPages()
@@ -35,8 +36,8 @@ void closeAllPages()
         if (PageWindow *p = existing(n))
             p->closePage();
     }
-    if (RevHelp::existing())
-        RevHelp::existing()->closePage();
+    if (WholeNumberAnswersNote::existing())
+        WholeNumberAnswersNote::existing()->closePage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -244,7 +245,8 @@ private slots:
             QCOMPARE(l->textFormat(), Qt::PlainText);
             QCOMPARE(l->wordWrap(), !flags.contains(QLatin1String("oneLine")));
             QCOMPARE(Controls::textColor(l), rgb(d.colour));
-            // RevHelp's last answer line is rebuilt shorter than its design text.
+            // WholeNumberAnswersNote's last answer line is rebuilt shorter than its
+            // design text.
             const bool rebuiltShorter = qstrcmp(d.page, "RevHelp") == 0 && qstrcmp(d.name, "StaticText12") == 0;
             QCOMPARE(l->text(), rebuiltShorter ? QStringLiteral("Answer:   ") : QString::fromUtf8(d.text));
         } else if (kind == QLatin1String("button")) {
@@ -466,11 +468,11 @@ private slots:
         Separators::use(".", "'", "'");
         QCOMPARE(page->label("StaticText48")->text(), QStringLiteral(" "));  // built already
         click(page->button("NextButton"));
-        PageWindow *next = Revision4::existing();
+        PageWindow *next = RoundingDecimalsPage::existing();
         QVERIFY(next);
         QCOMPARE(next->label("StaticText19")->text(), QStringLiteral("'86"));
         click(next->button("BackButton"));
-        page = Revision3::existing();
+        page = RoundingWholeNumbersPage::existing();
         QVERIFY(page);
         QCOMPARE(page->label("StaticText48")->text(), QStringLiteral("'"));
         QCOMPARE(page->label("StaticText1")->text(),
@@ -503,9 +505,9 @@ private slots:
         Separators::use(".", group, groupDec);
         PageWindow *page = reach(f, number);
         QVERIFY(page);
-        const char *const *presses = number == 3   ? kRevision3Presses
-                                     : number == 4 ? kRevision4Presses
-                                                   : kRevision5Presses;
+        const char *const *presses = number == 3   ? kWholeNumbersPresses
+                                     : number == 4 ? kDecimalsPresses
+                                                   : kBelowOnePresses;
         const bool set = !(number == 3 ? group : groupDec).isEmpty();
 
         QCOMPARE(shownControls(page), openingControls());
@@ -613,7 +615,7 @@ private slots:
         QFETCH(QString, target);
         f.open();
         Separators::use(".", ",", ",");
-        PageWindow *page = number ? reach(f, number) : RevHelp::instance();
+        PageWindow *page = number ? reach(f, number) : WholeNumberAnswersNote::instance();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         auto *h = page->control<HoverText>(hint.toLatin1().constData());
@@ -649,7 +651,7 @@ private slots:
     void movingFromHintToHint()
     {
         Separators::use(".", " ", " ");
-        PageWindow *page = RevHelp::instance();
+        PageWindow *page = WholeNumberAnswersNote::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         const auto centre = [page](const char *name) {
             QWidget *w = page->control(name);
@@ -670,7 +672,7 @@ private slots:
     void noteShowsEverythingAtOnce()
     {
         Separators::use(".", " ", " ");
-        PageWindow *page = RevHelp::instance();
+        PageWindow *page = WholeNumberAnswersNote::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QStringList all = controlNames(page);
         all.sort();
@@ -678,8 +680,8 @@ private slots:
         QVERIFY(page->findChildren<QTimer *>().isEmpty());
         QTest::keyClick(page, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!RevHelp::existing());
-        QVERIFY(Revision4::existing());  // no sum posed: back to the tutorial page
+        QVERIFY(!WholeNumberAnswersNote::existing());
+        QVERIFY(RoundingDecimalsPage::existing());  // no sum posed: back to the tutorial page
     }
 };
 

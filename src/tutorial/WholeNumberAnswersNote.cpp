@@ -1,7 +1,7 @@
-// RevHelp: the note on answers that come out as whole numbers: 4 284.68 rounded to 4, 3,
-// 2 and 1 significant figures, all shown at once, three of them with a hover hint. It
-// opens from Revision4's "More..." (which hides that page) and from HelpWindow2's; its
-// "OK" goes back.
+// WholeNumberAnswersNote: the note on answers that come out as whole numbers: 4 284.68
+// rounded to 4, 3, 2 and 1 significant figures, all shown at once, three of them with a
+// hover hint. It opens from RoundingDecimalsPage's "More..." (which hides that page) and
+// from RoundingDecimalsHelp's; its "OK" goes back.
 
 #include "numbers/Session.h"
 #include "tutorial/Lesson.h"
@@ -79,13 +79,14 @@ constexpr Lesson kLesson{nullptr, {}, kHints, 0xff0000, {}};
 
 void (*s_noteReturn)() = nullptr;
 
-// "OK", also run by the window manager's close: Revision4 is then never left hidden.
-// Before the first sum the note was opened from Revision4, after it from the help page.
+// "OK", also run by the window manager's close: RoundingDecimalsPage is then never left
+// hidden. Before the first sum the note was opened from RoundingDecimalsPage, after it
+// from the help page.
 void ok(PageWindow &page)
 {
     page.closePage();
     if (currentSession().sumNumber() == 0)
-        Revision4::instance()->show();
+        RoundingDecimalsPage::instance()->show();
     else if (s_noteReturn)
         s_noteReturn();
 }
@@ -101,4 +102,4 @@ void wire(PageWindow &page)
 
 void Tutorial::setNoteReturn(void (*open)()) { s_noteReturn = open; }
 
-const PageDef kRevHelp{"RevHelp", Tutorial::kFrame, kForm, "BackButton", nullptr, wire};
+const PageDef kWholeNumberAnswersNote{"RevHelp", Tutorial::kFrame, kForm, "BackButton", nullptr, wire};

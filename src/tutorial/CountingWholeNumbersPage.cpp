@@ -1,6 +1,6 @@
-// Revision1: counting the significant figures of whole numbers. Six presses of Continue
-// uncover the rules, the school example and a table of six whole numbers whose
-// significant digits turn red under their "?".
+// CountingWholeNumbersPage: counting the significant figures of whole numbers. Six
+// presses of Continue uncover the rules, the school example and a table of six whole
+// numbers whose significant digits turn red under their "?".
 //
 // The table's numbers are DigitCells in Courier 16 bold (9.6 pixels a character): the
 // significant cell is right-aligned and ends where the left-aligned zeros cell begins,
@@ -118,9 +118,9 @@ constexpr Lesson kLesson{"PushButton1", kSteps, kHints, 0xfa0000, {}};
 void wire(PageWindow &page)
 {
     attach(page, kLesson);
-    wireChain(page, [] { Revision2::instance(); }, nullptr);
+    wireChain(page, [] { CountingDecimalsPage::instance(); }, nullptr);
 }
 
 }  // namespace
 
-const PageDef kRevision1{"Revision1", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kCountingWholeNumbersPage{"Revision1", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

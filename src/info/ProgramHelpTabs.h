@@ -4,7 +4,7 @@
 
 #include "app/Form.h"
 
-namespace MainHelpTabs {
+namespace ProgramHelpTabs {
 
 struct Tab {
     const char *title;
@@ -22,4 +22,4 @@ extern const int kBuildOrder[6];
 inline constexpr const char *kIllustration = "This button is for illustration only.";
 inline constexpr const char *kIllustrationNotes = "This button is for illustration only.\nClick to see notes.";
 
-}  // namespace MainHelpTabs
+}  // namespace ProgramHelpTabs

@@ -1,6 +1,6 @@
-// HelpWindow1: rounding whole numbers to a number of significant figures. Two worked
-// examples (42 359 to 3 figures, 2 365 383 to 4) and a table of more examples; every
-// number is written with the student's thousands separator and decimal point.
+// RoundingWholeNumbersHelp: rounding whole numbers to a number of significant figures.
+// Two worked examples (42 359 to 3 figures, 2 365 383 to 4) and a table of more examples;
+// every number is written with the student's thousands separator and decimal point.
 
 #include "help/HelpPage.h"
 #include "help/HelpWindows.h"
@@ -155,8 +155,10 @@ void wire(PageWindow &page)
     Help::hoverHint(page, "StaticText55", "StaticText23");
 }
 
-void Event_Open(PageWindow &page) { Help::choosePointers(page, Sep::TSep, {"Line8"}, {"Line9"}); }
+// Once the page is built: the pointer lines of the thousands separator in use.
+void showPointers(PageWindow &page) { Help::choosePointers(page, Sep::TSep, {"Line8"}, {"Line9"}); }
 
 }  // namespace
 
-const PageDef kHelpWindow1{"HelpWindow1", Help::kFrame, kForm, "CButton", nullptr, wire, Event_Open};
+const PageDef kRoundingWholeNumbersHelp{"HelpWindow1", Help::kFrame, kForm, "CButton", nullptr, wire,
+                                        showPointers};

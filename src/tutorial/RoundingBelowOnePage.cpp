@@ -1,6 +1,6 @@
-// Revision5: rounding numbers less than 1. Two worked examples, 0.012 679 to 3 figures
-// and 0.008 063 469 to 4, revealed one step per press of "Continue" with a count of
-// their significant digits; then the rounding drill.
+// RoundingBelowOnePage: rounding numbers less than 1. Two worked examples, 0.012 679 to 3
+// figures and 0.008 063 469 to 4, revealed one step per press of "Continue" with a count
+// of their significant digits; then the rounding drill.
 
 #include "tutorial/Drill.h"
 #include "tutorial/Lesson.h"
@@ -227,10 +227,10 @@ constexpr Lesson kLesson{"PushButton3", kSteps, kHints, kRed, kAnimations};
 void wire(PageWindow &page)
 {
     attach(page, kLesson);
-    Drill::attachRounding(page, 5);
-    wireChain(page, [] { Revision6::instance()->show(); }, [] { Revision4::instance()->show(); });
+    Drill::attachRounding(page, Drills::Kind::BelowOne);
+    wireChain(page, [] { TutorialSummaryPage::instance()->show(); }, [] { RoundingDecimalsPage::instance()->show(); });
 }
 
 }  // namespace
 
-const PageDef kRevision5{"Revision5", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRoundingBelowOnePage{"Revision5", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

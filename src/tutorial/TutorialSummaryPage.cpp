@@ -1,5 +1,6 @@
-// Revision6: the summary of the four counting rules, each with its examples, uncovered
-// in eleven presses of Continue. The last page of the chain: Back, Close, no Next.
+// TutorialSummaryPage: the summary of the four counting rules, each with its examples,
+// uncovered in eleven presses of Continue. The last page of the chain: Back, Close, no
+// Next.
 //
 // Each example line is one Courier 16 bold label (9.6 pixels a character) that keeps
 // blanks where the coloured figures go; the DigitCell with those figures lies over the
@@ -129,9 +130,9 @@ void wire(PageWindow &page)
     // by a fraction (1.25, 1.5) the two glyphs' rounding can close that gap.
     page.control<StaticText>("StaticText13")->setFractionalShift(1);
     attach(page, kLesson);
-    wireChain(page, nullptr, [] { Revision5::instance(); });
+    wireChain(page, nullptr, [] { RoundingBelowOnePage::instance(); });
 }
 
 }  // namespace
 
-const PageDef kRevision6{"Revision6", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kTutorialSummaryPage{"Revision6", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

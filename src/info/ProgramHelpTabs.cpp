@@ -1,6 +1,6 @@
-#include "info/MainHelpTabs.h"
+#include "info/ProgramHelpTabs.h"
 
-namespace MainHelpTabs {
+namespace ProgramHelpTabs {
 
 namespace {
 
@@ -188,4 +188,4 @@ const Tab kTabs[6] = {
 // Practice, Tutorial, Help, Support, Awards, Answers.
 const int kBuildOrder[6] = {1, 0, 2, 5, 4, 3};
 
-}  // namespace MainHelpTabs
+}  // namespace ProgramHelpTabs

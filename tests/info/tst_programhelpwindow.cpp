@@ -95,37 +95,37 @@ namespace {
 Session &session = currentSession();
 }  // namespace
 
-class TestMainHelp : public QObject {
+class TestProgramHelpWindow : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
 
-    static MainHelp *openByMenu()
+    static ProgramHelpWindow *openByMenu()
     {
         Menu::instance()->item("ProgHelp")->trigger();
-        MainHelp *help = MainHelp::existing();
+        ProgramHelpWindow *help = ProgramHelpWindow::existing();
         if (help)
             (void)QTest::qWaitForWindowExposed(help);
         return help;
     }
 
-    static QTabWidget *panel(const MainHelp *help) { return help->control<QTabWidget>("TabPanel1"); }
+    static QTabWidget *panel(const ProgramHelpWindow *help) { return help->control<QTabWidget>("TabPanel1"); }
 
     // Chooses a tab as the student does, by clicking it.
-    static void chooseTab(MainHelp *help, int tab)
+    static void chooseTab(ProgramHelpWindow *help, int tab)
     {
         QTabBar *bar = panel(help)->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     }
 
     // The controls of a tab: the children of the layer its page holds.
-    static QList<QWidget *> controlsOn(const MainHelp *help, int tab)
+    static QList<QWidget *> controlsOn(const ProgramHelpWindow *help, int tab)
     {
         const QWidget *layer = panel(help)->widget(tab)->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         return layer->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     }
 
-    static QStringList examples(const MainHelp *help)
+    static QStringList examples(const ProgramHelpWindow *help)
     {
         QStringList out;
         for (const char *n : {"StaticText18", "StaticText19", "StaticText22", "StaticText23", "StaticText24",
@@ -134,7 +134,7 @@ class TestMainHelp : public QObject {
         return out;
     }
 
-    static QStringList exponents(const MainHelp *help)
+    static QStringList exponents(const ProgramHelpWindow *help)
     {
         QStringList out;
         for (const char *n : {"StaticText5", "StaticText8", "StaticText13", "StaticText15"})
@@ -171,7 +171,7 @@ private slots:
 
     void frame()
     {
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("Tallimo Help"));
         QCOMPARE(help->size(), QSize(680, 520));
@@ -384,7 +384,7 @@ private slots:
         session.separators.dec = ".";
         session.separators.group = " ";
         session.separators.groupDec = " ";
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         QVERIFY(help);
         QWidget *c = help->control(qPrintable(name));
         QVERIFY(c);
@@ -455,7 +455,7 @@ private slots:
     // name, country and web site, the last without a line break after it.
     void supportContact()
     {
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         const QString text = help->label("StaticText12")->text();
         const QStringList tail = text.mid(supportStart().size()).split('\n');
         QCOMPARE(tail.size(), 8);
@@ -496,7 +496,7 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QStringList, order);
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         QStringList names;
         for (const QWidget *w : controlsOn(help, tab))
             names << w->objectName();
@@ -522,7 +522,7 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, text);
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         chooseTab(help, tab);
         QWidget *page = panel(help)->widget(tab);
         const QRect pageArea(page->mapTo(help, QPoint(0, 0)), page->size());
@@ -539,7 +539,7 @@ private slots:
     // The counts of the Answers table stand level with the rows they count.
     void countsLevelWithRows()
     {
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         chooseTab(help, Answers);
         const auto counts = inkBands(inkOf(help->label("StaticText6")));
         QCOMPARE(counts.size(), 5);  // the heading and four counts
@@ -554,7 +554,7 @@ private slots:
     // Each award picture stands level with its paragraph.
     void picturesLevelWithParagraphs()
     {
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         chooseTab(help, Awards);
         // A paragraph's lines lie close together; empty lines part the paragraphs.
         QList<QPair<int, int>> paragraphs;
@@ -613,7 +613,7 @@ private slots:
         session.separators.dec = decPt;
         session.separators.group = tsep;
         session.separators.groupDec = tsepDec;
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         QCOMPARE(examples(help), texts);
         QCOMPARE(exponents(help), (QStringList{"5", "-1", "-3", "5"}));
         // The standard-form examples end at their boxes' right edges, so their "x 10"
@@ -635,7 +635,7 @@ private slots:
         session.separators.dec = ".";
         session.separators.group = " ";
         session.separators.groupDec = " ";
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         const QStringList atOpen = snapshot(help);
         const QStringList before = examples(help);
         chooseTab(help, Practice);
@@ -654,14 +654,14 @@ private slots:
         QCOMPARE(panel(help)->currentIndex(), int(Awards));
         QVERIFY(help->control<RadioButton>("RadioButton2")->isChecked());
 
-        QPointer<MainHelp> old = help;
+        QPointer<ProgramHelpWindow> old = help;
         QVERIFY(help->close());  // the close box
         settle();
         QVERIFY(!old);
         session.separators.dec = ".";
         session.separators.group = " ";
         session.separators.groupDec = " ";
-        MainHelp *again = openByMenu();
+        ProgramHelpWindow *again = openByMenu();
         QCOMPARE(panel(again)->currentIndex(), int(Tutorial));
         QCOMPARE(snapshot(again), atOpen);
 
@@ -683,7 +683,7 @@ private slots:
             QVERIFY(QFile::copy(real.filePath(file), folder.filePath(file)));
         Pictures::setResourcesFolder(folder.path());
         Pictures::clearCaches();
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         QVERIFY(!help->control<ImageWell>("Image10")->image().isNull());
         QVERIFY(!help->control<ImageWell>("Image20")->image().isNull());
         QVERIFY(help->control<ImageWell>("Image30")->image().isNull());
@@ -703,7 +703,7 @@ private slots:
     // buttons: pushing them, by the mouse or by Return, opens and changes nothing.
     void inertButtons()
     {
-        MainHelp *help = openByMenu();
+        ProgramHelpWindow *help = openByMenu();
         QVERIFY(QTest::qWaitForWindowActive(help));
         const QStringList exercise = snapshot(f.w);
         const QStringList module = sessionState();
@@ -719,7 +719,7 @@ private slots:
         QTest::keyClick(help, Qt::Key_Return);
         QCoreApplication::processEvents();
 
-        QCOMPARE(MainHelp::existing(), help);
+        QCOMPARE(ProgramHelpWindow::existing(), help);
         QCOMPARE(snapshot(help), helpState);
         QCOMPARE(snapshot(f.w), exercise);
         QCOMPARE(sessionState(), module);
@@ -738,7 +738,7 @@ private slots:
     void waysOut()
     {
         QFETCH(int, way);
-        QPointer<MainHelp> help = openByMenu();
+        QPointer<ProgramHelpWindow> help = openByMenu();
         QVERIFY(QTest::qWaitForWindowActive(help));
         if (way == 0)
             f.click(help->button("PushButton1"));
@@ -746,12 +746,12 @@ private slots:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help.data(), Qt::Key_Escape);
         else
             QVERIFY(help->close());
-        QVERIFY(!MainHelp::existing());
+        QVERIFY(!ProgramHelpWindow::existing());
         settle();
         QVERIFY(!help);
         QVERIFY(openByMenu());
     }
 };
 
-QTEST_MAIN(TestMainHelp)
-#include "tst_mainhelp.moc"
+QTEST_MAIN(TestProgramHelpWindow)
+#include "tst_programhelpwindow.moc"

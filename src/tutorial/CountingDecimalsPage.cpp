@@ -1,6 +1,6 @@
-// Revision2: counting the significant figures of numbers with a decimal point and of
-// numbers below 1. Six presses of Continue uncover two example tables and then open the
-// practice area, whose counting drill poses its first question at once.
+// CountingDecimalsPage: counting the significant figures of numbers with a decimal point
+// and of numbers below 1. Six presses of Continue uncover two example tables and then
+// open the practice area, whose counting drill poses its first question at once.
 //
 // In the second table each number is two DigitCells in Courier 16 bold: the leading
 // zeros (always black) and, from the column where they end, the significant digits that
@@ -145,9 +145,9 @@ void wire(PageWindow &page)
 {
     attach(page, kLesson);
     Drill::attachCounting(page);
-    wireChain(page, [] { Revision3::instance(); }, [] { Revision1::instance(); });
+    wireChain(page, [] { RoundingWholeNumbersPage::instance(); }, [] { CountingWholeNumbersPage::instance(); });
 }
 
 }  // namespace
 
-const PageDef kRevision2{"Revision2", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kCountingDecimalsPage{"Revision2", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

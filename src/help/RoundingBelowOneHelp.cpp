@@ -1,6 +1,6 @@
-// HelpWindow3: rounding numbers below 1. Two worked examples (0.012 679 to 3 figures,
-// 0.008 063 469 to 4) and a table of more examples; the decimals are written with the
-// student's decimal point and decimal grouping.
+// RoundingBelowOneHelp: rounding numbers below 1. Two worked examples (0.012 679 to 3
+// figures, 0.008 063 469 to 4) and a table of more examples; the decimals are written
+// with the student's decimal point and decimal grouping.
 
 #include "help/HelpPage.h"
 #include "help/HelpWindows.h"
@@ -163,11 +163,13 @@ void wire(PageWindow &page)
     Help::hoverHint(page, "StaticText55", "StaticText56");
 }
 
-void Event_Open(PageWindow &page)
+// Once the page is built: the pointer lines of the decimal-group separator in use.
+void showPointers(PageWindow &page)
 {
     Help::choosePointers(page, Sep::TSepDec, {"Line3", "Line4", "Line8"}, {"Line9", "Line10", "Line11"});
 }
 
 }  // namespace
 
-const PageDef kHelpWindow3{"HelpWindow3", Help::kFrame, kForm, "CButton", nullptr, wire, Event_Open};
+const PageDef kRoundingBelowOneHelp{"HelpWindow3", Help::kFrame, kForm, "CButton", nullptr, wire,
+                                    showPointers};

@@ -1,6 +1,7 @@
-// Revision3: rounding whole numbers off to a number of significant figures. Two worked
-// examples, 42 359 to 3 figures and 2 365 383 to 4, are revealed one step per press of
-// "Continue", each with a count of its significant digits; then the rounding drill.
+// RoundingWholeNumbersPage: rounding whole numbers off to a number of significant
+// figures. Two worked examples, 42 359 to 3 figures and 2 365 383 to 4, are revealed one
+// step per press of "Continue", each with a count of its significant digits; then the
+// rounding drill.
 
 #include "tutorial/Drill.h"
 #include "tutorial/Lesson.h"
@@ -208,10 +209,10 @@ constexpr Lesson kLesson{"PushButton3", kSteps, kHints, kRed, kAnimations};
 void wire(PageWindow &page)
 {
     attach(page, kLesson);
-    Drill::attachRounding(page, 3);
-    wireChain(page, [] { Revision4::instance()->show(); }, [] { Revision2::instance()->show(); });
+    Drill::attachRounding(page, Drills::Kind::Whole);
+    wireChain(page, [] { RoundingDecimalsPage::instance()->show(); }, [] { CountingDecimalsPage::instance()->show(); });
 }
 
 }  // namespace
 
-const PageDef kRevision3{"Revision3", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRoundingWholeNumbersPage{"Revision3", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

@@ -1,7 +1,7 @@
-// HelpWindow2: rounding numbers of 1 or more that have a decimal point. Two worked
+// RoundingDecimalsHelp: rounding numbers of 1 or more that have a decimal point. Two worked
 // examples (32.168 to 3 figures, 18.192 86 to 4), a note that leads to the whole-number
-// note RevHelp, and a table of more examples; the decimals are written with the
-// student's decimal point and decimal grouping.
+// note WholeNumberAnswersNote, and a table of more examples; the decimals are written
+// with the student's decimal point and decimal grouping.
 
 #include "help/HelpPage.h"
 #include "help/HelpWindows.h"
@@ -146,10 +146,10 @@ void wire(PageWindow &page)
     // the note's "OK" builds this page afresh.
     page.onAction("PushButton4", [&page] {
         page.closePage();
-        RevHelp::instance()->show();
+        WholeNumberAnswersNote::instance()->show();
     });
 }
 
 }  // namespace
 
-const PageDef kHelpWindow2{"HelpWindow2", Help::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRoundingDecimalsHelp{"HelpWindow2", Help::kFrame, kForm, "CButton", nullptr, wire};

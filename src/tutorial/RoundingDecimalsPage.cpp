@@ -1,7 +1,7 @@
-// Revision4: rounding numbers greater than 1 that have a decimal point. Two worked
-// examples, 32.168 to 3 figures and 18.192 86 to 4, revealed one step per press of
+// RoundingDecimalsPage: rounding numbers greater than 1 that have a decimal point. Two
+// worked examples, 32.168 to 3 figures and 18.192 86 to 4, revealed one step per press of
 // "Continue" with a count of their significant digits; a note on answers without a
-// decimal point whose "More..." opens RevHelp; then the rounding drill.
+// decimal point whose "More..." opens WholeNumberAnswersNote; then the rounding drill.
 
 #include "tutorial/Drill.h"
 #include "tutorial/Lesson.h"
@@ -183,15 +183,16 @@ constexpr Lesson kLesson{"PushButton3", kSteps, {}, kRed, kAnimations};
 void wire(PageWindow &page)
 {
     attach(page, kLesson);
-    Drill::attachRounding(page, 4);
-    wireChain(page, [] { Revision5::instance()->show(); }, [] { Revision3::instance()->show(); });
+    Drill::attachRounding(page, Drills::Kind::Decimals);
+    wireChain(page, [] { RoundingBelowOnePage::instance()->show(); },
+              [] { RoundingWholeNumbersPage::instance()->show(); });
     // "More..." keeps this page as it stands: the note's "OK" shows it again.
     page.onAction("PushButton4", [&page] {
-        RevHelp::instance()->show();
+        WholeNumberAnswersNote::instance()->show();
         page.hide();
     });
 }
 
 }  // namespace
 
-const PageDef kRevision4{"Revision4", Tutorial::kFrame, kForm, "CButton", nullptr, wire};
+const PageDef kRoundingDecimalsPage{"Revision4", Tutorial::kFrame, kForm, "CButton", nullptr, wire};

@@ -1,12 +1,13 @@
-// MainHelp: the tabbed program help, a window that may stay open beside the exercise
-// window. Its controls lie on the six tabs of TabPanel1; the Answers tab's examples take
-// the separators of the moment the window is built, and keep them while it is open.
+// ProgramHelpWindow: the tabbed program help, a window that may stay open beside the
+// exercise window. Its controls lie on the six tabs of TabPanel1; the Answers tab's
+// examples take the separators of the moment the window is built, and keep them while it
+// is open.
 
 #include "info/InfoWindows.h"
 #include "numbers/Session.h"
 
 #include "app/Pictures.h"
-#include "info/MainHelpTabs.h"
+#include "info/ProgramHelpTabs.h"
 #include "info/PracticeCopy.h"
 
 #include <QEvent>
@@ -49,13 +50,13 @@ void wire(PageWindow &page)
     panel->setObjectName(QStringLiteral("TabPanel1"));
     panel->setGeometry(21, 10, 640, 470);
     panel->setFont(Form::fontOf(Form::system(12)));
-    QWidget *pages[MainHelpTabs::kTabCount];
-    for (int i = 0; i < MainHelpTabs::kTabCount; ++i) {
+    QWidget *pages[ProgramHelpTabs::kTabCount];
+    for (int i = 0; i < ProgramHelpTabs::kTabCount; ++i) {
         pages[i] = new QWidget;
-        panel->addTab(pages[i], QString::fromLatin1(MainHelpTabs::kTabs[i].title));
+        panel->addTab(pages[i], QString::fromLatin1(ProgramHelpTabs::kTabs[i].title));
     }
-    for (int i : MainHelpTabs::kBuildOrder)
-        Form::build(new TabLayer(pages[i], &page), MainHelpTabs::kTabs[i].controls);
+    for (int i : ProgramHelpTabs::kBuildOrder)
+        Form::build(new TabLayer(pages[i], &page), ProgramHelpTabs::kTabs[i].controls);
     panel->setCurrentIndex(0);
 
     // The award pictures are the ones the exercise window shows; one that cannot be
@@ -72,10 +73,11 @@ void wire(PageWindow &page)
     page.addStep("TabPanel1");
 }
 
-void openEvent(PageWindow &page)
+// The tabs' example numbers, written with the separators of the moment.
+void writeExamples(PageWindow &page)
 {
     const SeparatorText::Separators now = currentSession().separators;
-    for (const MainHelpTabs::Tab &tab : MainHelpTabs::kTabs)
+    for (const ProgramHelpTabs::Tab &tab : ProgramHelpTabs::kTabs)
         Form::open(&page, tab.controls, now);
 }
 
@@ -83,5 +85,5 @@ void openEvent(PageWindow &page)
 
 // Close is the way out and the cancel button; "Practise Now" is the default button, and
 // like "Teach Me" and "Help Me" only a picture of the exercise window's button.
-const PageDef kMainHelp{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm, "PushButton1",
-                         "PushButton1", wire, openEvent};
+const PageDef kProgramHelpWindow{"MainHelp", {680, 520, Form::kNoColour, "Tallimo Help", false, true}, kForm,
+                                 "PushButton1", "PushButton1", wire, writeExamples};
