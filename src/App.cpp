@@ -14,7 +14,7 @@
 #include "app/Pictures.h"
 #include "app/Services.h"
 #include "app/Window2.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Session.h"
 
 App *App::instance()
@@ -38,7 +38,7 @@ void App::_Startup()
     Tutorial::setNoteReturn([] { HelpWindow2::instance()->show(); });
     Menu::instance();
     app->_ApplicationAddMenuHandlers();
-    Window1::instance();
+    ExerciseWindow::instance();
     app->EnableMenuItems();
 }
 
@@ -103,7 +103,7 @@ void App::Event_EnableMenuItems()
     FilePageSetup()->setEnabled(true);
     FileQuit()->setEnabled(true);
 
-    const Window1 *w = Window1::existing();
+    const ExerciseWindow *w = ExerciseWindow::existing();
     if (!w)
         return;
     const MenuState m = w->menuState();
@@ -128,7 +128,7 @@ bool App::_AppleAboutTallimo_Action()
 
 bool App::_FilePrint_Action()
 {
-    Window1 *w = Window1::instance();
+    ExerciseWindow *w = ExerciseWindow::instance();
     w->PrintButton->setEnabled(true);
     w->PrintButton->click();
     w->PrintButton->setEnabled(false);
@@ -138,7 +138,7 @@ bool App::_FilePrint_Action()
 bool App::_FileQuit_Action()
 {
     // The platform's quit: closing the exercise window goes through its close check.
-    if (Window1 *w = Window1::existing()) {
+    if (ExerciseWindow *w = ExerciseWindow::existing()) {
         if (!w->close())
             return false;
     }
@@ -164,7 +164,7 @@ bool App::_EditCopy_Action()
 bool App::_EditPaste_Action()
 {
     QWidget *focused = QApplication::focusWidget();
-    Window1 *w = Window1::existing();
+    ExerciseWindow *w = ExerciseWindow::existing();
     if (w && focused == w->NumberField) {
         w->pasteNumber(Services::clipboardText());
     } else if (auto *field = qobject_cast<TextField *>(focused)) {
@@ -179,7 +179,7 @@ bool App::_EditPaste_Action()
 
 bool App::_EditUndo_Action()
 {
-    Window1::instance()->undoNumber();
+    ExerciseWindow::instance()->undoNumber();
     return false;
 }
 
@@ -194,7 +194,7 @@ bool App::_FilePageSetup_Action()
 bool App::_Continue_Action()
 {
     // A push reaches a hidden button too; the next sum starts only where Continue shows.
-    Window1 *w = Window1::instance();
+    ExerciseWindow *w = ExerciseWindow::instance();
     if (!w->ContinueButton->isHidden())
         w->ContinueButton->click();
     return false;
@@ -202,13 +202,13 @@ bool App::_Continue_Action()
 
 bool App::_Help_Action()
 {
-    Window1::instance()->HelpButton->click();
+    ExerciseWindow::instance()->HelpButton->click();
     return false;
 }
 
 bool App::_Info_Action()
 {
-    Window1::instance()->PushButton2->click();
+    ExerciseWindow::instance()->PushButton2->click();
     return false;
 }
 
@@ -220,7 +220,7 @@ bool App::_ProgHelp_Action()
 
 bool App::_Teach_Action()
 {
-    Window1::instance()->HelpButton->click();
+    ExerciseWindow::instance()->HelpButton->click();
     return false;
 }
 

@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, choice);
         QFETCH(int, level);
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         expectWhole(w, "before the first sum");
 
         f.typeName(QStringLiteral("Ann"));

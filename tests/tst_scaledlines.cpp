@@ -92,7 +92,7 @@ private slots:
     // The answer box before the first sum, and the question's box of a sum in standard form.
     void exerciseWindow()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         EXPECT_LINES(w, "before the first sum");
         f.typeName(QStringLiteral("Ann"));
         ExerciseFixture::choose(w->PopupMenu2, 1);

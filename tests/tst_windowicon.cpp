@@ -27,7 +27,7 @@ const struct {
     const char *window;
     QWidget *(*open)();
 } kWindows[] = {
-    {"Window1", openWindow<Window1>},       {"Window2", openWindow<Window2>},
+    {"Window1", openWindow<ExerciseWindow>},       {"Window2", openWindow<Window2>},
     {"InfoBox", openWindow<InfoBox>},       {"AboutBox", openWindow<AboutBox>},
     {"MainHelp", openWindow<MainHelp>},     {"HelpWindow1", openWindow<HelpWindow1>},
     {"HelpWindow101", openWindow<HelpWindow101>}, {"Revision1", openWindow<Revision1>},

@@ -7,7 +7,7 @@
 #include "app/Controls.h"
 #include "app/Form.h"
 #include "exercise/Shell.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Session.h"
 
 namespace {
@@ -111,7 +111,7 @@ void QuitDialogBox::DonQuitButton_Action()
 // may start.
 void QuitDialogBox::afterDontQuit()
 {
-    if (Window1 *w = Window1::existing()) {
+    if (ExerciseWindow *w = ExerciseWindow::existing()) {
         w->resumeAfterMarking();
         // The session goes on: its next step is Continue, not Quit again.
         w->focusNextStep();
@@ -132,6 +132,6 @@ void QuitDialogBox2::DonQuitButton_Action()
 {
     closeInstance(this);
     // A printed session goes back to its next step; a sum in progress keeps its focus.
-    if (Window1 *w = Window1::existing(); w && currentSession().reportPrinted)
+    if (ExerciseWindow *w = ExerciseWindow::existing(); w && currentSession().reportPrinted)
         w->focusNextStep();
 }

@@ -1,7 +1,7 @@
 #include "exercise/SessionReport.h"
 
 #include "exercise/ReportCanvas.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Marking.h"
 #include "numbers/TextHelpers.h"
 
@@ -11,7 +11,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kMarkRed(220, 0, 0);
 }  // namespace
 
-ReportFields ReportFields::fromWindow(const Window1 &w)
+ReportFields ReportFields::fromWindow(const ExerciseWindow &w)
 {
     ReportFields f;
     f.name = w.NameField->text();

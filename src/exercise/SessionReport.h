@@ -15,7 +15,7 @@
 #include "numbers/Session.h"
 
 class ReportCanvas;
-class Window1;
+class ExerciseWindow;
 
 // What the report reads of the exercise window.
 struct ReportFields {
@@ -26,7 +26,7 @@ struct ReportFields {
     int sumType = 0;     // kind of standard-form sum, 1 to 5
     int answerForm = 0;  // answer form of significant-figure sums
 
-    static ReportFields fromWindow(const Window1 &w);
+    static ReportFields fromWindow(const ExerciseWindow &w);
 };
 
 class SessionReport {

@@ -142,7 +142,7 @@ private slots:
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, opened);
-        Window1 *w = f.open();
+        ExerciseWindow *w = f.open();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NameField));
         int pageSetups = 0;
@@ -164,14 +164,14 @@ private slots:
     // F10 opens the File menu, and Escape leaves it without running anything.
     void f10OpensTheFirstMenu()
     {
-        Window1 *w = f.open();
+        ExerciseWindow *w = f.open();
         QVERIFY(QTest::qWaitForWindowActive(w));
         press("F10");
         QCOMPARE(QApplication::activePopupWidget(), Menu::instance()->menuNamed("UntitledMenu3"));
         press("Escape");
         press("Escape");
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
     }
 
     void helpAccessorIsTheActivityItem()
@@ -222,9 +222,9 @@ private slots:
 
     void quitCommandGoesThroughTheCloseCheck()
     {
-        Window1 *w = Window1::existing();
+        ExerciseWindow *w = ExerciseWindow::existing();
         FileQuit()->trigger();
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(!w->isHidden());
     }
 };

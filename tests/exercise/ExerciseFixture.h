@@ -10,7 +10,7 @@
 
 #include "App.h"
 #include "app/Services.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 
 struct ExerciseFixture {
@@ -19,7 +19,7 @@ struct ExerciseFixture {
     QString clipboard;
     qint64 ticks = 60 * 1000;  // sixtieths of a second
     QString decimal = QStringLiteral(".");
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     void install()
     {
@@ -33,21 +33,21 @@ struct ExerciseFixture {
 
     // Runs the start-up once per test program and returns the exercise window it opened;
     // later calls return the open window, or build one afresh.
-    Window1 *startApp()
+    ExerciseWindow *startApp()
     {
         static bool started = false;
         if (!started) {
             App::_Startup();
             started = true;
-            w = Window1::existing();
+            w = ExerciseWindow::existing();
         } else {
-            w = Window1::instance();
+            w = ExerciseWindow::instance();
         }
         return w;
     }
 
     // Closes every window and opens the exercise window afresh on a clean currentSession().
-    Window1 *open()
+    ExerciseWindow *open()
     {
         currentSession().quitting = true;
         QApplication::closeAllWindows();

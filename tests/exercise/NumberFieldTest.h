@@ -12,7 +12,7 @@
 class NumberFieldTest : public QObject {
 protected:
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     TextField *field = nullptr;
 
     // The first sum of the student's own numbers started with these group separators.

@@ -16,7 +16,7 @@ class TestAnswerField : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     // The first sum started with these group separators (a blank unless said); the
     // student's own numbers when `own`, else the program's.

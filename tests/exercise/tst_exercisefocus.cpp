@@ -144,7 +144,7 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(session.sumNumber(), 2);
         QCOMPARE(focused(), answerOrNumberField(Mode(mode)));
-        QCOMPARE(Window1::existing(), f.w);
+        QCOMPARE(ExerciseWindow::existing(), f.w);
         QVERIFY(!session.quitting);
     }
 

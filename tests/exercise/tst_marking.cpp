@@ -55,7 +55,7 @@ class TestMarking : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     QList<double> draws;  // the next Rnd() values; 0.5 once used up
 
     void typeName()

@@ -57,7 +57,7 @@ private slots:
 
     void firstStartOnProgramNumbers()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
         QTest::keyClick(w->NameField, Qt::Key_Return);  // Return presses the default button
         QCOMPARE(session.sumNumber(), 1);
@@ -219,7 +219,7 @@ private slots:
 
     void ownNumberStart()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.click(w->RadioButton2);
         f.typeName("Ann");
         f.click(w->StartButton);
@@ -243,7 +243,7 @@ private slots:
     // on from there as well: Tab back to the chooser, another row, the answer.
     void ownNumbersByKeys()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         auto focused = [] { return QApplication::focusWidget(); };
         auto widget = [](QWidget *c) { return c; };
         session.separators.group = QStringLiteral(",");
@@ -459,7 +459,7 @@ private slots:
         QVERIFY(QuitDialogBox2::existing());
         QuitDialogBox2::existing()->close();
         FileQuit()->trigger();
-        QCOMPARE(Window1::existing(), f.w);
+        QCOMPARE(ExerciseWindow::existing(), f.w);
         QVERIFY(QuitDialogBox2::existing());
         QCOMPARE(f.beeps, 2);
         QuitDialogBox2::existing()->close();
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(f.messages, QStringList({"The decimal separator in the system has been changed. You need to "
                                           "restart Tallimo to avoid errors."}));
         QVERIFY(session.quitting);
-        QVERIFY(!Window1::existing());
+        QVERIFY(!ExerciseWindow::existing());
         QVERIFY(!QuitDialogBox2::existing());
     }
 };

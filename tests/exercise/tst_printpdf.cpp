@@ -27,7 +27,7 @@ class TestPrintPdf : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     QTemporaryDir dir;
     int dialogs = 0;
     QPageLayout layoutSeen;

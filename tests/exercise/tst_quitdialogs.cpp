@@ -17,7 +17,7 @@ class TestQuitDialogs : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     // As a marked sum leaves the window; the Print button enabled or not.
     void afterMarking(int sums, int printed, bool printEnabled = true)
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(!(QuitDialogBox::existing() && QuitDialogBox2::existing()));
         QCOMPARE(!d->StaticText1->isHidden(), hint);
         // The request was refused: the exercise window stays open.
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
         QVERIFY(!session.quitting);
     }
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!d->isVisible());
         QCOMPARE(buttons(), (Buttons{true, printEnabled, true, continueShown}));
         QVERIFY(!session.quitting);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
     }
 
     // QuitDialogBox2's way back only closes it: a printed session, or a sum in progress,
@@ -251,7 +251,7 @@ private slots:
             QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
         QVERIFY(!QuitDialogBox2::existing());
         QCOMPARE(buttons(), before);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(!session.quitting);
     }
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(QuitDialogBox::existing(), d);
         QVERIFY(d->isVisible());
         QVERIFY(!session.quitting);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
     }
 
     // A dialog opens with the focus on "Don't Quit": one key on whatever has the focus never
@@ -313,7 +313,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(!openDialog(), answered);
         QVERIFY(!session.quitting);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
         if (answered && request == QuitButtonRequest && printed == 0)  // QuitDialogBox
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->ContinueButton));
@@ -430,12 +430,12 @@ private slots:
         QuitDialogBase *d = openDialog();
         QVERIFY(d);
         QPointer<QuitDialogBase> dialog(d);
-        QPointer<Window1> window(w);
+        QPointer<ExerciseWindow> window(w);
         f.beeps = 0;
         QTest::mouseClick(d->Quit1, Qt::LeftButton);
         QVERIFY(session.quitting);
         QCOMPARE(f.beeps, 0);  // no further question
-        QVERIFY(!Window1::existing());
+        QVERIFY(!ExerciseWindow::existing());
         QVERIFY(!QuitDialogBox::existing());
         QVERIFY(!QuitDialogBox2::existing());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -451,7 +451,7 @@ private slots:
         QVERIFY(w->close());
         QCOMPARE(f.beeps, 0);
         QVERIFY(!openDialog());
-        QVERIFY(!Window1::existing());
+        QVERIFY(!ExerciseWindow::existing());
     }
 };
 

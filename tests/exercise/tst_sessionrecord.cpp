@@ -25,7 +25,7 @@ class TestSessionRecord : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     QTemporaryDir dir;
     bool acceptPrint = true;
     QString outputFile;

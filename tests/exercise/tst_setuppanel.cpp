@@ -289,7 +289,7 @@ private slots:
 
     void standardFormNeedsASumType()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
         ExerciseFixture::choose(w->PopupMenu2, 1);
         QVERIFY(!w->PopupMenu3->isHidden());
@@ -319,7 +319,7 @@ private slots:
 
     void switchingTopicsResetsTheSource()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.click(w->RadioButton2);
         QCOMPARE(session.mode, ModeOwnNumbers);
         f.typeName("Ann");
@@ -347,7 +347,7 @@ private slots:
 
     void ownNumbersRadio()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
         f.click(w->RadioButton2);
         QCOMPARE(session.mode, ModeOwnNumbers);
@@ -361,7 +361,7 @@ private slots:
 
     void hoverColours()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         hover(w->RadioButton2);
         QCOMPARE(colour(w->StaticText4), QColor(89, 23, 186));
         QCOMPARE(colour(w->StaticText3), QColor(180, 180, 180));
@@ -386,7 +386,7 @@ private slots:
     {
         QFETCH(bool, standardForm);
         QFETCH(int, radio);
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         QWidget *button = radio == 1 ? static_cast<QWidget *>(w->RadioButton1) : w->RadioButton2;
         if (standardForm)
             ExerciseFixture::choose(w->PopupMenu2, 1);
@@ -411,7 +411,7 @@ private slots:
 
     void lockedRadiosKeepTheirColours()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
         f.click(w->StartButton);
         const QColor before3 = colour(w->StaticText3);

@@ -264,7 +264,7 @@ class TestRoundingHelp : public QObject {
         locale = {s.dec, s.dec == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".")};
         f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec);
         QCOMPARE(session.separators.dec, s.dec);
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         w->NumberField->setFocus();
         QTest::keyClicks(w->NumberField, numberFor(page, s.dec));
         f.chooseFigures(3);

@@ -15,7 +15,7 @@
 
 #include "App.h"
 #include "app/Pictures.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ private slots:
     void installedWindowShowsTheIcon()
     {
         App::_Startup();
-        Window1 *w = Window1::existing();
+        ExerciseWindow *w = ExerciseWindow::existing();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(w->windowHandle());

@@ -2,7 +2,7 @@
 
 #include "app/Services.h"
 #include "exercise/Shell.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 #include "numbers/SumGenerators.h"
 #include "numbers/TextHelpers.h"
@@ -31,7 +31,7 @@ const StandardFormMode kStandardFormModes[] = {
 };
 }  // namespace
 
-void Window1::StartButton_Action()
+void ExerciseWindow::StartButton_Action()
 {
     // Lock the set-up panel for the rest of the run.
     Controls::setTextColor(StaticText8, kLocked);
@@ -122,9 +122,9 @@ void Window1::StartButton_Action()
     session.clock.startSecond = qint32(Ticks() / 60);
 }
 
-void Window1::GetSums914() { ::GetSums914(session); }
+void ExerciseWindow::GetSums914() { ::GetSums914(session); }
 
-void Window1::ContinueButton_Action()
+void ExerciseWindow::ContinueButton_Action()
 {
     if (session.sumNumber() == session.mostSums) {
         Services::beep();
@@ -149,7 +149,7 @@ void Window1::ContinueButton_Action()
     Shell::current().refreshMenus();
 }
 
-void Window1::Timer1_Action()
+void ExerciseWindow::Timer1_Action()
 {
     SumClock &clock = session.clock;
     if (clock.startSecond == 0 || OKButton->isHidden())
@@ -162,7 +162,7 @@ void Window1::Timer1_Action()
                        + Format(sec, QStringLiteral("00"), session.separators.dec));
 }
 
-void Window1::EquationNumber_GotFocus()
+void ExerciseWindow::EquationNumber_GotFocus()
 {
     NumberField->SetFocus();
     AnswerField->SetFocus();

@@ -4,7 +4,7 @@
 
 #include "app/Services.h"
 #include "exercise/Shell.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/NumberEntry.h"
 #include "numbers/Platform.h"
 #include "numbers/TextHelpers.h"
@@ -26,7 +26,7 @@ QString figuresInstruction(qint32 figures)
 
 // ---- The chooser and the current number ----------------------------------------------
 
-void Window1::PopupMenu1_Change()
+void ExerciseWindow::PopupMenu1_Change()
 {
     const NumberEntry::Separators seps = session.separators;
     const QString shown = NumberField->text();
@@ -64,10 +64,10 @@ void Window1::PopupMenu1_Change()
     }
 }
 
-void Window1::PopupMenu1_MouseMove(int, int) { Shell::current().refreshMenus(); }
-void Window1::PopupMenu1_MouseExit() { Shell::current().refreshMenus(); }
+void ExerciseWindow::PopupMenu1_MouseMove(int, int) { Shell::current().refreshMenus(); }
+void ExerciseWindow::PopupMenu1_MouseExit() { Shell::current().refreshMenus(); }
 
-bool Window1::PopupMenu1_MouseUp(int, int)
+bool ExerciseWindow::PopupMenu1_MouseUp(int, int)
 {
     StaticText15->setText(QStringLiteral("Number"));
     PopupMenu1->setFont(Controls::designFont(QStringLiteral("System"), PopupMenu1->font().pixelSize()));
@@ -76,7 +76,7 @@ bool Window1::PopupMenu1_MouseUp(int, int)
 
 // ---- The number field ----------------------------------------------------------------
 
-void Window1::NumberField_TextChange()
+void ExerciseWindow::NumberField_TextChange()
 {
     // The text change writes into its own field; those writes must not run it again.
     if (entry.rewriting)
@@ -134,7 +134,7 @@ void Window1::NumberField_TextChange()
     Shell::current().refreshMenus();
 }
 
-bool Window1::NumberField_KeyDown(const QString &key)
+bool ExerciseWindow::NumberField_KeyDown(const QString &key)
 {
     const int selected = int(NumberField->selectedText().size());
     return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key,
@@ -142,19 +142,19 @@ bool Window1::NumberField_KeyDown(const QString &key)
         .refused;
 }
 
-bool Window1::NumberField_MouseDown(int, int)
+bool ExerciseWindow::NumberField_MouseDown(int, int)
 {
     NumberEntry::mouseDown(entry, NumberField->text());
     return false;
 }
 
-void Window1::NumberField_SelChange()
+void ExerciseWindow::NumberField_SelChange()
 {
     NumberEntry::selectionChanged(entry, NumberField->selStart(), int(NumberField->selectedText().size()),
                                   NumberField->text());
 }
 
-void Window1::undoNumber()
+void ExerciseWindow::undoNumber()
 {
     if (NumberField->isReadOnly())
         return;
@@ -164,7 +164,7 @@ void Window1::undoNumber()
         NumberField->setText(entry.Ud);
 }
 
-void Window1::pasteNumber(const QString &pasted)
+void ExerciseWindow::pasteNumber(const QString &pasted)
 {
     if (NumberField->isReadOnly())
         return;
@@ -183,7 +183,7 @@ void Window1::pasteNumber(const QString &pasted)
     NumberField->setSelStart(p.caret);
 }
 
-void Window1::NumberField_GotFocus()
+void ExerciseWindow::NumberField_GotFocus()
 {
     if (session.mode == ModeProgramNumbers && AnswerField->isEnabled()) {
         AnswerField->SetFocus();
@@ -198,22 +198,22 @@ void Window1::NumberField_GotFocus()
     }
 }
 
-void Window1::NumberField_MouseMove(int, int) { Shell::current().refreshMenus(); }
-void Window1::NumberField_MouseExit() { Shell::current().refreshMenus(); }
+void ExerciseWindow::NumberField_MouseMove(int, int) { Shell::current().refreshMenus(); }
+void ExerciseWindow::NumberField_MouseExit() { Shell::current().refreshMenus(); }
 
 // ---- The answer field ----------------------------------------------------------------
 
-void Window1::AnswerField_MouseExit() { Shell::current().refreshMenus(); }
-void Window1::AnswerField_MouseMove(int, int) { Shell::current().refreshMenus(); }
-void Window1::AnswerField_SelChange() { qq2 = AnswerField->selStart(); }
-void Window1::AnswerField_TextChange() { Shell::current().refreshMenus(); }
+void ExerciseWindow::AnswerField_MouseExit() { Shell::current().refreshMenus(); }
+void ExerciseWindow::AnswerField_MouseMove(int, int) { Shell::current().refreshMenus(); }
+void ExerciseWindow::AnswerField_SelChange() { qq2 = AnswerField->selStart(); }
+void ExerciseWindow::AnswerField_TextChange() { Shell::current().refreshMenus(); }
 
-bool Window1::AnswerField_KeyDown(const QString &key)
+bool ExerciseWindow::AnswerField_KeyDown(const QString &key)
 {
     return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, session.separators);
 }
 
-void Window1::AnswerField_GotFocus()
+void ExerciseWindow::AnswerField_GotFocus()
 {
     OKButton->show();
     SumRecord *sum = session.currentSum();

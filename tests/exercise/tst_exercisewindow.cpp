@@ -15,11 +15,11 @@ namespace {
 Session &session = currentSession();
 }  // namespace
 
-class TestWindow1 : public QObject {
+class TestExerciseWindow : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     void writePrefs(const QByteArray &bytes)
     {
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("Window1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Tallimo"));
         QCOMPARE(w->centralWidget()->size(), QSize(733, 550));
-        QCOMPARE(Window1::instance(), w);
+        QCOMPARE(ExerciseWindow::instance(), w);
         QCOMPARE(w->menuBar(), Menu::instance());
         QCOMPARE(session.mode, ModeProgramNumbers);
         QCOMPARE(session.helpPage, 0);
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!w->close());
         QCOMPARE(f.beeps, 1);
         QVERIFY(QuitDialogBox2::existing());
-        QVERIFY(Window1::existing() == w);
+        QVERIFY(ExerciseWindow::existing() == w);
         QuitDialogBox2::existing()->close();
     }
 
@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow1)
-#include "tst_window1.moc"
+QTEST_MAIN(TestExerciseWindow)
+#include "tst_exercisewindow.moc"

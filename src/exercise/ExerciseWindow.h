@@ -24,10 +24,10 @@ struct MenuState {
     bool canPreferences = false;  // no sum has been posed yet
 };
 
-class Window1 : public QMainWindow, public WindowInstance<Window1> {
+class ExerciseWindow : public QMainWindow, public WindowInstance<ExerciseWindow> {
     Q_OBJECT
 public:
-    Window1();
+    ExerciseWindow();
     void openEvents();
 
     // Controls, in creation order.

@@ -1,6 +1,6 @@
 // The exercise window's form: design values and every control in creation order.
 
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -110,14 +110,14 @@ constexpr Row kForm[] = {
 
 }  // namespace
 
-Window1::Window1()
+ExerciseWindow::ExerciseWindow()
 {
     setObjectName(QStringLiteral("Window1"));
     Layout();
     CreateControls();
 }
 
-void Window1::Layout()
+void ExerciseWindow::Layout()
 {
     setWindowTitle(QStringLiteral("Tallimo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -131,7 +131,7 @@ void Window1::Layout()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Window1::CreateControls()
+void ExerciseWindow::CreateControls()
 {
     Form::build(content, kForm);
     bindControls();
@@ -144,7 +144,7 @@ void Window1::CreateControls()
 // OK, Continue), then the session's buttons. Qt skips what is hidden or disabled. Fields
 // that only show a number (the sum's number, a number that takes no typing) are no stops:
 // their focus handlers would only hand the focus on.
-void Window1::orderTabStops()
+void ExerciseWindow::orderTabStops()
 {
     const QList<QWidget *> order{
         PopupMenu2, RadioButton1, RadioButton2, PopupMenu3, PopupMenu5, AnswerForm, NameField, DateField, ClassField,
@@ -156,66 +156,62 @@ void Window1::orderTabStops()
     NumberField->skipTabWhileReadOnly();
 }
 
-#define BIND(control) Form::bind(content, control, #control)
-
-void Window1::bindControls()
+void ExerciseWindow::bindControls()
 {
-    BIND(Rectangle2);
-    BIND(AnswerField);
-    BIND(Canvas3);
-    BIND(NumberField);
-    BIND(PopupMenu1);
-    BIND(OKButton);
-    BIND(PushButton2);
-    BIND(StaticText1);
-    BIND(StaticText2);
-    BIND(RadioButton1);
-    BIND(RadioButton2);
-    BIND(StaticText3);
-    BIND(StaticText4);
-    BIND(NameField);
-    BIND(ClassField);
-    BIND(DateField);
-    BIND(PrintButton);
-    BIND(QuitButton);
-    BIND(EquationNumber);
-    BIND(Timer1);
-    BIND(HelpButton);
-    BIND(ScoreText);
-    BIND(TimerText);
-    BIND(RorWStaticText);
-    BIND(StaticText5);
-    BIND(StaticText7);
-    BIND(StaticText11);
-    BIND(StaticText12);
-    BIND(StaticText13);
-    BIND(StaticText14);
-    BIND(StaticText15);
-    BIND(StaticText16);
-    BIND(StartButton);
-    BIND(StaticText17);
-    BIND(StaticText18);
-    BIND(StaticText19);
-    BIND(Canvas1);
-    BIND(StaticText9);
-    BIND(StaticText8);
-    BIND(StaticText10);
-    BIND(AnswerForm);
-    BIND(ContinueButton);
-    BIND(PopupMenu2);
-    BIND(PopupMenu3);
-    BIND(Rectangle1);
-    BIND(Canvas2);
-    BIND(PopupMenu5);
-    BIND(StaticText20);
-    BIND(StaticText6);
+    Form::bind(content, Rectangle2, "Rectangle2");
+    Form::bind(content, AnswerField, "AnswerField");
+    Form::bind(content, Canvas3, "Canvas3");
+    Form::bind(content, NumberField, "NumberField");
+    Form::bind(content, PopupMenu1, "PopupMenu1");
+    Form::bind(content, OKButton, "OKButton");
+    Form::bind(content, PushButton2, "PushButton2");
+    Form::bind(content, StaticText1, "StaticText1");
+    Form::bind(content, StaticText2, "StaticText2");
+    Form::bind(content, RadioButton1, "RadioButton1");
+    Form::bind(content, RadioButton2, "RadioButton2");
+    Form::bind(content, StaticText3, "StaticText3");
+    Form::bind(content, StaticText4, "StaticText4");
+    Form::bind(content, NameField, "NameField");
+    Form::bind(content, ClassField, "ClassField");
+    Form::bind(content, DateField, "DateField");
+    Form::bind(content, PrintButton, "PrintButton");
+    Form::bind(content, QuitButton, "QuitButton");
+    Form::bind(content, EquationNumber, "EquationNumber");
+    Form::bind(content, Timer1, "Timer1");
+    Form::bind(content, HelpButton, "HelpButton");
+    Form::bind(content, ScoreText, "ScoreText");
+    Form::bind(content, TimerText, "TimerText");
+    Form::bind(content, RorWStaticText, "RorWStaticText");
+    Form::bind(content, StaticText5, "StaticText5");
+    Form::bind(content, StaticText7, "StaticText7");
+    Form::bind(content, StaticText11, "StaticText11");
+    Form::bind(content, StaticText12, "StaticText12");
+    Form::bind(content, StaticText13, "StaticText13");
+    Form::bind(content, StaticText14, "StaticText14");
+    Form::bind(content, StaticText15, "StaticText15");
+    Form::bind(content, StaticText16, "StaticText16");
+    Form::bind(content, StartButton, "StartButton");
+    Form::bind(content, StaticText17, "StaticText17");
+    Form::bind(content, StaticText18, "StaticText18");
+    Form::bind(content, StaticText19, "StaticText19");
+    Form::bind(content, Canvas1, "Canvas1");
+    Form::bind(content, StaticText9, "StaticText9");
+    Form::bind(content, StaticText8, "StaticText8");
+    Form::bind(content, StaticText10, "StaticText10");
+    Form::bind(content, AnswerForm, "AnswerForm");
+    Form::bind(content, ContinueButton, "ContinueButton");
+    Form::bind(content, PopupMenu2, "PopupMenu2");
+    Form::bind(content, PopupMenu3, "PopupMenu3");
+    Form::bind(content, Rectangle1, "Rectangle1");
+    Form::bind(content, Canvas2, "Canvas2");
+    Form::bind(content, PopupMenu5, "PopupMenu5");
+    Form::bind(content, StaticText20, "StaticText20");
+    Form::bind(content, StaticText6, "StaticText6");
     for (ImageWell *well : content->findChildren<ImageWell *>(QStringLiteral("ImageWell1")))
         ImageWell1[well->index()] = well;
 }
 
-#undef BIND
-
-void Window1::attachHandlers()
+void ExerciseWindow::attachHandlers()
 {
     AnswerField->onMouseExit = [this] { AnswerField_MouseExit(); };
     AnswerField->onMouseMove = [this](int x, int y) { AnswerField_MouseMove(x, y); };
@@ -280,7 +276,7 @@ void Window1::attachHandlers()
     Canvas2->onPaint = [this](QPainter &g) { Canvas2_Paint(g); };
 }
 
-void Window1::openEvents()
+void ExerciseWindow::openEvents()
 {
     RadioButton1_Open();
     NameField_Open();
@@ -288,13 +284,13 @@ void Window1::openEvents()
     Event_Open();
 }
 
-void Window1::RefreshNow()
+void ExerciseWindow::RefreshNow()
 {
     // One synchronous paint of the window paints every shown control, canvases included.
     repaint();
 }
 
-void Window1::closeEvent(QCloseEvent *e)
+void ExerciseWindow::closeEvent(QCloseEvent *e)
 {
     if (Event_CancelClose(false)) {
         e->ignore();
@@ -308,7 +304,7 @@ void Window1::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void Window1::keyPressEvent(QKeyEvent *e)
+void ExerciseWindow::keyPressEvent(QKeyEvent *e)
 {
     // Outside a dialog Qt has no default button: Return presses the visible one.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

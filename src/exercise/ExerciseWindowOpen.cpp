@@ -5,10 +5,10 @@
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 
-void Window1::Event_Open()
+void ExerciseWindow::Event_Open()
 {
     session.separators.dec = Platform::systemSeparators().decimal;
     ReadSeparatorPrefs(session.separators);

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QLocale>
 
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 
 namespace {
 const QColor kHighlight(89, 23, 186);
@@ -16,33 +16,33 @@ bool isAsciiLetter(QChar c)
 }
 }  // namespace
 
-static bool goodName(const Window1 *w)
+static bool goodName(const ExerciseWindow *w)
 {
     const QString name = w->NameField->text();
     return !name.isEmpty() && isAsciiLetter(name.at(0));
 }
 
-static bool standardFormWithoutType(const Window1 *w)
+static bool standardFormWithoutType(const ExerciseWindow *w)
 {
     return w->PopupMenu2->listIndex() == 1 && w->PopupMenu3->listIndex() == 0;
 }
 
-static void highlightLabels(Window1 *w, bool first)
+static void highlightLabels(ExerciseWindow *w, bool first)
 {
     Controls::setTextColor(w->StaticText3, first ? kHighlight : kDim);
     Controls::setTextColor(w->StaticText4, first ? kDim : kHighlight);
 }
 
-void Window1::RadioButton1_Open() { session.mode = ModeProgramNumbers; }
+void ExerciseWindow::RadioButton1_Open() { session.mode = ModeProgramNumbers; }
 
-void Window1::NameField_Open() { NameField->setFocus(); }
+void ExerciseWindow::NameField_Open() { NameField->setFocus(); }
 
-void Window1::DateField_Open()
+void ExerciseWindow::DateField_Open()
 {
     DateField->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
-void Window1::RadioButton1_Action()
+void ExerciseWindow::RadioButton1_Action()
 {
     if (!RadioButton1->isChecked())
         return;
@@ -54,7 +54,7 @@ void Window1::RadioButton1_Action()
     NameField->setFocus();
 }
 
-void Window1::RadioButton2_Action()
+void ExerciseWindow::RadioButton2_Action()
 {
     if (!RadioButton2->isChecked())
         return;
@@ -67,36 +67,36 @@ void Window1::RadioButton2_Action()
     NameField->setFocus();
 }
 
-void Window1::RadioButton1_MouseEnter()
+void ExerciseWindow::RadioButton1_MouseEnter()
 {
     if (RadioButton1->isEnabled())
         highlightLabels(this, true);
 }
 
-void Window1::RadioButton2_MouseEnter()
+void ExerciseWindow::RadioButton2_MouseEnter()
 {
     if (RadioButton2->isEnabled())
         highlightLabels(this, false);
 }
 
-void Window1::RadioButton1_MouseExit()
+void ExerciseWindow::RadioButton1_MouseExit()
 {
     if (RadioButton1->isEnabled())
         highlightLabels(this, RadioButton1->isChecked());
 }
 
-void Window1::RadioButton2_MouseExit()
+void ExerciseWindow::RadioButton2_MouseExit()
 {
     if (RadioButton2->isEnabled())
         highlightLabels(this, RadioButton1->isChecked());
     NameField->setFocus();
 }
 
-void Window1::RadioButton1_MouseMove(int, int) { NameField->setFocus(); }
+void ExerciseWindow::RadioButton1_MouseMove(int, int) { NameField->setFocus(); }
 
-void Window1::RadioButton2_MouseMove(int, int) { NameField->setFocus(); }
+void ExerciseWindow::RadioButton2_MouseMove(int, int) { NameField->setFocus(); }
 
-void Window1::NameField_TextChange()
+void ExerciseWindow::NameField_TextChange()
 {
     StartButton->setEnabled(false);
     if (goodName(this))
@@ -107,13 +107,13 @@ void Window1::NameField_TextChange()
         StartButton->setEnabled(false);
 }
 
-void Window1::ClassField_TextChange()
+void ExerciseWindow::ClassField_TextChange()
 {
     if (ClassField->text() == QLatin1String(" "))
         ClassField->setText(QString());
 }
 
-void Window1::PopupMenu2_Change()
+void ExerciseWindow::PopupMenu2_Change()
 {
     if (PopupMenu2->listIndex() == 1) {
         PopupMenu3->show();
@@ -146,7 +146,7 @@ void Window1::PopupMenu2_Change()
     }
 }
 
-void Window1::PopupMenu3_Change()
+void ExerciseWindow::PopupMenu3_Change()
 {
     const int row = PopupMenu3->listIndex();
     const bool withLevel = row >= 3;

@@ -8,7 +8,7 @@
 #include "app/Pictures.h"
 #include "app/Services.h"
 #include "exercise/Shell.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Marking.h"
 
 namespace {
@@ -51,7 +51,7 @@ QPixmap pictureOf(Marking::Picture p)
     return QPixmap();
 }
 
-Marking::AnswerSetting settingOf(const Window1 *w)
+Marking::AnswerSetting settingOf(const ExerciseWindow *w)
 {
     Marking::AnswerSetting s;
     s.answerForm = w->AnswerForm->listIndex();
@@ -64,7 +64,7 @@ void caretToEnd(TextField *f) { f->setCursorPosition(int(f->text().size())); }
 
 }  // namespace
 
-void Window1::OKButton_Action()
+void ExerciseWindow::OKButton_Action()
 {
     // A marked sum is closed until Continue: nothing marks it a second time.
     if (session.sumMarked())
@@ -160,10 +160,10 @@ void Window1::OKButton_Action()
     RefreshNow();
 }
 
-void Window1::OKButton_MouseMove(int, int) { AnswerField->SetFocus(); }
+void ExerciseWindow::OKButton_MouseMove(int, int) { AnswerField->SetFocus(); }
 
 // The correct answer in standard form, once the sum is marked.
-void Window1::Canvas1_Paint(QPainter &g)
+void ExerciseWindow::Canvas1_Paint(QPainter &g)
 {
     SumRecord *sum = session.currentSum();
     if (!sum)
@@ -187,7 +187,7 @@ void Window1::Canvas1_Paint(QPainter &g)
 }
 
 // The question of a standard-form sum, each exponent raised after its " x 10".
-void Window1::Canvas2_Paint(QPainter &g)
+void ExerciseWindow::Canvas2_Paint(QPainter &g)
 {
     const SumRecord *sum = session.currentSum();
     if (session.mode < ModeToStandardForm || session.mode > ModeMiscAverage || !sum)
@@ -211,7 +211,7 @@ void Window1::Canvas2_Paint(QPainter &g)
 }
 
 // The student's marked answer over the answer field.
-void Window1::Canvas3_Paint(QPainter &g)
+void ExerciseWindow::Canvas3_Paint(QPainter &g)
 {
     const SumRecord *sum = session.currentSum();
     if (!sum)

@@ -10,14 +10,14 @@
 #include "app/Services.h"
 #include "exercise/ReportCanvas.h"
 #include "exercise/SessionReport.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Report.h"
 
 namespace {
 
 // Draws the whole report on the printer the student picked. False when the printer could
 // not take it; the session then stays open as after a cancel.
-bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times)
+bool printReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times &times)
 {
     // The page size of the printer that prints, as the dialog left it.
     const QRect page = printer.pageLayout().paintRectPoints();
@@ -43,7 +43,7 @@ bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times
 
 }  // namespace
 
-void Window1::PrintButton_Action()
+void ExerciseWindow::PrintButton_Action()
 {
     ContinueButton->setVisible(false);
     QuitButton->setVisible(false);
@@ -75,7 +75,7 @@ void Window1::PrintButton_Action()
     focusNextStep();
 }
 
-void Window1::closeOpenSum()
+void ExerciseWindow::closeOpenSum()
 {
     // A number still being keyed in stays as it stands, and no answer can be given for it.
     NumberField->setReadOnly(true);
@@ -84,13 +84,13 @@ void Window1::closeOpenSum()
     OKButton->hide();
 }
 
-void Window1::PrintButton_MouseEnter()
+void ExerciseWindow::PrintButton_MouseEnter()
 {
     if (!PrintButton->isEnabled())
         RorWStaticText->setText(QStringLiteral("Please print from the File Menu."));
 }
 
-void Window1::PrintButton_MouseExit()
+void ExerciseWindow::PrintButton_MouseExit()
 {
     if (!PrintButton->isEnabled())
         RorWStaticText->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));

@@ -2,12 +2,12 @@
 
 #include "app/Services.h"
 #include "exercise/QuitDialogBox.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
 
-void Window1::PushButton2_Action() { InfoBox::instance()->show(); }
+void ExerciseWindow::PushButton2_Action() { InfoBox::instance()->show(); }
 
 namespace {
 
@@ -50,7 +50,7 @@ void route(const HelpRoute (&routes)[N], qint32 w)
 
 }  // namespace
 
-void Window1::HelpButton_Action()
+void ExerciseWindow::HelpButton_Action()
 {
     const bool standardForm = PopupMenu2->listIndex() == 1;
     if (!standardForm)
@@ -65,7 +65,7 @@ void Window1::HelpButton_Action()
         session.scoring.helpUsed = true;
 }
 
-MenuState Window1::menuState() const
+MenuState ExerciseWindow::menuState() const
 {
     MenuState m;
     m.canPrint = session.sumNumber() != 0 && OKButton->isHidden();
@@ -80,19 +80,19 @@ MenuState Window1::menuState() const
     return m;
 }
 
-void Window1::resumeAfterMarking()
+void ExerciseWindow::resumeAfterMarking()
 {
     PrintButton->setVisible(true);
     QuitButton->setVisible(true);
     ContinueButton->setVisible(nextSumMayStart());
 }
 
-bool Window1::nextSumMayStart() const
+bool ExerciseWindow::nextSumMayStart() const
 {
     return session.sumMarked() && session.sumNumber() != session.mostSums && !session.reportPrinted;
 }
 
-void Window1::focusNextStep()
+void ExerciseWindow::focusNextStep()
 {
     const QWidget *f = focusWidget();
     const bool working = (f == AnswerField && AnswerField->isEnabled() && !AnswerField->isHidden())
@@ -113,7 +113,7 @@ void Window1::focusNextStep()
         step->setFocus(Qt::TabFocusReason);
 }
 
-void Window1::QuitButton_Action()
+void ExerciseWindow::QuitButton_Action()
 {
     Services::beep();
     if (session.reportPrinted)
@@ -122,7 +122,7 @@ void Window1::QuitButton_Action()
         QuitDialogBox::instance()->show();
 }
 
-bool Window1::Event_CancelClose(bool)
+bool ExerciseWindow::Event_CancelClose(bool)
 {
     if (!session.quitting) {
         Services::beep();
