@@ -129,9 +129,9 @@ bool App::_AppleAboutTallimo_Action()
 bool App::_FilePrint_Action()
 {
     ExerciseWindow *w = ExerciseWindow::instance();
-    w->PrintButton->setEnabled(true);
-    w->PrintButton->click();
-    w->PrintButton->setEnabled(false);
+    w->printButton->setEnabled(true);
+    w->printButton->click();
+    w->printButton->setEnabled(false);
     return false;
 }
 
@@ -165,7 +165,7 @@ bool App::_EditPaste_Action()
 {
     QWidget *focused = QApplication::focusWidget();
     ExerciseWindow *w = ExerciseWindow::existing();
-    if (w && focused == w->NumberField) {
+    if (w && focused == w->numberField) {
         w->pasteNumber(Services::clipboardText());
     } else if (auto *field = qobject_cast<TextField *>(focused)) {
         // Cut to the field's limit and seen by its text change like a typed edit.
@@ -195,20 +195,20 @@ bool App::_Continue_Action()
 {
     // A push reaches a hidden button too; the next sum starts only where Continue shows.
     ExerciseWindow *w = ExerciseWindow::instance();
-    if (!w->ContinueButton->isHidden())
-        w->ContinueButton->click();
+    if (!w->continueButton->isHidden())
+        w->continueButton->click();
     return false;
 }
 
 bool App::_Help_Action()
 {
-    ExerciseWindow::instance()->HelpButton->click();
+    ExerciseWindow::instance()->helpButton->click();
     return false;
 }
 
 bool App::_Info_Action()
 {
-    ExerciseWindow::instance()->PushButton2->click();
+    ExerciseWindow::instance()->infoButton->click();
     return false;
 }
 
@@ -220,7 +220,7 @@ bool App::_ProgHelp_Action()
 
 bool App::_Teach_Action()
 {
-    ExerciseWindow::instance()->HelpButton->click();
+    ExerciseWindow::instance()->helpButton->click();
     return false;
 }
 

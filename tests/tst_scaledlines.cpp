@@ -95,9 +95,9 @@ private slots:
         ExerciseWindow *w = f.w;
         EXPECT_LINES(w, "before the first sum");
         f.typeName(QStringLiteral("Ann"));
-        ExerciseFixture::choose(w->PopupMenu2, 1);
-        f.click(w->StartButton);
-        QVERIFY(!w->Rectangle1->isHidden());
+        ExerciseFixture::choose(w->topicChooser, 1);
+        f.click(w->startButton);
+        QVERIFY(!w->questionFrame->isHidden());
         EXPECT_LINES(w, "a sum in standard form");
         expectLooked({"Window1.Rectangle2", "Window1.Rectangle1"});
     }
@@ -117,7 +117,7 @@ private slots:
     {
         session.separators.group = QStringLiteral(" ");
         session.separators.groupDec = QStringLiteral(" ");
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         for (int n = 1; n <= 6; ++n) {
             const QString name = QStringLiteral("Revision%1").arg(n);
             QWidget *page = shown(name);

@@ -30,127 +30,130 @@ public:
     ExerciseWindow();
     void openEvents();
 
-    // Controls, in creation order.
-    RectangleControl *Rectangle2;  // white frame of the answer field
-    TextField *AnswerField;  // the student types the answer here
-    Canvas *Canvas3;  // the student's standard-form answer, raised exponent and all, once marked
-    TextField *NumberField;  // the number to round: the program's, or one the student keys in
-    PopupMenu *PopupMenu1;  // chooser of the number of significant figures, for own numbers
-    PushButton *OKButton;  // marks the answer
-    PushButton *PushButton2;  // "Info": the information box
-    StaticText *StaticText1;  // "SELECT MODE"
-    StaticText *StaticText2;  // "Sums Provided By"
-    RadioButton *RadioButton1;  // the program provides the numbers
-    RadioButton *RadioButton2;  // the student keys in the numbers
-    StaticText *StaticText3;  // "Tallimo", caption of RadioButton1
-    StaticText *StaticText4;  // "You, the User", caption of RadioButton2
-    TextField *NameField;  // the student's name
-    TextField *ClassField;  // the class, optional
-    TextField *DateField;  // today's date, which the student may correct
-    PushButton *PrintButton;  // "Print  Report"
-    PushButton *QuitButton;  // quits, through a quit dialog
-    TextField *EquationNumber;  // the number of the sum on screen
-    QTimer *Timer1;  // the sum clock, every second
-    PushButton *HelpButton;  // "Teach Me" before the first sum, "Help Me" after
-    StaticText *ScoreText;  // the score out of 100
-    StaticText *TimerText;  // the seconds spent on the sum on screen
-    StaticText *RorWStaticText;  // the message and feedback line
-    StaticText *StaticText5;  // "Answer in ordinary form.", over the correct answer
-    StaticText *StaticText7;  // "Answer in Standard Form.", over the correct answer
-    StaticText *StaticText11;  // "Please type in your name."
-    StaticText *StaticText12;  // "Date"
-    StaticText *StaticText13;  // "Question Number:"
-    StaticText *StaticText14;  // what the sum asks, e.g. "The number correct to 3 significant figures."
-    StaticText *StaticText15;  // "Number", over the question
-    StaticText *StaticText16;  // "Number of Significant Figures:", caption of PopupMenu1
-    PushButton *StartButton;  // "Practise Now": starts the session and each sum
-    std::array<ImageWell *, 7> ImageWell1{};  // the award wells 1..6; there is no member 0
-    StaticText *StaticText17;  // "Awards:"
-    StaticText *StaticText18;  // "Scoreboard"
-    StaticText *StaticText19;  // "Timer"
-    Canvas *Canvas1;  // the correct answer in standard form, once marked
-    StaticText *StaticText9;  // "Your Answer:"
-    StaticText *StaticText8;  // "Class (Optional)"
-    StaticText *StaticText10;  // "Enter your answers in", over AnswerForm
-    PopupMenu *AnswerForm;  // the answer form accepted: either, ordinary only, standard only
-    PushButton *ContinueButton;  // the next sum
-    PopupMenu *PopupMenu2;  // the topic: significant figures or standard form
-    PopupMenu *PopupMenu3;  // the type of standard-form sum
-    RectangleControl *Rectangle1;  // white frame of a standard-form question
-    Canvas *Canvas2;  // the standard-form question, with raised exponents
-    PopupMenu *PopupMenu5;  // the level: Average or Easy
-    StaticText *StaticText20;  // "Level: ", caption of PopupMenu5
-    StaticText *StaticText6;  // the correct answer in ordinary form, once marked
+    // Controls, in creation order; bindControls gives the objectName of each.
+    RectangleControl *answerFrame;  // white frame of the answer field
+    TextField *answerField;  // the student types the answer here
+    Canvas *markedAnswerCanvas;  // the student's standard-form answer, raised exponent and all, once marked
+    TextField *numberField;  // the number to round: the program's, or one the student keys in
+    PopupMenu *figuresChooser;  // chooser of the number of significant figures, for own numbers
+    PushButton *okButton;  // marks the answer
+    PushButton *infoButton;  // "Info": the information box
+    StaticText *modeHeading;  // "SELECT MODE"
+    StaticText *sourceHeading;  // "Sums Provided By"
+    RadioButton *programNumbersRadio;  // the program provides the numbers
+    RadioButton *ownNumbersRadio;  // the student keys in the numbers
+    StaticText *programNumbersCaption;  // "Tallimo", caption of programNumbersRadio
+    StaticText *ownNumbersCaption;  // "You, the User", caption of ownNumbersRadio
+    TextField *nameField;  // the student's name
+    TextField *classField;  // the class, optional
+    TextField *dateField;  // today's date, which the student may correct
+    PushButton *printButton;  // "Print  Report"
+    PushButton *quitButton;  // quits, through a quit dialog
+    TextField *sumNumberField;  // the number of the sum on screen
+    QTimer *clockTimer;  // the sum clock, every second
+    PushButton *helpButton;  // "Teach Me" before the first sum, "Help Me" after
+    StaticText *scoreText;  // the score out of 100
+    StaticText *clockText;  // the seconds spent on the sum on screen
+    StaticText *feedbackLine;  // the message and feedback line
+    StaticText *ordinaryAnswerHeading;  // "Answer in ordinary form.", over the correct answer
+    StaticText *standardAnswerHeading;  // "Answer in Standard Form.", over the correct answer
+    StaticText *namePrompt;  // "Please type in your name."
+    StaticText *dateCaption;  // "Date"
+    StaticText *sumNumberCaption;  // "Question Number:"
+    StaticText *instructionLine;  // what the sum asks, e.g. "The number correct to 3 significant figures."
+    StaticText *numberHeading;  // "Number", over the question
+    StaticText *figuresCaption;  // "Number of Significant Figures:", caption of figuresChooser
+    PushButton *startButton;  // "Practise Now": starts the session and each sum
+    std::array<ImageWell *, 7> awardWells{};  // the award wells 1..6; there is no member 0
+    StaticText *awardsCaption;  // "Awards:"
+    StaticText *scoreboardHeading;  // "Scoreboard"
+    StaticText *clockHeading;  // "Timer"
+    Canvas *standardAnswerCanvas;  // the correct answer in standard form, once marked
+    StaticText *yourAnswerCaption;  // "Your Answer:"
+    StaticText *classCaption;  // "Class (Optional)"
+    StaticText *answerFormCaption;  // "Enter your answers in", over answerFormChooser
+    PopupMenu *answerFormChooser;  // the answer form accepted: either, ordinary only, standard only
+    PushButton *continueButton;  // the next sum
+    PopupMenu *topicChooser;  // the topic: significant figures or standard form
+    PopupMenu *sumTypeChooser;  // the type of standard-form sum
+    RectangleControl *questionFrame;  // white frame of a standard-form question
+    Canvas *questionCanvas;  // the standard-form question, with raised exponents
+    PopupMenu *levelChooser;  // the level: Average or Easy
+    StaticText *levelCaption;  // "Level: ", caption of levelChooser
+    StaticText *ordinaryAnswerText;  // the correct answer in ordinary form, once marked
 
     // The session the window shows and records.
     Session &session = currentSession();
 
-    // Instance properties.
-    qint32 qq2 = 0;  // the answer field's selection start at its last selection change
+    qint32 answerCaret = 0;  // the answer field's selection start at its last selection change
     // The number field's editing state, from one of its events to the next.
-    NumberEntry::EntryState entry;
+    NumberEntry::EntryState numberEntry;
 
+    // Handlers of the controls' events, named for what they do.
+    // The menus follow the pointer over the sum's fields and the answer's text.
+    void refreshMenus();
     // Answer field.
-    void AnswerField_MouseExit();
-    void AnswerField_MouseMove(int x, int y);
-    void AnswerField_SelChange();
-    void AnswerField_TextChange();
-    void AnswerField_GotFocus();
-    bool AnswerField_KeyDown(const QString &key);
-    void Canvas3_Paint(QPainter &g);
+    void rememberAnswerCaret();
+    // The answer field took the focus: OK shows; a sum of the student's own that was
+    // posed before in the session must be changed first.
+    void beginAnswer();
+    // Key filters: true refuses the key.
+    bool refuseAnswerKey(const QString &key);
+    void paintMarkedAnswer(QPainter &g);
     // Number field and chooser of significant figures.
-    bool NumberField_MouseDown(int x, int y);
-    void NumberField_SelChange();
-    void NumberField_GotFocus();
-    void NumberField_MouseMove(int x, int y);
-    void NumberField_MouseExit();
-    void NumberField_TextChange();
-    bool NumberField_KeyDown(const QString &key);
-    void PopupMenu1_MouseMove(int x, int y);
-    void PopupMenu1_MouseExit();
-    void PopupMenu1_Change();
-    bool PopupMenu1_MouseUp(int x, int y);
+    // A click in the number field: Undo goes back to the text as it stands.
+    void setUndoPoint();
+    void trackNumberSelection();
+    // The number field took the focus: on to where typing goes.
+    void routeNumberFocus();
+    void numberEdited();
+    bool refuseNumberKey(const QString &key);
+    void figuresChosen();
+    void restoreNumberHeading();
     // Buttons.
-    void OKButton_MouseMove(int x, int y);
-    void OKButton_Action();
-    void PushButton2_Action();
-    void PrintButton_MouseExit();
-    void PrintButton_MouseEnter();
-    void PrintButton_Action();
-    void QuitButton_Action();
-    void HelpButton_Action();
-    void StartButton_Action();
-    void ContinueButton_Action();
+    void focusAnswerOnHover();
+    void markAnswer();
+    void showInfoBox();
+    void explainPrintFromMenu();
+    void restoreScoreLine();
+    void printReport();
+    void askToQuit();
+    void openHelpPage();
+    void startSum();
+    void continueToNextSum();
     // Set-up panel.
-    void RadioButton1_MouseMove(int x, int y);
-    void RadioButton1_MouseExit();
-    void RadioButton1_MouseEnter();
-    void RadioButton1_Open();
-    void RadioButton1_Action();
-    void RadioButton2_MouseMove(int x, int y);
-    void RadioButton2_MouseExit();
-    void RadioButton2_MouseEnter();
-    void RadioButton2_Action();
-    void NameField_Open();
-    void NameField_TextChange();
-    void ClassField_TextChange();
-    void DateField_Open();
-    void EquationNumber_GotFocus();
-    void PopupMenu2_Change();
-    void PopupMenu3_Change();
+    void startWithProgramNumbers();
+    void programNumbersChosen();
+    void ownNumbersChosen();
+    // The pointer over a source's radio button highlights its caption, and back.
+    void previewProgramNumbers();
+    void previewOwnNumbers();
+    void endProgramNumbersPreview();
+    void endOwnNumbersPreview();
+    void focusNameOnHover();
+    void focusName();
+    void nameEdited();
+    void classEdited();
+    void fillInToday();
+    // The sum's number field took the focus: on to the number or the answer.
+    void passSumNumberFocus();
+    void topicChosen();
+    void sumTypeChosen();
     // Canvases and clock.
-    void Canvas1_Paint(QPainter &g);
-    void Canvas2_Paint(QPainter &g);
-    void Timer1_Action();
-    // Window events.
-    bool Event_CancelClose(bool appQuitting);
-    void Event_Open();
+    void paintStandardAnswer(QPainter &g);
+    void paintQuestion(QPainter &g);
+    void tickSumClock();
+    // The window opens: separators, marks and the first prompt.
+    void prepareOpening();
+    // A close of the window asks the second quit dialog instead, unless the program is
+    // quitting; true: the close is cancelled.
+    bool refuseCloseUnlessQuitting();
 
-    // Standard-form sums.
-    void GetSums914();
+    // Draws the standard-form sum of the session's mode.
+    void poseStandardFormSum();
 
     // Redraws the whole window at once, canvases included.
-    void RefreshNow();
+    void refreshNow();
 
     MenuState menuState() const;
     // Edit > Undo on the number field: back to the text of the last click.
@@ -179,10 +182,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void CreateControls();
+    void createControls();
     void bindControls();
     void attachHandlers();
     void orderTabStops();
-    void Layout();
+    void setUpWindow();
     QWidget *content = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
 
-void ExerciseWindow::PushButton2_Action() { InfoBox::instance()->show(); }
+void ExerciseWindow::showInfoBox() { InfoBox::instance()->show(); }
 
 namespace {
 
@@ -50,9 +50,9 @@ void route(const HelpRoute (&routes)[N], qint32 w)
 
 }  // namespace
 
-void ExerciseWindow::HelpButton_Action()
+void ExerciseWindow::openHelpPage()
 {
-    const bool standardForm = PopupMenu2->listIndex() == 1;
+    const bool standardForm = topicChooser->listIndex() == 1;
     if (!standardForm)
         route(kSignificantFigures, session.helpPage);
     else if (session.sumNumber() == 0)
@@ -68,23 +68,23 @@ void ExerciseWindow::HelpButton_Action()
 MenuState ExerciseWindow::menuState() const
 {
     MenuState m;
-    m.canPrint = session.sumNumber() != 0 && OKButton->isHidden();
-    const bool entering = !DateField->isEnabled() && !NumberField->isReadOnly();
-    const bool answerClosed = StaticText9->isHidden();
+    m.canPrint = session.sumNumber() != 0 && okButton->isHidden();
+    const bool entering = !dateField->isEnabled() && !numberField->isReadOnly();
+    const bool answerClosed = yourAnswerCaption->isHidden();
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
-    m.canCopy = entering && entry.ql != 0 && answerClosed;
-    m.canUndo = entering && NumberField->text() != entry.Ud && answerClosed;
-    m.canHelp = HelpButton->text() == QLatin1String("Help Me") && HelpButton->isEnabled();
-    m.canContinue = !ContinueButton->isHidden();
+    m.canCopy = entering && numberEntry.ql != 0 && answerClosed;
+    m.canUndo = entering && numberField->text() != numberEntry.Ud && answerClosed;
+    m.canHelp = helpButton->text() == QLatin1String("Help Me") && helpButton->isEnabled();
+    m.canContinue = !continueButton->isHidden();
     m.canPreferences = session.sumNumber() == 0;
     return m;
 }
 
 void ExerciseWindow::resumeAfterMarking()
 {
-    PrintButton->setVisible(true);
-    QuitButton->setVisible(true);
-    ContinueButton->setVisible(nextSumMayStart());
+    printButton->setVisible(true);
+    quitButton->setVisible(true);
+    continueButton->setVisible(nextSumMayStart());
 }
 
 bool ExerciseWindow::nextSumMayStart() const
@@ -95,25 +95,25 @@ bool ExerciseWindow::nextSumMayStart() const
 void ExerciseWindow::focusNextStep()
 {
     const QWidget *f = focusWidget();
-    const bool working = (f == AnswerField && AnswerField->isEnabled() && !AnswerField->isHidden())
-                         || (f == PopupMenu1 && PopupMenu1->isEnabled() && !PopupMenu1->isHidden())
-                         || (f == NumberField && NumberField->isEnabled() && !NumberField->isHidden()
-                             && !NumberField->isReadOnly());
+    const bool working = (f == answerField && answerField->isEnabled() && !answerField->isHidden())
+                         || (f == figuresChooser && figuresChooser->isEnabled() && !figuresChooser->isHidden())
+                         || (f == numberField && numberField->isEnabled() && !numberField->isHidden()
+                             && !numberField->isReadOnly());
     if (working)
         return;
     // A printed session has nothing left to lose: its step is Quit.
     QWidget *step = nullptr;
-    if (!ContinueButton->isHidden())
-        step = ContinueButton;
-    else if (!session.reportPrinted && !PrintButton->isHidden() && PrintButton->isEnabled())
-        step = PrintButton;
-    else if (!QuitButton->isHidden())
-        step = QuitButton;
+    if (!continueButton->isHidden())
+        step = continueButton;
+    else if (!session.reportPrinted && !printButton->isHidden() && printButton->isEnabled())
+        step = printButton;
+    else if (!quitButton->isHidden())
+        step = quitButton;
     if (step)
         step->setFocus(Qt::TabFocusReason);
 }
 
-void ExerciseWindow::QuitButton_Action()
+void ExerciseWindow::askToQuit()
 {
     Services::beep();
     if (session.reportPrinted)
@@ -122,7 +122,7 @@ void ExerciseWindow::QuitButton_Action()
         QuitDialogBox::instance()->show();
 }
 
-bool ExerciseWindow::Event_CancelClose(bool)
+bool ExerciseWindow::refuseCloseUnlessQuitting()
 {
     if (!session.quitting) {
         Services::beep();

@@ -31,33 +31,33 @@ const StandardFormMode kStandardFormModes[] = {
 };
 }  // namespace
 
-void ExerciseWindow::StartButton_Action()
+void ExerciseWindow::startSum()
 {
     // Lock the set-up panel for the rest of the run.
-    Controls::setTextColor(StaticText8, kLocked);
-    Controls::setTextColor(StaticText11, kLocked);
-    StaticText1->setText(QStringLiteral("MODE"));
-    if (RadioButton1->isChecked())
-        Controls::setTextColor(StaticText4, kDim);
-    else if (RadioButton2->isChecked())
-        Controls::setTextColor(StaticText3, kDim);
-    StaticText11->setText(QStringLiteral("Name"));
-    HelpButton->setText(QStringLiteral("Help Me"));
-    for (QWidget *c : {static_cast<QWidget *>(RadioButton1), static_cast<QWidget *>(RadioButton2),
-                       static_cast<QWidget *>(DateField), static_cast<QWidget *>(ClassField)})
+    Controls::setTextColor(classCaption, kLocked);
+    Controls::setTextColor(namePrompt, kLocked);
+    modeHeading->setText(QStringLiteral("MODE"));
+    if (programNumbersRadio->isChecked())
+        Controls::setTextColor(ownNumbersCaption, kDim);
+    else if (ownNumbersRadio->isChecked())
+        Controls::setTextColor(programNumbersCaption, kDim);
+    namePrompt->setText(QStringLiteral("Name"));
+    helpButton->setText(QStringLiteral("Help Me"));
+    for (QWidget *c : {static_cast<QWidget *>(programNumbersRadio), static_cast<QWidget *>(ownNumbersRadio),
+                       static_cast<QWidget *>(dateField), static_cast<QWidget *>(classField)})
         c->setEnabled(false);
-    StartButton->hide();
-    StaticText19->show();
-    for (QWidget *c : {static_cast<QWidget *>(NameField), static_cast<QWidget *>(AnswerForm),
-                       static_cast<QWidget *>(PopupMenu2), static_cast<QWidget *>(PopupMenu3),
-                       static_cast<QWidget *>(PopupMenu5)})
+    startButton->hide();
+    clockHeading->show();
+    for (QWidget *c : {static_cast<QWidget *>(nameField), static_cast<QWidget *>(answerFormChooser),
+                       static_cast<QWidget *>(topicChooser), static_cast<QWidget *>(sumTypeChooser),
+                       static_cast<QWidget *>(levelChooser)})
         c->setEnabled(false);
 
     session.mostSums = kMostSums;
     session.startSum();
 
-    NumberField->setText(QString());
-    entry.Ud = QString();
+    numberField->setText(QString());
+    numberEntry.Ud = QString();
 
     if (Platform::systemSeparators().decimal != session.separators.dec) {
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
@@ -67,112 +67,112 @@ void ExerciseWindow::StartButton_Action()
     }
 
     bool openAnswer = true;
-    if (session.mode == ModeProgramNumbers && PopupMenu2->listIndex() == 0) {
+    if (session.mode == ModeProgramNumbers && topicChooser->listIndex() == 0) {
         session.scoring.answersPerAward = 20;
-        Controls::setTextColor(StaticText14, Qt::black);
-        NumberField->setReadOnly(true);
+        Controls::setTextColor(instructionLine, Qt::black);
+        numberField->setReadOnly(true);
         const ProgramNumber drawn = DrawProgramNumber(session);
-        NumberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
-        RecordProgramNumber(session, drawn, NumberField->text());
-        StaticText14->setText(drawn.instruction);
+        numberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
+        RecordProgramNumber(session, drawn, numberField->text());
+        instructionLine->setText(drawn.instruction);
     } else if (session.mode == ModeOwnNumbers) {
         session.scoring.answersPerAward = 15;
-        StaticText9->hide();
-        HelpButton->setEnabled(false);
-        NumberField->setEnabled(true);
-        NumberField->setReadOnly(false);
-        NumberField->SetFocus();
-        PopupMenu1->show();
-        PopupMenu1->setListIndex(-1);
-        StaticText16->show();
-        StaticText15->setText(QStringLiteral("Please key in a number."));
+        yourAnswerCaption->hide();
+        helpButton->setEnabled(false);
+        numberField->setEnabled(true);
+        numberField->setReadOnly(false);
+        numberField->SetFocus();
+        figuresChooser->show();
+        figuresChooser->setListIndex(-1);
+        figuresCaption->show();
+        numberHeading->setText(QStringLiteral("Please key in a number."));
         openAnswer = false;
-    } else if (PopupMenu2->listIndex() == 1) {
+    } else if (topicChooser->listIndex() == 1) {
         session.scoring.answersPerAward = 15;
-        const int sumType = PopupMenu3->listIndex();
-        const int difficulty = PopupMenu5->listIndex();
+        const int sumType = sumTypeChooser->listIndex();
+        const int difficulty = levelChooser->listIndex();
         for (const StandardFormMode &mode : kStandardFormModes) {
             if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
                 session.mode = mode.mode;
-                StaticText15->setText(QString::fromUtf8(mode.heading));
+                numberHeading->setText(QString::fromUtf8(mode.heading));
                 break;
             }
         }
-        GetSums914();
+        poseStandardFormSum();
     }
 
     if (openAnswer) {
-        StaticText9->show();
-        Canvas3->hide();
-        AnswerField->show();
-        AnswerField->setEnabled(true);
-        AnswerField->SetFocus();
-        OKButton->show();
-        Controls::setTextColor(RorWStaticText, kPrompt);
-        RorWStaticText->setText(QStringLiteral("Please type in your answer."));
+        yourAnswerCaption->show();
+        markedAnswerCanvas->hide();
+        answerField->show();
+        answerField->setEnabled(true);
+        answerField->SetFocus();
+        okButton->show();
+        Controls::setTextColor(feedbackLine, kPrompt);
+        feedbackLine->setText(QStringLiteral("Please type in your answer."));
     }
 
-    EquationNumber->setEnabled(true);
-    NumberField->setEnabled(true);
-    EquationNumber->setText(CStr(qint64(session.sumNumber())));
-    StaticText13->show();
-    StaticText15->show();
-    RefreshNow();
-    TimerText->setText(QStringLiteral("0:00"));
+    sumNumberField->setEnabled(true);
+    numberField->setEnabled(true);
+    sumNumberField->setText(CStr(qint64(session.sumNumber())));
+    sumNumberCaption->show();
+    numberHeading->show();
+    refreshNow();
+    clockText->setText(QStringLiteral("0:00"));
     session.clock.startSecond = qint32(Ticks() / 60);
 }
 
-void ExerciseWindow::GetSums914() { ::GetSums914(session); }
+void ExerciseWindow::poseStandardFormSum() { ::GetSums914(session); }
 
-void ExerciseWindow::ContinueButton_Action()
+void ExerciseWindow::continueToNextSum()
 {
     if (session.sumNumber() == session.mostSums) {
         Services::beep();
-        RorWStaticText->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
-        PrintButton->setFocus();  // before Continue goes, so the focus passes nothing else
-        ContinueButton->hide();
+        feedbackLine->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
+        printButton->setFocus();  // before Continue goes, so the focus passes nothing else
+        continueButton->hide();
         return;
     }
-    StaticText5->hide();
-    StaticText6->setText(QString());
-    Canvas1->update();  // with StaticText6 empty the canvas paints no answer
-    StaticText7->hide();
-    PrintButton->hide();
-    ContinueButton->hide();
-    QuitButton->hide();
-    StartButton->setEnabled(true);
-    AnswerField->setText(QString());
-    RorWStaticText->setText(QString());
-    StaticText14->setText(QString());
-    StartButton->click();
+    ordinaryAnswerHeading->hide();
+    ordinaryAnswerText->setText(QString());
+    standardAnswerCanvas->update();  // with the ordinary answer empty the canvas paints no answer
+    standardAnswerHeading->hide();
+    printButton->hide();
+    continueButton->hide();
+    quitButton->hide();
+    startButton->setEnabled(true);
+    answerField->setText(QString());
+    feedbackLine->setText(QString());
+    instructionLine->setText(QString());
+    startButton->click();
     session.scoring.helpUsed = false;
     Shell::current().refreshMenus();
 }
 
-void ExerciseWindow::Timer1_Action()
+void ExerciseWindow::tickSumClock()
 {
     SumClock &clock = session.clock;
-    if (clock.startSecond == 0 || OKButton->isHidden())
+    if (clock.startSecond == 0 || okButton->isHidden())
         return;
     const double t = double(Ticks()) / 60.0;
     clock.lastSeconds = qint32(t - clock.startSecond);
     const qint32 minutes = clock.lastSeconds / 60;
     const int sec = clock.lastSeconds - 60 * minutes;
-    TimerText->setText(CStr(qint64(minutes)) + QLatin1Char(':')
+    clockText->setText(CStr(qint64(minutes)) + QLatin1Char(':')
                        + Format(sec, QStringLiteral("00"), session.separators.dec));
 }
 
-void ExerciseWindow::EquationNumber_GotFocus()
+void ExerciseWindow::passSumNumberFocus()
 {
-    NumberField->SetFocus();
-    AnswerField->SetFocus();
+    numberField->SetFocus();
+    answerField->SetFocus();
     // Neither takes it when the number field is hidden (Standard Form) and the answer
     // field disabled (the sum marked): the box lets the focus go all the same, to the
     // next step where there is one.
-    if (!EquationNumber->hasFocus())
+    if (!sumNumberField->hasFocus())
         return;
-    if (!ContinueButton->isHidden())
-        ContinueButton->setFocus();
+    if (!continueButton->isHidden())
+        continueButton->setFocus();
     else
-        EquationNumber->clearFocus();
+        sumNumberField->clearFocus();
 }

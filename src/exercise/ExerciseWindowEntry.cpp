@@ -26,196 +26,187 @@ QString figuresInstruction(qint32 figures)
 
 // ---- The chooser and the current number ----------------------------------------------
 
-void ExerciseWindow::PopupMenu1_Change()
+void ExerciseWindow::figuresChosen()
 {
     const NumberEntry::Separators seps = session.separators;
-    const QString shown = NumberField->text();
+    const QString shown = numberField->text();
     session.number.value = CDbl(NumberEntry::withoutSeparators(shown, seps), seps.dec);
     session.number.plain = NumberEntry::plainNumber(shown, seps);
     // Below 1, whole and zero come from the digits, never a double: thirty nines after
     // the point are below 1 though they read as 1.0.
     if (session.mode == ModeOwnNumbers)
         session.helpPage = NumberEntry::helpPageFor(session.number.plain, seps.dec);
-    const int row = PopupMenu1->listIndex();
-    session.figuresAsked = row >= 0 ? qint32(CDbl(PopupMenu1->itemText(row), seps.dec)) : 0;
-    AnswerField->setText(QString());
+    const int row = figuresChooser->listIndex();
+    session.figuresAsked = row >= 0 ? qint32(CDbl(figuresChooser->itemText(row), seps.dec)) : 0;
+    answerField->setText(QString());
 
-    if (!PopupMenu1->isHidden() && row >= 1) {
-        HelpButton->setEnabled(true);
-        Canvas3->hide();
-        AnswerField->show();
-        AnswerField->setEnabled(true);
-        AnswerField->SetFocus();
-        Controls::setTextColor(RorWStaticText, kPrompt);
-        RorWStaticText->setText(QStringLiteral("Please type in your answer."));
-        StaticText9->show();
-        StaticText14->setText(figuresInstruction(session.figuresAsked));
+    if (!figuresChooser->isHidden() && row >= 1) {
+        helpButton->setEnabled(true);
+        markedAnswerCanvas->hide();
+        answerField->show();
+        answerField->setEnabled(true);
+        answerField->SetFocus();
+        Controls::setTextColor(feedbackLine, kPrompt);
+        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+        yourAnswerCaption->show();
+        instructionLine->setText(figuresInstruction(session.figuresAsked));
     } else if (session.mode == ModeOwnNumbers) {
-        HelpButton->setEnabled(false);
-        AnswerField->setEnabled(false);
-        StaticText9->hide();
+        helpButton->setEnabled(false);
+        answerField->setEnabled(false);
+        yourAnswerCaption->hide();
     }
-    TimerText->setText(QStringLiteral("0 : 00"));
+    clockText->setText(QStringLiteral("0 : 00"));
     session.clock.startSecond = qint32(Ticks() / 60);
-    if (session.mode == ModeOwnNumbers && !AnswerField->isEnabled()) {
-        StaticText14->setText(QString());
-        RorWStaticText->setText(QString());
-        OKButton->hide();
+    if (session.mode == ModeOwnNumbers && !answerField->isEnabled()) {
+        instructionLine->setText(QString());
+        feedbackLine->setText(QString());
+        okButton->hide();
     }
 }
 
-void ExerciseWindow::PopupMenu1_MouseMove(int, int) { Shell::current().refreshMenus(); }
-void ExerciseWindow::PopupMenu1_MouseExit() { Shell::current().refreshMenus(); }
-
-bool ExerciseWindow::PopupMenu1_MouseUp(int, int)
+void ExerciseWindow::restoreNumberHeading()
 {
-    StaticText15->setText(QStringLiteral("Number"));
-    PopupMenu1->setFont(Controls::designFont(QStringLiteral("System"), PopupMenu1->font().pixelSize()));
-    return false;
+    numberHeading->setText(QStringLiteral("Number"));
+    figuresChooser->setFont(Controls::designFont(QStringLiteral("System"), figuresChooser->font().pixelSize()));
 }
 
 // ---- The number field ----------------------------------------------------------------
 
-void ExerciseWindow::NumberField_TextChange()
+void ExerciseWindow::numberEdited()
 {
     // The text change writes into its own field; those writes must not run it again.
-    if (entry.rewriting)
+    if (numberEntry.rewriting)
         return;
 
-    RorWStaticText->setText(QString());
-    StaticText14->setText(QString());
-    AnswerField->setEnabled(false);
-    if (!NumberField->isHidden())
-        OKButton->hide();
+    feedbackLine->setText(QString());
+    instructionLine->setText(QString());
+    answerField->setEnabled(false);
+    if (!numberField->isHidden())
+        okButton->hide();
     if (session.mode != ModeOwnNumbers) {
-        PopupMenu1->setListIndex(-1);
+        figuresChooser->setListIndex(-1);
         return;
     }
 
-    HelpButton->setEnabled(false);
+    helpButton->setEnabled(false);
     const NumberEntry::Separators seps = session.separators;
 
     // Qt reports the change before the caret move: during a key or a paste the field
     // itself holds the caret after the edit and the text before it.
-    const TextField::Edit *typed = NumberField->editUnderWay();
+    const TextField::Edit *typed = numberField->editUnderWay();
     const NumberEntry::Edit edit{typed ? typed->textBefore : QString(), typed ? typed->caretAfter : 0};
     const NumberEntry::TextChange change =
-        NumberEntry::textChanged(entry, NumberField->text(), typed ? &edit : nullptr, seps);
+        NumberEntry::textChanged(numberEntry, numberField->text(), typed ? &edit : nullptr, seps);
 
-    PopupMenu1->setEnabled(change.valid);
-    StaticText9->hide();
-    Controls::setTextColor(StaticText16, change.valid ? kLabelOn : kLabelOff);
+    figuresChooser->setEnabled(change.valid);
+    yourAnswerCaption->hide();
+    Controls::setTextColor(figuresCaption, change.valid ? kLabelOn : kLabelOff);
 
     if (SumRecord *sum = session.currentSum())
         sum->numberShown = change.text;
-    if (NumberField->text() != change.text) {
-        entry.rewriting = true;
-        NumberField->setText(change.text);
-        entry.rewriting = false;
+    if (numberField->text() != change.text) {
+        numberEntry.rewriting = true;
+        numberField->setText(change.text);
+        numberEntry.rewriting = false;
     }
-    NumberField->setSelStart(change.caret.caret);
+    numberField->setSelStart(change.caret.caret);
 
     // The chooser's rows: "Select" and one row per digit, at most 12; choosing its row
     // runs the chooser's change once, for the text as it now stands. The digits are
     // counted on that text: a repair can put back the text from before a paste, with
     // other digits than the pasted text had.
-    if (!NumberEntry::isValidNumber(NumberField->text(), seps)) {
-        PopupMenu1->setListIndex(-1);
+    if (!NumberEntry::isValidNumber(numberField->text(), seps)) {
+        figuresChooser->setListIndex(-1);
     } else {
         QStringList rows{QStringLiteral("Select")};
         const QString digits =
-            NumberEntry::significantDigits(NumberEntry::plainNumber(NumberField->text(), seps), seps.dec);
+            NumberEntry::significantDigits(NumberEntry::plainNumber(numberField->text(), seps), seps.dec);
         const int figures = qMin(int(digits.size()), 12);
         for (int i = 1; i <= figures; ++i)
             rows << CStr(qint64(i));
-        PopupMenu1->setRows(rows);
-        PopupMenu1->setListIndex(0);
+        figuresChooser->setRows(rows);
+        figuresChooser->setListIndex(0);
     }
     Shell::current().refreshMenus();
 }
 
-bool ExerciseWindow::NumberField_KeyDown(const QString &key)
+bool ExerciseWindow::refuseNumberKey(const QString &key)
 {
-    const int selected = int(NumberField->selectedText().size());
-    return NumberEntry::keyDown(entry, NumberField->text(), NumberField->selStart(), selected, key,
-                                session.separators.dec, NumberField->admitsTyped(key))
+    const int selected = int(numberField->selectedText().size());
+    return NumberEntry::keyDown(numberEntry, numberField->text(), numberField->selStart(), selected, key,
+                                session.separators.dec, numberField->admitsTyped(key))
         .refused;
 }
 
-bool ExerciseWindow::NumberField_MouseDown(int, int)
+void ExerciseWindow::setUndoPoint()
 {
-    NumberEntry::mouseDown(entry, NumberField->text());
-    return false;
+    NumberEntry::mouseDown(numberEntry, numberField->text());
 }
 
-void ExerciseWindow::NumberField_SelChange()
+void ExerciseWindow::trackNumberSelection()
 {
-    NumberEntry::selectionChanged(entry, NumberField->selStart(), int(NumberField->selectedText().size()),
-                                  NumberField->text());
+    NumberEntry::selectionChanged(numberEntry, numberField->selStart(), int(numberField->selectedText().size()),
+                                  numberField->text());
 }
 
 void ExerciseWindow::undoNumber()
 {
-    if (NumberField->isReadOnly())
+    if (numberField->isReadOnly())
         return;
     // Only a write that changes the text runs the text change, which clears the Undo's
     // flag again: the flag must not wait for some later edit.
-    if (NumberEntry::startUndo(entry, NumberField->text()))
-        NumberField->setText(entry.Ud);
+    if (NumberEntry::startUndo(numberEntry, numberField->text()))
+        numberField->setText(numberEntry.Ud);
 }
 
 void ExerciseWindow::pasteNumber(const QString &pasted)
 {
-    if (NumberField->isReadOnly())
+    if (numberField->isReadOnly())
         return;
     const NumberEntry::Paste p =
-        NumberEntry::paste(NumberField->text(), NumberField->selStart(), int(NumberField->selectedText().size()),
+        NumberEntry::paste(numberField->text(), numberField->selStart(), int(numberField->selectedText().size()),
                            pasted, session.separators);
     if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
         Services::beep();
-        Controls::setTextColor(RorWStaticText, kRefused);
-        RorWStaticText->setText(NumberEntry::pasteRefusal(p.verdict));
+        Controls::setTextColor(feedbackLine, kRefused);
+        feedbackLine->setText(NumberEntry::pasteRefusal(p.verdict));
         return;
     }
     // Seen by the text change like a typed edit; the caret then goes after what came in,
     // so the next digit follows the pasted ones.
-    NumberField->insertEdit(p.inserted);
-    NumberField->setSelStart(p.caret);
+    numberField->insertEdit(p.inserted);
+    numberField->setSelStart(p.caret);
 }
 
-void ExerciseWindow::NumberField_GotFocus()
+void ExerciseWindow::routeNumberFocus()
 {
-    if (session.mode == ModeProgramNumbers && AnswerField->isEnabled()) {
-        AnswerField->SetFocus();
-    } else if (session.mode == ModeOwnNumbers && !NumberField->isReadOnly()) {
-        NumberField->setFocus();
+    if (session.mode == ModeProgramNumbers && answerField->isEnabled()) {
+        answerField->SetFocus();
+    } else if (session.mode == ModeOwnNumbers && !numberField->isReadOnly()) {
+        numberField->setFocus();
     } else {
         // The number takes no typing: the focus goes on to the next step where there is
         // one, and is dropped otherwise.
         focusNextStep();
-        if (focusWidget() == NumberField)
-            NumberField->clearFocus();
+        if (focusWidget() == numberField)
+            numberField->clearFocus();
     }
 }
 
-void ExerciseWindow::NumberField_MouseMove(int, int) { Shell::current().refreshMenus(); }
-void ExerciseWindow::NumberField_MouseExit() { Shell::current().refreshMenus(); }
 
 // ---- The answer field ----------------------------------------------------------------
 
-void ExerciseWindow::AnswerField_MouseExit() { Shell::current().refreshMenus(); }
-void ExerciseWindow::AnswerField_MouseMove(int, int) { Shell::current().refreshMenus(); }
-void ExerciseWindow::AnswerField_SelChange() { qq2 = AnswerField->selStart(); }
-void ExerciseWindow::AnswerField_TextChange() { Shell::current().refreshMenus(); }
+void ExerciseWindow::refreshMenus() { Shell::current().refreshMenus(); }
+void ExerciseWindow::rememberAnswerCaret() { answerCaret = answerField->selStart(); }
 
-bool ExerciseWindow::AnswerField_KeyDown(const QString &key)
+bool ExerciseWindow::refuseAnswerKey(const QString &key)
 {
-    return !NumberEntry::answerKeyPasses(AnswerField->text(), qq2, key, session.separators);
+    return !NumberEntry::answerKeyPasses(answerField->text(), answerCaret, key, session.separators);
 }
 
-void ExerciseWindow::AnswerField_GotFocus()
+void ExerciseWindow::beginAnswer()
 {
-    OKButton->show();
+    okButton->show();
     SumRecord *sum = session.currentSum();
     if (session.mode != ModeOwnNumbers || !sum)
         return;
@@ -228,18 +219,18 @@ void ExerciseWindow::AnswerField_GotFocus()
         if (earlier.numberPlain.compare(sum->numberPlain, Qt::CaseInsensitive) != 0
             || earlier.figuresAsked != sum->figuresAsked)
             continue;
-        StaticText14->setText(QString());
-        RorWStaticText->setText(QString());
-        OKButton->hide();
+        instructionLine->setText(QString());
+        feedbackLine->setText(QString());
+        okButton->hide();
         Services::beep();
-        AnswerField->setEnabled(false);
+        answerField->setEnabled(false);
         Services::messageBox(this, QStringLiteral("This sum is the same as Question Number ") + CStr(qint64(r))
                                        + QStringLiteral(".\n")
                                        + QStringLiteral("Please change it before you proceed."));
-        AnswerField->setText(QString());
-        NumberField->SetFocus();
-        NumberField->setSelStart(Len(NumberField->text()));
-        TimerText->setText(QStringLiteral("0 : 00"));
+        answerField->setText(QString());
+        numberField->SetFocus();
+        numberField->setSelStart(Len(numberField->text()));
+        clockText->setText(QStringLiteral("0 : 00"));
         session.clock.startSecond = qint32(Ticks() / 60);
         return;
     }

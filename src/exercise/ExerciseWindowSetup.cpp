@@ -18,144 +18,142 @@ bool isAsciiLetter(QChar c)
 
 static bool goodName(const ExerciseWindow *w)
 {
-    const QString name = w->NameField->text();
+    const QString name = w->nameField->text();
     return !name.isEmpty() && isAsciiLetter(name.at(0));
 }
 
 static bool standardFormWithoutType(const ExerciseWindow *w)
 {
-    return w->PopupMenu2->listIndex() == 1 && w->PopupMenu3->listIndex() == 0;
+    return w->topicChooser->listIndex() == 1 && w->sumTypeChooser->listIndex() == 0;
 }
 
-static void highlightLabels(ExerciseWindow *w, bool first)
+static void highlightLabels(ExerciseWindow *w, bool programNumbers)
 {
-    Controls::setTextColor(w->StaticText3, first ? kHighlight : kDim);
-    Controls::setTextColor(w->StaticText4, first ? kDim : kHighlight);
+    Controls::setTextColor(w->programNumbersCaption, programNumbers ? kHighlight : kDim);
+    Controls::setTextColor(w->ownNumbersCaption, programNumbers ? kDim : kHighlight);
 }
 
-void ExerciseWindow::RadioButton1_Open() { session.mode = ModeProgramNumbers; }
+void ExerciseWindow::startWithProgramNumbers() { session.mode = ModeProgramNumbers; }
 
-void ExerciseWindow::NameField_Open() { NameField->setFocus(); }
+void ExerciseWindow::focusName() { nameField->setFocus(); }
 
-void ExerciseWindow::DateField_Open()
+void ExerciseWindow::fillInToday()
 {
-    DateField->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    dateField->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
-void ExerciseWindow::RadioButton1_Action()
+void ExerciseWindow::programNumbersChosen()
 {
-    if (!RadioButton1->isChecked())
+    if (!programNumbersRadio->isChecked())
         return;
     session.mode = ModeProgramNumbers;
     highlightLabels(this, true);
-    NameField->setEnabled(true);
-    if (!NameField->text().isEmpty() && !standardFormWithoutType(this))
-        StartButton->setEnabled(true);
-    NameField->setFocus();
+    nameField->setEnabled(true);
+    if (!nameField->text().isEmpty() && !standardFormWithoutType(this))
+        startButton->setEnabled(true);
+    nameField->setFocus();
 }
 
-void ExerciseWindow::RadioButton2_Action()
+void ExerciseWindow::ownNumbersChosen()
 {
-    if (!RadioButton2->isChecked())
+    if (!ownNumbersRadio->isChecked())
         return;
     session.mode = ModeOwnNumbers;
     highlightLabels(this, false);
-    NameField->setEnabled(true);
-    PopupMenu1->hide();
-    if (!NameField->text().isEmpty())
-        StartButton->setEnabled(true);
-    NameField->setFocus();
+    nameField->setEnabled(true);
+    figuresChooser->hide();
+    if (!nameField->text().isEmpty())
+        startButton->setEnabled(true);
+    nameField->setFocus();
 }
 
-void ExerciseWindow::RadioButton1_MouseEnter()
+void ExerciseWindow::previewProgramNumbers()
 {
-    if (RadioButton1->isEnabled())
+    if (programNumbersRadio->isEnabled())
         highlightLabels(this, true);
 }
 
-void ExerciseWindow::RadioButton2_MouseEnter()
+void ExerciseWindow::previewOwnNumbers()
 {
-    if (RadioButton2->isEnabled())
+    if (ownNumbersRadio->isEnabled())
         highlightLabels(this, false);
 }
 
-void ExerciseWindow::RadioButton1_MouseExit()
+void ExerciseWindow::endProgramNumbersPreview()
 {
-    if (RadioButton1->isEnabled())
-        highlightLabels(this, RadioButton1->isChecked());
+    if (programNumbersRadio->isEnabled())
+        highlightLabels(this, programNumbersRadio->isChecked());
 }
 
-void ExerciseWindow::RadioButton2_MouseExit()
+void ExerciseWindow::endOwnNumbersPreview()
 {
-    if (RadioButton2->isEnabled())
-        highlightLabels(this, RadioButton1->isChecked());
-    NameField->setFocus();
+    if (ownNumbersRadio->isEnabled())
+        highlightLabels(this, programNumbersRadio->isChecked());
+    nameField->setFocus();
 }
 
-void ExerciseWindow::RadioButton1_MouseMove(int, int) { NameField->setFocus(); }
+void ExerciseWindow::focusNameOnHover() { nameField->setFocus(); }
 
-void ExerciseWindow::RadioButton2_MouseMove(int, int) { NameField->setFocus(); }
-
-void ExerciseWindow::NameField_TextChange()
+void ExerciseWindow::nameEdited()
 {
-    StartButton->setEnabled(false);
+    startButton->setEnabled(false);
     if (goodName(this))
-        StartButton->setEnabled(true);
+        startButton->setEnabled(true);
     else
-        NameField->setText(QString());
+        nameField->setText(QString());
     if (standardFormWithoutType(this))
-        StartButton->setEnabled(false);
+        startButton->setEnabled(false);
 }
 
-void ExerciseWindow::ClassField_TextChange()
+void ExerciseWindow::classEdited()
 {
-    if (ClassField->text() == QLatin1String(" "))
-        ClassField->setText(QString());
+    if (classField->text() == QLatin1String(" "))
+        classField->setText(QString());
 }
 
-void ExerciseWindow::PopupMenu2_Change()
+void ExerciseWindow::topicChosen()
 {
-    if (PopupMenu2->listIndex() == 1) {
-        PopupMenu3->show();
-        AnswerForm->hide();
-        StaticText10->hide();
-        RadioButton1->setEnabled(false);
-        RadioButton2->setEnabled(false);
-        Rectangle1->show();
-        Canvas2->show();
-        Canvas3->show();
-        NumberField->hide();
-        if (PopupMenu3->listIndex() == 0)
-            StartButton->setEnabled(false);
-        RadioButton1->setChecked(true);  // runs its selection handling when it turns on
-        AnswerForm->setListIndex(0);
+    if (topicChooser->listIndex() == 1) {
+        sumTypeChooser->show();
+        answerFormChooser->hide();
+        answerFormCaption->hide();
+        programNumbersRadio->setEnabled(false);
+        ownNumbersRadio->setEnabled(false);
+        questionFrame->show();
+        questionCanvas->show();
+        markedAnswerCanvas->show();
+        numberField->hide();
+        if (sumTypeChooser->listIndex() == 0)
+            startButton->setEnabled(false);
+        programNumbersRadio->setChecked(true);  // runs its selection handling when it turns on
+        answerFormChooser->setListIndex(0);
     } else {
-        PopupMenu3->hide();
-        AnswerForm->show();
-        StaticText10->show();
-        RadioButton1->setEnabled(true);
-        RadioButton2->setEnabled(true);
-        Rectangle1->hide();
-        Canvas2->hide();
-        Canvas3->hide();
-        NumberField->show();
-        PopupMenu5->hide();
-        StaticText20->hide();
+        sumTypeChooser->hide();
+        answerFormChooser->show();
+        answerFormCaption->show();
+        programNumbersRadio->setEnabled(true);
+        ownNumbersRadio->setEnabled(true);
+        questionFrame->hide();
+        questionCanvas->hide();
+        markedAnswerCanvas->hide();
+        numberField->show();
+        levelChooser->hide();
+        levelCaption->hide();
         if (goodName(this))
-            StartButton->setEnabled(true);
+            startButton->setEnabled(true);
     }
 }
 
-void ExerciseWindow::PopupMenu3_Change()
+void ExerciseWindow::sumTypeChosen()
 {
-    const int row = PopupMenu3->listIndex();
+    const int row = sumTypeChooser->listIndex();
     const bool withLevel = row >= 3;
-    PopupMenu5->setVisible(withLevel);
-    StaticText20->setVisible(withLevel);
+    levelChooser->setVisible(withLevel);
+    levelCaption->setVisible(withLevel);
     if (row == 0)
-        StartButton->setEnabled(false);
+        startButton->setEnabled(false);
     else if (goodName(this))
-        StartButton->setEnabled(true);
-    StaticText7->setText(row == 2 ? QStringLiteral("Answer in Ordinary Form")
+        startButton->setEnabled(true);
+    standardAnswerHeading->setText(row == 2 ? QStringLiteral("Answer in Ordinary Form")
                                   : QStringLiteral("Answer in Standard Form"));
 }

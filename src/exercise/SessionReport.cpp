@@ -14,12 +14,12 @@ const QColor kMarkRed(220, 0, 0);
 ReportFields ReportFields::fromWindow(const ExerciseWindow &w)
 {
     ReportFields f;
-    f.name = w.NameField->text();
-    f.date = w.DateField->text();
-    f.className = w.ClassField->text();
-    f.topic = w.PopupMenu2->listIndex();
-    f.sumType = w.PopupMenu3->listIndex();
-    f.answerForm = w.AnswerForm->listIndex();
+    f.name = w.nameField->text();
+    f.date = w.dateField->text();
+    f.className = w.classField->text();
+    f.topic = w.topicChooser->listIndex();
+    f.sumType = w.sumTypeChooser->listIndex();
+    f.answerForm = w.answerFormChooser->listIndex();
     return f;
 }
 

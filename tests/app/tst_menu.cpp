@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, opened);
         ExerciseWindow *w = f.open();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NameField));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->nameField));
         int pageSetups = 0;
         PageSetup::setDialog([&pageSetups](QPrinter &) {
             ++pageSetups;

@@ -71,8 +71,8 @@ struct ExerciseFixture {
 
     void typeName(const QString &name)
     {
-        w->NameField->setFocus();
-        QTest::keyClicks(w->NameField, name);
+        w->nameField->setFocus();
+        QTest::keyClicks(w->nameField, name);
     }
 
     // Chooses a pop-up row as the student does, with the arrow keys.
@@ -96,11 +96,11 @@ struct ExerciseFixture {
         currentSession().separators.group = group;
         currentSession().separators.groupDec = groupDec;
         if (numbers == OwnNumbers) {
-            click(w->RadioButton2);
+            click(w->ownNumbersRadio);
             QCOMPARE(currentSession().mode, 2);
         }
         typeName(QStringLiteral("Ann"));
-        click(w->StartButton);
+        click(w->startButton);
         QCOMPARE(currentSession().sumNumber(), 1);
     }
 
@@ -108,7 +108,7 @@ struct ExerciseFixture {
     // to the answer field, so the chooser takes it back for every step, as a click would.
     void chooseFigures(int row)
     {
-        PopupMenu *m = w->PopupMenu1;
+        PopupMenu *m = w->figuresChooser;
         QVERIFY(m->isEnabled() && row < m->count());
         while (m->currentIndex() != row) {
             m->setFocus();
@@ -123,13 +123,13 @@ struct ExerciseFixture {
     void clickContinue()
     {
         ticks += 60;
-        click(w->ContinueButton);
+        click(w->continueButton);
     }
 
     // Moves the clock on and lets the sum clock tick once.
     void tick(int seconds)
     {
         ticks += qint64(seconds) * 60;
-        w->Timer1_Action();
+        w->tickSumClock();
     }
 };

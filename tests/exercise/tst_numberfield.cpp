@@ -121,7 +121,7 @@ private slots:
         QVERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_Tab);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->PopupMenu1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->figuresChooser));
     }
 
     // Regrouping with a comma as thousands separator; the question records the number
@@ -217,8 +217,8 @@ private slots:
         QCOMPARE(field->cursorPosition(), caretAfter);
         QVERIFY(!field->hasSelectedText());
         // The selection change after the edit leaves the filter's view of the caret right.
-        QCOMPARE(w->entry.qq, caretAfter);
-        QCOMPARE(w->entry.Tu1, after);
+        QCOMPARE(w->numberEntry.qq, caretAfter);
+        QCOMPARE(w->numberEntry.Tu1, after);
         flagsAreClear();
     }
 
@@ -229,8 +229,8 @@ private slots:
         start(QStringLiteral(","));
         int runs = 0;
         QStringList seen;
-        const auto original = w->PopupMenu1->onChange;
-        w->PopupMenu1->onChange = [&] {
+        const auto original = w->figuresChooser->onChange;
+        w->figuresChooser->onChange = [&] {
             ++runs;
             seen << field->text();
             original();
@@ -245,7 +245,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(runs, 1);
         QCOMPARE(session.number.plain, QStringLiteral("123"));
-        w->PopupMenu1->onChange = original;
+        w->figuresChooser->onChange = original;
     }
 
     // The key-down records the caret and length for every key, and the first key after a
@@ -255,20 +255,20 @@ private slots:
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("1234"));
         QTest::keyClick(field, Qt::Key_Left);
-        QCOMPARE(w->entry.pc, 5);
-        QCOMPARE(w->entry.lt1, 5);
+        QCOMPARE(w->numberEntry.pc, 5);
+        QCOMPARE(w->numberEntry.lt1, 5);
         QCOMPARE(field->cursorPosition(), 4);
         QTest::keyClick(field, Qt::Key_Up);  // refused, recorded all the same
-        QCOMPARE(w->entry.pc, 4);
+        QCOMPARE(w->numberEntry.pc, 4);
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QVERIFY(w->entry.mdi);
-        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
+        QVERIFY(w->numberEntry.mdi);
+        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         field->setCursorPosition(2);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(w->entry.pc2, 2);
-        QVERIFY(!w->entry.mdi);
+        QCOMPARE(w->numberEntry.pc2, 2);
+        QVERIFY(!w->numberEntry.mdi);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(w->entry.pc2, 2);
+        QCOMPARE(w->numberEntry.pc2, 2);
         flagsAreClear();
     }
 
@@ -309,14 +309,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, valid);
         start(QStringLiteral(","));
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, typed);
-        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
-        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(w->PopupMenu1->listIndex(), valid ? 0 : -1);
-        QVERIFY(w->StaticText9->isHidden());
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
+        QCOMPARE(w->figuresChooser->isEnabled(), valid);
+        QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
+        QCOMPARE(w->figuresChooser->listIndex(), valid ? 0 : -1);
+        QVERIFY(w->yourAnswerCaption->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->okButton->isHidden());
     }
 
     // The current number and the chooser's rows, from what was typed.
@@ -358,10 +358,10 @@ private slots:
         for (int i = 1; i <= figures; ++i)
             expected << QString::number(i);
         QCOMPARE(rows(), expected);
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->listIndex(), 0);
         QCOMPARE(session.figuresAsked, 0);
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->StaticText9->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->yourAnswerCaption->isHidden());
     }
 
     void signedNumber()
@@ -380,38 +380,38 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("1234"));
         f.chooseFigures(1);
         QCOMPARE(session.figuresAsked, 1);
-        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
-        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
-        QVERIFY(!w->StaticText9->isHidden());
-        QVERIFY(w->AnswerField->isEnabled());
-        QVERIFY(!w->OKButton->isHidden());
-        QVERIFY(w->HelpButton->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
+        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 1 significant figure."));
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(Controls::textColor(w->feedbackLine), QColor(23, 33, 204));
+        QVERIFY(!w->yourAnswerCaption->isHidden());
+        QVERIFY(w->answerField->isEnabled());
+        QVERIFY(!w->okButton->isHidden());
+        QVERIFY(w->helpButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
 
         f.chooseFigures(3);
-        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 3 significant figures."));
+        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 3 significant figures."));
 
         f.chooseFigures(0);
         QCOMPARE(session.figuresAsked, 0);
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->StaticText14->text().isEmpty());
-        QVERIFY(w->RorWStaticText->text().isEmpty());
-        QVERIFY(w->OKButton->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->instructionLine->text().isEmpty());
+        QVERIFY(w->feedbackLine->text().isEmpty());
+        QVERIFY(w->okButton->isHidden());
 
         f.chooseFigures(2);
         f.ticks += 5 * 60;
-        w->Timer1_Action();
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0:05"));
+        w->tickSumClock();
+        QCOMPARE(w->clockText->text(), QStringLiteral("0:05"));
         field->setFocus();
         field->setCursorPosition(field->text().size());
         QTest::keyClick(field, '5');
         QCOMPARE(field->text(), QStringLiteral("12,345"));
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
-        QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Select"));
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
+        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->okButton->isHidden());
+        QCOMPARE(w->clockText->text(), QStringLiteral("0 : 00"));
     }
 
     // Thirty digits typed and then edited in the middle: nothing lost or doubled, one
@@ -509,15 +509,15 @@ private slots:
         App::instance()->EnableMenuItems();
         QVERIFY(EditUndo()->isEnabled());
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("123,456"));
-        QCOMPARE(w->entry.pc2, 5);
+        QCOMPARE(w->numberEntry.pc2, 5);
         triggerMenu(EditUndo());
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
-        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         App::instance()->EnableMenuItems();
         QVERIFY(!EditUndo()->isEnabled());
         flagsAreClear();
@@ -529,7 +529,7 @@ private slots:
         field->setCursorPosition(1);
         QTest::keyClick(field, '0');
         QCOMPARE(field->text(), QStringLiteral("4 056"));
-        QCOMPARE(w->entry.pc2, 1);
+        QCOMPARE(w->numberEntry.pc2, 1);
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // through the menu command
         QCOMPARE(field->text(), QStringLiteral("456"));
         QCOMPARE(field->cursorPosition(), 1);
@@ -544,20 +544,20 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("123456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTest::keyClick(field, '7');
-        QCOMPARE(w->entry.pc2, 7);
-        w->ContinueButton_Action();
+        QCOMPARE(w->numberEntry.pc2, 7);
+        w->continueToNextSum();
         QCOMPARE(session.sumNumber(), 2);
         QVERIFY(field->text().isEmpty());
         QVERIFY(session.sum(2).numberShown.isEmpty());
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, QStringLiteral("89"));
         triggerMenu(EditUndo());
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->cursorPosition(), 0);
-        QVERIFY(!w->entry.udi);
+        QVERIFY(!w->numberEntry.udi);
         // Undo with nothing to undo leaves no flag for the next edit.
         App::instance()->_EditUndo_Action();
-        QVERIFY(!w->entry.udi);
+        QVERIFY(!w->numberEntry.udi);
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(field->text(), QStringLiteral("12"));
         QCOMPARE(field->cursorPosition(), 2);
@@ -568,8 +568,8 @@ private slots:
     {
         start(QStringLiteral(","));
         QVERIFY(field->hasFocus());
-        w->NameField->setEnabled(true);
-        w->NameField->setFocus();
+        w->nameField->setEnabled(true);
+        w->nameField->setFocus();
         field->setReadOnly(true);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(!field->hasFocus());
@@ -604,7 +604,7 @@ private slots:
         QApplication::sendEvent(field, &composed);
         QCOMPARE(field->text(), after);
         const QStringList offered = rows();
-        const int chosen = w->PopupMenu1->listIndex();
+        const int chosen = w->figuresChooser->listIndex();
         QCOMPARE(session.sum(1).numberShown, after);
         flagsAreClear();
 
@@ -613,7 +613,7 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(field->text(), after);
         QCOMPARE(rows(), offered);
-        QCOMPARE(w->PopupMenu1->listIndex(), chosen);
+        QCOMPARE(w->figuresChooser->listIndex(), chosen);
     }
 
     // Text still being composed is not shown in the field, whose filter has not seen it;
@@ -641,20 +641,20 @@ private slots:
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("25"));
         f.chooseFigures(1);
-        QTest::keyClicks(w->AnswerField, QStringLiteral("30"));
-        QTest::keyClick(w->AnswerField, Qt::Key_Return);
-        QVERIFY(w->OKButton->isHidden());
-        const QString number = w->EquationNumber->text();
-        for (TextField *target : {field, w->AnswerField, w->EquationNumber}) {
+        QTest::keyClicks(w->answerField, QStringLiteral("30"));
+        QTest::keyClick(w->answerField, Qt::Key_Return);
+        QVERIFY(w->okButton->isHidden());
+        const QString number = w->sumNumberField->text();
+        for (TextField *target : {field, w->answerField, w->sumNumberField}) {
             QInputMethodEvent composed;
             composed.setCommitString(QStringLiteral("9"));
             QApplication::sendEvent(target, &composed);
         }
         QCOMPARE(field->text(), QStringLiteral("25"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
-        QCOMPARE(w->EquationNumber->text(), number);
+        QCOMPARE(w->sumNumberField->text(), number);
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("30"));
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->figuresChooser->isEnabled());
     }
 };
 

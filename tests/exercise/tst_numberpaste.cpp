@@ -66,8 +66,8 @@ private slots:
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
-        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
-        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
+        QCOMPARE(w->figuresChooser->isEnabled(), valid);
+        QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
         QCOMPARE(session.sum(1).numberShown, after);
         QCOMPARE(f.beeps, 0);
         flagsAreClear();
@@ -108,15 +108,15 @@ private slots:
         start(QStringLiteral(","));
         prepare(text, caret);
         const QString question = session.sum(1).numberShown;
-        const bool chooser = w->PopupMenu1->isEnabled();
+        const bool chooser = w->figuresChooser->isEnabled();
         f.clipboard = pasted;
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), text);
         QCOMPARE(field->cursorPosition(), caret);
         QCOMPARE(session.sum(1).numberShown, question);
-        QCOMPARE(w->PopupMenu1->isEnabled(), chooser);
-        QCOMPARE(w->RorWStaticText->text(), message);
-        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(220, 0, 0));
+        QCOMPARE(w->figuresChooser->isEnabled(), chooser);
+        QCOMPARE(w->feedbackLine->text(), message);
+        QCOMPARE(Controls::textColor(w->feedbackLine), QColor(220, 0, 0));
         QCOMPARE(f.beeps, 1);
     }
 
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(field->text().isEmpty());
         QTest::keyClick(field, '5');
         QCOMPARE(field->text(), QStringLiteral("5"));
-        QVERIFY(w->PopupMenu1->isEnabled());
+        QVERIFY(w->figuresChooser->isEnabled());
         f.clipboard = QStringLiteral("abc");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("5"));
@@ -150,8 +150,8 @@ private slots:
         triggerMenu(EditPaste());
         QCOMPARE(field->text(), QStringLiteral("-"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        QCOMPARE(w->PopupMenu1->listIndex(), -1);
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QVERIFY(!w->figuresChooser->isEnabled());
     }
 
     // A paste that the decimal-separator repair would undo changes nothing: the figures
@@ -182,7 +182,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("1,234"));
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->listIndex(), 0);
     }
 
     // Shift+Insert is a paste like Ctrl+V and Edit > Paste: the same text goes in, and the
@@ -216,9 +216,9 @@ private slots:
             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(field->text(), after);
         QCOMPARE(session.sum(1).numberShown, after);
-        QCOMPARE(w->RorWStaticText->text(), message);
+        QCOMPARE(w->feedbackLine->text(), message);
         QCOMPARE(f.beeps, message.isEmpty() ? 0 : 1);
-        QCOMPARE(w->PopupMenu1->listIndex(), after.isEmpty() ? -1 : 0);
+        QCOMPARE(w->figuresChooser->listIndex(), after.isEmpty() ? -1 : 0);
     }
 };
 

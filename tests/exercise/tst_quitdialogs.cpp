@@ -27,11 +27,11 @@ class TestQuitDialogs : public QObject {
         session.reportPrinted = printed == 1;
         if (sums > 0)
             session.sum(sums).mark = session.tick;
-        w->StartButton->hide();
-        w->PrintButton->show();
-        w->PrintButton->setEnabled(printEnabled);
-        w->QuitButton->show();
-        w->ContinueButton->setVisible(printed == 0);
+        w->startButton->hide();
+        w->printButton->show();
+        w->printButton->setEnabled(printEnabled);
+        w->quitButton->show();
+        w->continueButton->setVisible(printed == 0);
     }
 
     static QuitDialogBase *openDialog()
@@ -51,8 +51,8 @@ class TestQuitDialogs : public QObject {
     };
     Buttons buttons() const
     {
-        return {!w->PrintButton->isHidden(), w->PrintButton->isEnabled(), !w->QuitButton->isHidden(),
-                !w->ContinueButton->isHidden()};
+        return {!w->printButton->isHidden(), w->printButton->isEnabled(), !w->quitButton->isHidden(),
+                !w->continueButton->isHidden()};
     }
 
     // The three ways of asking to quit.
@@ -60,7 +60,7 @@ class TestQuitDialogs : public QObject {
     void ask(int request)
     {
         switch (request) {
-        case QuitButtonRequest: QTest::mouseClick(w->QuitButton, Qt::LeftButton); break;
+        case QuitButtonRequest: QTest::mouseClick(w->quitButton, Qt::LeftButton); break;
         case CloseBoxRequest: QVERIFY(!w->close()); break;
         case QuitCommandRequest: FileQuit()->trigger(); break;
         }
@@ -204,8 +204,8 @@ private slots:
         ask(QuitButtonRequest);
         QuitDialogBox *d = QuitDialogBox::existing();
         QVERIFY(d);
-        w->PrintButton->hide();
-        w->ContinueButton->hide();
+        w->printButton->hide();
+        w->continueButton->hide();
         if (escape)
             QTest::keyClick(d->Quit1, Qt::Key_Escape);
         else
@@ -237,9 +237,9 @@ private slots:
         afterMarking(3, printed, printed == 0);
         if (request != QuitButtonRequest) {
             // A sum waiting for its answer: the marking's buttons are hidden.
-            w->PrintButton->hide();
-            w->QuitButton->hide();
-            w->ContinueButton->hide();
+            w->printButton->hide();
+            w->quitButton->hide();
+            w->continueButton->hide();
         }
         const Buttons before = buttons();
         ask(request);
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
         if (answered && request == QuitButtonRequest && printed == 0)  // QuitDialogBox
-            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->ContinueButton));
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->continueButton));
     }
 
     // A dialog opens with "Don't Quit" framed as the focus, as it is after Tab: the dialog
@@ -379,7 +379,7 @@ private slots:
         QFETCH(QString, step);
         afterMarking(sums, printed, printed == 0);
         if (printed == 0 && sums == 300)
-            w->ContinueButton->hide();
+            w->continueButton->hide();
         if (QWidget *f = w->focusWidget())
             f->clearFocus();
         QVERIFY(!w->focusWidget());

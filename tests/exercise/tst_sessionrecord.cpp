@@ -33,11 +33,11 @@ class TestSessionRecord : public QObject {
     // One sum on a number of the student's own: keyed in, its figures chosen, answered.
     void ownSum(const QString &number, int figures, const QString &answer)
     {
-        QTest::keyClicks(w->NumberField, number);
+        QTest::keyClicks(w->numberField, number);
         f.chooseFigures(figures);
-        QTest::keyClicks(w->AnswerField, answer);
-        QTest::keyClick(w->AnswerField, Qt::Key_Return);
-        QVERIFY(w->OKButton->isHidden());
+        QTest::keyClicks(w->answerField, answer);
+        QTest::keyClick(w->answerField, Qt::Key_Return);
+        QVERIFY(w->okButton->isHidden());
     }
 
     // Prints through File > Print, brought up to date as opening the menu does; returns
@@ -88,15 +88,15 @@ private slots:
     void markedSumIsNotMarkedAgain()
     {
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
 
         // Type 6 after the 5 and, should the chooser open, answer the new number too.
-        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
-        QTest::keyClick(w->NumberField, '6');
-        if (w->PopupMenu1->isEnabled()) {
+        QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
+        QTest::keyClick(w->numberField, '6');
+        if (w->figuresChooser->isEnabled()) {
             f.chooseFigures(1);
-            QTest::keyClicks(w->AnswerField, QStringLiteral("300"));
-            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+            QTest::keyClicks(w->answerField, QStringLiteral("300"));
+            QTest::keyClick(w->answerField, Qt::Key_Return);
         }
         f.clipboard = QStringLiteral("9");
         App::instance()->EnableMenuItems();
@@ -104,15 +104,15 @@ private slots:
         w->pasteNumber(f.clipboard);
         w->undoNumber();
         QTest::keyClick(w, Qt::Key_Return);
-        w->OKButton_Action();
+        w->markAnswer();
 
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
         QCOMPARE(session.scoring.right, 1);
         QCOMPARE(session.scoring.outOf100, 100.0);
         QCOMPARE(session.sumNumber(), 1);
-        QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
-        QVERIFY(!w->PopupMenu1->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
+        QCOMPARE(w->numberField->text(), QStringLiteral("25"));
+        QVERIFY(!w->figuresChooser->isEnabled());
+        QVERIFY(w->okButton->isHidden());
         const QString report = printFromMenu(true, QStringLiteral("remark"));
         QVERIFY2(report.contains(QStringLiteral("RESULT: Sums done: 1; Sums correct: 1; Score: 100/100 Marks.")),
                  qPrintable(report));
@@ -122,9 +122,9 @@ private slots:
     void reportHoldsTheMarkedNumber()
     {
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
-        QTest::keyClick(w->NumberField, '6');
-        QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
+        QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
+        QTest::keyClick(w->numberField, '6');
+        QCOMPARE(w->numberField->text(), QStringLiteral("25"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
         const QString report = printFromMenu(true, QStringLiteral("marked"));
         QVERIFY2(report.contains(QStringLiteral("Express 25 correct to 1 significant figure.")), qPrintable(report));
@@ -140,28 +140,28 @@ private slots:
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 2);
-        QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
+        QTest::keyClicks(w->numberField, QStringLiteral("98765"));
         QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
-        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
         App::instance()->EnableMenuItems();
         QVERIFY(!Cont()->isEnabled());
         App::instance()->_Continue_Action();
         QCOMPARE(session.sumNumber(), 2);
-        if (!w->QuitButton->isHidden()) {
-            f.click(w->QuitButton);
+        if (!w->quitButton->isHidden()) {
+            f.click(w->quitButton);
             QVERIFY(QuitDialogBox::existing());
             f.click(QuitDialogBox::existing()->DonQuitButton);
-            QVERIFY(w->ContinueButton->isHidden());
+            QVERIFY(w->continueButton->isHidden());
         }
 
-        QVERIFY(!w->NumberField->isReadOnly());
-        QTest::keyClick(w->NumberField, '4');
-        QCOMPARE(w->NumberField->text(), QStringLiteral("987,654"));
+        QVERIFY(!w->numberField->isReadOnly());
+        QTest::keyClick(w->numberField, '4');
+        QCOMPARE(w->numberField->text(), QStringLiteral("987,654"));
         ownSum(QString(), 2, QStringLiteral("990000"));
         QCOMPARE(session.scoring.right, 2);
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 3);
-        QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
+        QCOMPARE(w->sumNumberField->text(), QStringLiteral("3"));
     }
 
     // A printed report closes the session: the sum whose number was being keyed in can
@@ -173,42 +173,42 @@ private slots:
         f.clickContinue();
         ownSum(QStringLiteral("47"), 1, QStringLiteral("50"));
         f.clickContinue();
-        QTest::keyClicks(w->NumberField, QStringLiteral("98"));
+        QTest::keyClicks(w->numberField, QStringLiteral("98"));
         const QString first = printFromMenu(true, QStringLiteral("first"));
         QVERIFY2(first.contains(QStringLiteral("RESULT: Sums done: 2; Sums correct: 2")), qPrintable(first));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("20"));
 
         // Every way the student might still finish the third sum.
-        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
-        QTest::keyClick(w->NumberField, '7');
+        QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
+        QTest::keyClick(w->numberField, '7');
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("6"));
-        QApplication::sendEvent(w->NumberField, &composed);
+        QApplication::sendEvent(w->numberField, &composed);
         f.clipboard = QStringLiteral("5");
         App::instance()->EnableMenuItems();
         QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled());
         w->pasteNumber(f.clipboard);
         w->undoNumber();
-        QCOMPARE(w->NumberField->text(), QStringLiteral("98"));
-        if (w->PopupMenu1->isEnabled())
+        QCOMPARE(w->numberField->text(), QStringLiteral("98"));
+        if (w->figuresChooser->isEnabled())
             f.chooseFigures(1);
-        if (w->AnswerField->isEnabled()) {
-            QTest::keyClicks(w->AnswerField, QStringLiteral("100"));
-            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        if (w->answerField->isEnabled()) {
+            QTest::keyClicks(w->answerField, QStringLiteral("100"));
+            QTest::keyClick(w->answerField, Qt::Key_Return);
         }
         QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY(!w->PopupMenu1->isEnabled());
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
-        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(!w->figuresChooser->isEnabled());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->okButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
         QVERIFY(session.sum(3).mark.isEmpty());
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("20"));
 
         QCOMPARE(printFromMenu(true, QStringLiteral("second")), first);
         // The rest of the run's end states stand.
-        QVERIFY(!w->PrintButton->isEnabled());
-        QVERIFY(!w->QuitButton->isHidden());
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
+        QVERIFY(!w->printButton->isEnabled());
+        QVERIFY(!w->quitButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 100/100 Marks."));
     }
 
     // The report's header holds what the set-up fields show. A name and a class pasted
@@ -236,15 +236,15 @@ private slots:
         QFETCH(QString, shownClass);
         w = f.open();
         session.separators.group = QStringLiteral(",");
-        f.click(w->RadioButton2);
-        for (auto [field, text] : {std::pair{w->NameField, name}, {w->ClassField, className}}) {
+        f.click(w->ownNumbersRadio);
+        for (auto [field, text] : {std::pair{w->nameField, name}, {w->classField, className}}) {
             field->setFocus();
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
-        QCOMPARE(w->NameField->text(), shownName);
-        QCOMPARE(w->ClassField->text(), shownClass);
-        f.click(w->StartButton);
+        QCOMPARE(w->nameField->text(), shownName);
+        QCOMPARE(w->classField->text(), shownClass);
+        f.click(w->startButton);
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
 
         const QStringList lines = printFromMenu(true, QStringLiteral("header")).split(QLatin1Char('\n'));
@@ -255,7 +255,7 @@ private slots:
         }
         QCOMPARE(header.value(0), (QStringLiteral("Name: ") + shownName).simplified());
         QCOMPARE(header.value(1),
-                 Report::modeLine(QStringLiteral("Sums provided by user"), w->DateField->text(), shownClass)
+                 Report::modeLine(QStringLiteral("Sums provided by user"), w->dateField->text(), shownClass)
                      .simplified());
         int results = 0;
         for (const QString &line : lines) {
@@ -272,7 +272,7 @@ private slots:
         f.tick(0);
         ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
         f.clickContinue();
-        QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
+        QTest::keyClicks(w->numberField, QStringLiteral("98765"));
         f.tick(40);
         const QString report = printFromMenu(true, QStringLiteral("midnumber"));
         QVERIFY2(report.contains(QStringLiteral("RESULT: Sums done: 1; Sums correct: 1; Score: 100/100 Marks.")),
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(!report.contains(QStringLiteral("\n2.")));
         static const QRegularExpression row(QStringLiteral("^[ \\t]*\\d+\\. "), QRegularExpression::MultilineOption);
         QCOMPARE(report.count(row), 1);
-        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
     }
 };
 

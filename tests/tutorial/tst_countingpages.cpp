@@ -120,7 +120,7 @@ class TestCountingPages : public QObject {
     // on from page to page.
     PageWindow *reach(int page)
     {
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         PageWindow *p = Revision1::existing();
         if (!p)
             return nullptr;
