@@ -4,7 +4,7 @@
 #include "app/Menu.h"
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
 #include "info/InfoWindows.h"
@@ -341,10 +341,10 @@ private slots:
 
     void quitDialogs()
     {
-        expectWhole(QuitDialogBox::instance(), "first quit dialog");
-        QuitDialogBox::existing()->close();
-        expectWhole(QuitDialogBox2::instance(), "second quit dialog");
-        QuitDialogBox2::existing()->close();
+        expectWhole(QuitBeforeReportDialog::instance(), "first quit dialog");
+        QuitBeforeReportDialog::existing()->close();
+        expectWhole(QuitAfterReportDialog::instance(), "second quit dialog");
+        QuitAfterReportDialog::existing()->close();
     }
 };
 

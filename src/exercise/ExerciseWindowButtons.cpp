@@ -1,8 +1,8 @@
 // The help, information and quit buttons, and the close check of the window.
 
 #include "app/Services.h"
-#include "exercise/QuitDialogBox.h"
 #include "exercise/ExerciseWindow.h"
+#include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
@@ -117,16 +117,16 @@ void ExerciseWindow::askToQuit()
 {
     Services::beep();
     if (session.reportPrinted)
-        QuitDialogBox2::instance()->show();
+        QuitAfterReportDialog::instance()->show();
     else
-        QuitDialogBox::instance()->show();
+        QuitBeforeReportDialog::instance()->show();
 }
 
 bool ExerciseWindow::refuseCloseUnlessQuitting()
 {
     if (!session.quitting) {
         Services::beep();
-        QuitDialogBox2::instance()->show();
+        QuitAfterReportDialog::instance()->show();
         return true;
     }
     return false;

@@ -1,8 +1,8 @@
 // The sum cycle: starting a sum, continuing to the next one, and the sum clock.
 
 #include "app/Services.h"
-#include "exercise/Shell.h"
 #include "exercise/ExerciseWindow.h"
+#include "exercise/Shell.h"
 #include "numbers/Platform.h"
 #include "numbers/SumGenerators.h"
 #include "numbers/TextHelpers.h"

@@ -3,8 +3,8 @@
 // fields' state and write the results back.
 
 #include "app/Services.h"
-#include "exercise/Shell.h"
 #include "exercise/ExerciseWindow.h"
+#include "exercise/Shell.h"
 #include "numbers/NumberEntry.h"
 #include "numbers/Platform.h"
 #include "numbers/TextHelpers.h"

@@ -7,8 +7,8 @@
 #include "app/Drawing.h"
 #include "app/Pictures.h"
 #include "app/Services.h"
-#include "exercise/Shell.h"
 #include "exercise/ExerciseWindow.h"
+#include "exercise/Shell.h"
 #include "numbers/Marking.h"
 
 namespace {

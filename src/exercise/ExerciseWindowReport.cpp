@@ -8,9 +8,9 @@
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
 #include "app/Services.h"
+#include "exercise/ExerciseWindow.h"
 #include "exercise/ReportCanvas.h"
 #include "exercise/SessionReport.h"
-#include "exercise/ExerciseWindow.h"
 #include "numbers/Report.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "exercise/SessionReport.h"
 
-#include "exercise/ReportCanvas.h"
 #include "exercise/ExerciseWindow.h"
+#include "exercise/ReportCanvas.h"
 #include "numbers/Marking.h"
 #include "numbers/TextHelpers.h"
 

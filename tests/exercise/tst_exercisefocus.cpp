@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "ExerciseFixture.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "numbers/Platform.h"
 
 #include <algorithm>
@@ -169,9 +169,9 @@ private slots:
         QCOMPARE(f.w->numberField->text(), number);
         QCOMPARE(session.sumNumber(), 1);
         QVERIFY(f.w->okButton->isHidden());
-        QVERIFY(QuitDialogBox2::existing());
+        QVERIFY(QuitAfterReportDialog::existing());
         QVERIFY(!session.quitting);
-        QuitDialogBox2::existing()->DonQuitButton->click();
+        QuitAfterReportDialog::existing()->dontQuitButton->click();
     }
 
     // Tab walks every shown, enabled control of the window once, in the order of the

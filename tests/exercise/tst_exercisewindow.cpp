@@ -8,7 +8,7 @@
 #include "app/Menu.h"
 #include "prefs/PrefFile.h"
 #include "app/Window2.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 
 namespace {
 // The program's session, which the tests set up and read.
@@ -233,9 +233,9 @@ private slots:
         f.beeps = 0;
         QVERIFY(!w->close());
         QCOMPARE(f.beeps, 1);
-        QVERIFY(QuitDialogBox2::existing());
+        QVERIFY(QuitAfterReportDialog::existing());
         QVERIFY(ExerciseWindow::existing() == w);
-        QuitDialogBox2::existing()->close();
+        QuitAfterReportDialog::existing()->close();
     }
 
     void separatorClashOpensPreferences_data()

@@ -5,7 +5,7 @@
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
@@ -446,8 +446,8 @@ private slots:
         session.reportPrinted = printed == 1;
         f.click(f.w->quitButton);
         QCOMPARE(f.beeps, 1);
-        QWidget *d = printed ? static_cast<QWidget *>(QuitDialogBox2::existing())
-                             : static_cast<QWidget *>(QuitDialogBox::existing());
+        QWidget *d = printed ? static_cast<QWidget *>(QuitAfterReportDialog::existing())
+                             : static_cast<QWidget *>(QuitBeforeReportDialog::existing());
         QVERIFY(d);
         QCOMPARE(d->objectName(), dialog);
         d->close();
@@ -456,13 +456,13 @@ private slots:
     void closeBoxAndQuitCommandAsk()
     {
         QVERIFY(!f.w->close());
-        QVERIFY(QuitDialogBox2::existing());
-        QuitDialogBox2::existing()->close();
+        QVERIFY(QuitAfterReportDialog::existing());
+        QuitAfterReportDialog::existing()->close();
         FileQuit()->trigger();
         QCOMPARE(ExerciseWindow::existing(), f.w);
-        QVERIFY(QuitDialogBox2::existing());
+        QVERIFY(QuitAfterReportDialog::existing());
         QCOMPARE(f.beeps, 2);
-        QuitDialogBox2::existing()->close();
+        QuitAfterReportDialog::existing()->close();
     }
 
     // Last: it ends the session the way the program ends itself.
@@ -475,7 +475,7 @@ private slots:
                                           "restart Tallimo to avoid errors."}));
         QVERIFY(session.quitting);
         QVERIFY(!ExerciseWindow::existing());
-        QVERIFY(!QuitDialogBox2::existing());
+        QVERIFY(!QuitAfterReportDialog::existing());
     }
 };
 

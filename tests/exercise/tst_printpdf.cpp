@@ -15,7 +15,7 @@
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "numbers/Report.h"
 
 namespace {
@@ -346,12 +346,12 @@ private slots:
         if (step != QLatin1String("QuitButton"))
             return;
         QTest::keyClick(focused(), Qt::Key_Space);
-        QPointer<QuitDialogBox2> ask = QuitDialogBox2::existing();
+        QPointer<QuitAfterReportDialog> ask = QuitAfterReportDialog::existing();
         QVERIFY(ask);
         QApplication::setActiveWindow(ask);
         QVERIFY(QTest::qWaitForWindowActive(ask));
         QTest::keyClick(focused(), Qt::Key_Space);  // "Don't Quit"
-        QVERIFY(!QuitDialogBox2::existing());
+        QVERIFY(!QuitAfterReportDialog::existing());
         QVERIFY(!session.quitting);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->quitButton));
         QApplication::setActiveWindow(w);

@@ -6,7 +6,7 @@
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 
 namespace {
 // The program's session, which the tests set up and read.
@@ -34,11 +34,11 @@ class TestQuitDialogs : public QObject {
         w->continueButton->setVisible(printed == 0);
     }
 
-    static QuitDialogBase *openDialog()
+    static QuitDialog *openDialog()
     {
-        if (QuitDialogBox::existing())
-            return QuitDialogBox::existing();
-        return QuitDialogBox2::existing();
+        if (QuitBeforeReportDialog::existing())
+            return QuitBeforeReportDialog::existing();
+        return QuitAfterReportDialog::existing();
     }
 
     struct Buttons {
@@ -77,9 +77,9 @@ private slots:
 
     void cleanup()
     {
-        if (QuitDialogBox *d = QuitDialogBox::existing())
+        if (QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing())
             d->close();
-        if (QuitDialogBox2 *d = QuitDialogBox2::existing())
+        if (QuitAfterReportDialog *d = QuitAfterReportDialog::existing())
             d->close();
     }
 
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, textTop);
         afterMarking(3, printed);
         ask(QuitButtonRequest);
-        QuitDialogBase *d = openDialog();
+        QuitDialog *d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->objectName(), name);
         QCOMPARE(d->windowTitle(), QStringLiteral("Tallimo"));
@@ -112,24 +112,25 @@ private slots:
         QVERIFY(d->windowFlags() & Qt::CustomizeWindowHint);
         QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
 
-        QCOMPARE(d->Quit1->geometry(), QRect(200, 54, 78, 20));
-        QCOMPARE(d->Quit1->text(), QStringLiteral("Quit"));
-        QCOMPARE(d->DonQuitButton->geometry(), QRect(41, 54, 88, 20));
-        QCOMPARE(d->DonQuitButton->text(), QStringLiteral("Don't Quit"));
-        for (QPushButton *b : {static_cast<QPushButton *>(d->Quit1), static_cast<QPushButton *>(d->DonQuitButton)}) {
+        QCOMPARE(d->quitButton->geometry(), QRect(200, 54, 78, 20));
+        QCOMPARE(d->quitButton->text(), QStringLiteral("Quit"));
+        QCOMPARE(d->dontQuitButton->geometry(), QRect(41, 54, 88, 20));
+        QCOMPARE(d->dontQuitButton->text(), QStringLiteral("Don't Quit"));
+        for (QPushButton *b :
+             {static_cast<QPushButton *>(d->quitButton), static_cast<QPushButton *>(d->dontQuitButton)}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
             QCOMPARE(b->font().pixelSize(), 12);
         }
-        QCOMPARE(d->Quit1->nextInFocusChain(), static_cast<QWidget *>(d->DonQuitButton));
-        QCOMPARE(d->QuitDialogText->designGeometry(), QRect(46, textTop, 209, 37));
-        QCOMPARE(d->QuitDialogText->text(), QStringLiteral("Are you sure you want to Quit?\n"));
-        QCOMPARE(d->QuitDialogText->font().pixelSize(), 12);
-        QCOMPARE(d->StaticText1->designGeometry(), QRect(46, 32, 255, 24));
-        QCOMPARE(d->StaticText1->text(), QStringLiteral("Don't quit if you want your results printed.\n"));
-        QCOMPARE(d->StaticText1->font().pixelSize(), 10);
-        QVERIFY(d->StaticText1->wordWrap());
-        QCOMPARE(Controls::textColor(d->StaticText1), QColor(Qt::black));
+        QCOMPARE(d->quitButton->nextInFocusChain(), static_cast<QWidget *>(d->dontQuitButton));
+        QCOMPARE(d->question->designGeometry(), QRect(46, textTop, 209, 37));
+        QCOMPARE(d->question->text(), QStringLiteral("Are you sure you want to Quit?\n"));
+        QCOMPARE(d->question->font().pixelSize(), 12);
+        QCOMPARE(d->hintLine->designGeometry(), QRect(46, 32, 255, 24));
+        QCOMPARE(d->hintLine->text(), QStringLiteral("Don't quit if you want your results printed.\n"));
+        QCOMPARE(d->hintLine->font().pixelSize(), 10);
+        QVERIFY(d->hintLine->wordWrap());
+        QCOMPARE(Controls::textColor(d->hintLine), QColor(Qt::black));
 
         // The caution icon left of the texts.
         const QImage shot = d->grab().toImage();
@@ -169,18 +170,18 @@ private slots:
         afterMarking(sums, printed);
         ask(request);
         QCOMPARE(f.beeps, 1);
-        QuitDialogBase *d = openDialog();
+        QuitDialog *d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->objectName(), dialog);
-        QVERIFY(!(QuitDialogBox::existing() && QuitDialogBox2::existing()));
-        QCOMPARE(!d->StaticText1->isHidden(), hint);
+        QVERIFY(!(QuitBeforeReportDialog::existing() && QuitAfterReportDialog::existing()));
+        QCOMPARE(!d->hintLine->isHidden(), hint);
         // The request was refused: the exercise window stays open.
         QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
         QVERIFY(!session.quitting);
     }
 
-    // QuitDialogBox's way back: Print and Quit shown again, Continue while a sum may follow;
+    // The first dialog's way back: Print and Quit shown again, Continue while a sum may follow;
     // the Print button's enabled state is left alone.
     void dontQuitBeforePrinting_data()
     {
@@ -202,22 +203,22 @@ private slots:
         QFETCH(bool, continueShown);
         afterMarking(sums, 0, printEnabled);
         ask(QuitButtonRequest);
-        QuitDialogBox *d = QuitDialogBox::existing();
+        QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
         w->printButton->hide();
         w->continueButton->hide();
         if (escape)
-            QTest::keyClick(d->Quit1, Qt::Key_Escape);
+            QTest::keyClick(d->quitButton, Qt::Key_Escape);
         else
-            QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
-        QVERIFY(!QuitDialogBox::existing());
+            QTest::mouseClick(d->dontQuitButton, Qt::LeftButton);
+        QVERIFY(!QuitBeforeReportDialog::existing());
         QVERIFY(!d->isVisible());
         QCOMPARE(buttons(), (Buttons{true, printEnabled, true, continueShown}));
         QVERIFY(!session.quitting);
         QCOMPARE(ExerciseWindow::existing(), w);
     }
 
-    // QuitDialogBox2's way back only closes it: a printed session, or a sum in progress,
+    // The second dialog's way back only closes it: a printed session, or a sum in progress,
     // stays exactly as it was.
     void dontQuitLeavesWindowAlone_data()
     {
@@ -243,13 +244,13 @@ private slots:
         }
         const Buttons before = buttons();
         ask(request);
-        QuitDialogBox2 *d = QuitDialogBox2::existing();
+        QuitAfterReportDialog *d = QuitAfterReportDialog::existing();
         QVERIFY(d);
         if (escape)
-            QTest::keyClick(d->Quit1, Qt::Key_Escape);
+            QTest::keyClick(d->quitButton, Qt::Key_Escape);
         else
-            QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
-        QVERIFY(!QuitDialogBox2::existing());
+            QTest::mouseClick(d->dontQuitButton, Qt::LeftButton);
+        QVERIFY(!QuitAfterReportDialog::existing());
         QCOMPARE(buttons(), before);
         QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(!session.quitting);
@@ -260,11 +261,11 @@ private slots:
     {
         afterMarking(3, 0);
         ask(QuitButtonRequest);
-        QuitDialogBox *d = QuitDialogBox::existing();
+        QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
-        QTest::keyClick(d->Quit1, Qt::Key_Return);
+        QTest::keyClick(d->quitButton, Qt::Key_Return);
         QTest::keyClick(d, Qt::Key_Enter);
-        QCOMPARE(QuitDialogBox::existing(), d);
+        QCOMPARE(QuitBeforeReportDialog::existing(), d);
         QVERIFY(d->isVisible());
         QVERIFY(!session.quitting);
         QCOMPARE(ExerciseWindow::existing(), w);
@@ -272,7 +273,7 @@ private slots:
 
     // A dialog opens with the focus on "Don't Quit": one key on whatever has the focus never
     // ends the session. Space and Escape answer "Don't Quit", Return answers nothing; back
-    // from QuitDialogBox the focus stands on Continue, the session's next step.
+    // from the first dialog the focus stands on Continue, the session's next step.
     void singleKeyKeepsTheSession_data()
     {
         QTest::addColumn<int>("request");
@@ -304,18 +305,18 @@ private slots:
         QFETCH(bool, answered);
         afterMarking(3, printed);
         ask(request);
-        QPointer<QuitDialogBase> d = openDialog();
+        QPointer<QuitDialog> d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(!openDialog(), answered);
         QVERIFY(!session.quitting);
         QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
-        if (answered && request == QuitButtonRequest && printed == 0)  // QuitDialogBox
+        if (answered && request == QuitButtonRequest && printed == 0)  // the first dialog
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->continueButton));
     }
 
@@ -333,17 +334,17 @@ private slots:
         QFETCH(int, printed);
         afterMarking(3, printed);
         ask(QuitButtonRequest);
-        QuitDialogBase *d = openDialog();
+        QuitDialog *d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
         const QImage opened = d->grab().toImage();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->Quit1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->quitButton));
         QVERIFY(d->grab().toImage() != opened);  // the frame has moved
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
         QCOMPARE(d->grab().toImage(), opened);
         QVERIFY(!session.quitting);
     }
@@ -384,7 +385,7 @@ private slots:
             f->clearFocus();
         QVERIFY(!w->focusWidget());
         ask(request);
-        QPointer<QuitDialogBase> d = openDialog();
+        QPointer<QuitDialog> d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -403,12 +404,12 @@ private slots:
     {
         afterMarking(0, 0);
         QVERIFY(!w->close());
-        QVERIFY(QuitDialogBox2::existing()->StaticText1->isHidden());
-        QTest::mouseClick(QuitDialogBox2::existing()->DonQuitButton, Qt::LeftButton);
+        QVERIFY(QuitAfterReportDialog::existing()->hintLine->isHidden());
+        QTest::mouseClick(QuitAfterReportDialog::existing()->dontQuitButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         session.sums.resize(1);
         QVERIFY(!w->close());
-        QVERIFY(!QuitDialogBox2::existing()->StaticText1->isHidden());
+        QVERIFY(!QuitAfterReportDialog::existing()->hintLine->isHidden());
     }
 
     // "Quit" ends the application: the exercise window's close check now lets it close.
@@ -427,17 +428,17 @@ private slots:
         QFETCH(int, printed);
         afterMarking(3, printed);
         ask(request);
-        QuitDialogBase *d = openDialog();
+        QuitDialog *d = openDialog();
         QVERIFY(d);
-        QPointer<QuitDialogBase> dialog(d);
+        QPointer<QuitDialog> dialog(d);
         QPointer<ExerciseWindow> window(w);
         f.beeps = 0;
-        QTest::mouseClick(d->Quit1, Qt::LeftButton);
+        QTest::mouseClick(d->quitButton, Qt::LeftButton);
         QVERIFY(session.quitting);
         QCOMPARE(f.beeps, 0);  // no further question
         QVERIFY(!ExerciseWindow::existing());
-        QVERIFY(!QuitDialogBox::existing());
-        QVERIFY(!QuitDialogBox2::existing());
+        QVERIFY(!QuitBeforeReportDialog::existing());
+        QVERIFY(!QuitAfterReportDialog::existing());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         QVERIFY(!dialog);

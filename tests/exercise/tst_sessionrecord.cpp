@@ -13,7 +13,7 @@
 #include "PdfFile.h"
 #include "app/Menu.h"
 #include "app/PrintDialogs.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "numbers/Report.h"
 
 namespace {
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(session.sumNumber(), 2);
         if (!w->quitButton->isHidden()) {
             f.click(w->quitButton);
-            QVERIFY(QuitDialogBox::existing());
-            f.click(QuitDialogBox::existing()->DonQuitButton);
+            QVERIFY(QuitBeforeReportDialog::existing());
+            f.click(QuitBeforeReportDialog::existing()->dontQuitButton);
             QVERIFY(w->continueButton->isHidden());
         }
 
