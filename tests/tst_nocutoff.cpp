@@ -332,7 +332,7 @@ private slots:
         expectWhole(help, "program help, standard form");
         help->button("PushButton1")->click();
 
-        AppleAboutTallimo()->trigger();
+        Menu::aboutItem()->trigger();
         QVERIFY(AboutBox::existing());
         QVERIFY(QTest::qWaitForWindowExposed(AboutBox::existing()));
         expectWhole(AboutBox::existing(), "about box");

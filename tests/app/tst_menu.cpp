@@ -176,13 +176,13 @@ private slots:
 
     void helpAccessorIsTheActivityItem()
     {
-        QCOMPARE(Menu::designText(Help()), QStringLiteral("Help Me..."));
-        QVERIFY(Menu::instance()->menuNamed("Activity")->actions().contains(Help()));
+        QCOMPARE(Menu::designText(Menu::helpMeItem()), QStringLiteral("Help Me..."));
+        QVERIFY(Menu::instance()->menuNamed("Activity")->actions().contains(Menu::helpMeItem()));
     }
 
     void enabledAtStartUp()
     {
-        App::instance()->EnableMenuItems();
+        App::instance()->refreshMenuItems();
         const QStringList enabled{"AppleAboutTallimo", "FilePageSetup", "FileQuit", "Info", "Preferences",
                                   "Teach", "ProgHelp"};
         const QStringList disabled{"FilePrint", "EditUndo", "EditCopy", "EditPaste", "Help", "Cont"};
@@ -196,7 +196,7 @@ private slots:
     {
         AboutBox *before = AboutBox::existing();
         QVERIFY(!before);
-        AppleAboutTallimo()->trigger();
+        Menu::aboutItem()->trigger();
         QVERIFY(AboutBox::existing());
         Menu::instance()->item("ProgHelp")->trigger();
         QVERIFY(MainHelp::existing());
@@ -211,11 +211,11 @@ private slots:
             p.setPageOrientation(QPageLayout::Landscape);
             return true;
         });
-        FilePageSetup()->trigger();
+        Menu::pageSetupItem()->trigger();
         const QString first = session.pageSetup;
         QVERIFY(!first.isEmpty());
         PageSetup::setDialog([](QPrinter &) { return false; });
-        FilePageSetup()->trigger();
+        Menu::pageSetupItem()->trigger();
         QCOMPARE(session.pageSetup, first);
         PageSetup::setDialog({});
     }
@@ -223,7 +223,7 @@ private slots:
     void quitCommandGoesThroughTheCloseCheck()
     {
         ExerciseWindow *w = ExerciseWindow::existing();
-        FileQuit()->trigger();
+        Menu::quitItem()->trigger();
         QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(!w->isHidden());
     }

@@ -37,7 +37,7 @@ struct ExerciseFixture {
     {
         static bool started = false;
         if (!started) {
-            App::_Startup();
+            App::start();
             started = true;
             w = ExerciseWindow::existing();
         } else {

@@ -71,7 +71,7 @@ protected:
 
     void triggerMenu(QAction *a)
     {
-        App::instance()->EnableMenuItems();
+        App::instance()->refreshMenuItems();
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         a->trigger();
     }

@@ -105,7 +105,7 @@ class TestMarking : public QObject {
         QVERIFY(!w->printButton->isHidden());
         QVERIFY(!w->quitButton->isHidden());
         QCOMPARE(colourOf(w->feedbackLine), kPrompt);
-        QVERIFY(FilePrint()->isEnabled());
+        QVERIFY(Menu::printItem()->isEnabled());
         QVERIFY(!w->figuresChooser->isEnabled());
     }
 
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(session.sum(1).mark.isEmpty());
         QVERIFY(session.sum(1).typedHead.isEmpty());
         QVERIFY(samePicture(w->awardWells[1]->image(), well1));
-        QVERIFY(!FilePrint()->isEnabled());
+        QVERIFY(!Menu::printItem()->isEnabled());
 
         draws = {0.0};  // the first line of the list
         press(QStringLiteral("235,000"));
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
         QCOMPARE(colourOf(w->scoreText), QColor(0, 0, 255));
         QVERIFY(!w->continueButton->isHidden());
-        QVERIFY(Cont()->isEnabled());
+        QVERIFY(Menu::continueItem()->isEnabled());
         QCOMPARE(Marking::markedModeLabel(session), QStringLiteral("Sums provided by Tallimo"));
         // The correct answer in both forms, and the records for the report.
         QVERIFY(!w->ordinaryAnswerHeading->isHidden());

@@ -506,20 +506,20 @@ private slots:
     {
         start(QStringLiteral(","));
         QTest::keyClicks(field, QStringLiteral("1234"));
-        App::instance()->EnableMenuItems();
-        QVERIFY(EditUndo()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(Menu::undoItem()->isEnabled());
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("123,456"));
         QCOMPARE(w->numberEntry.pc2, 5);
-        triggerMenu(EditUndo());
+        triggerMenu(Menu::undoItem());
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
-        App::instance()->EnableMenuItems();
-        QVERIFY(!EditUndo()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::undoItem()->isEnabled());
         flagsAreClear();
 
         // With a blank as group separator, a click between 4 and 5 of 456 and a 0 typed.
@@ -551,12 +551,12 @@ private slots:
         QVERIFY(session.sum(2).numberShown.isEmpty());
         QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, QStringLiteral("89"));
-        triggerMenu(EditUndo());
+        triggerMenu(Menu::undoItem());
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->cursorPosition(), 0);
         QVERIFY(!w->numberEntry.udi);
         // Undo with nothing to undo leaves no flag for the next edit.
-        App::instance()->_EditUndo_Action();
+        App::instance()->undo();
         QVERIFY(!w->numberEntry.udi);
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(field->text(), QStringLiteral("12"));

@@ -63,7 +63,7 @@ private slots:
         start(QStringLiteral(","));
         prepare(text, caret, selection);
         f.clipboard = pasted;
-        triggerMenu(EditPaste());
+        triggerMenu(Menu::pasteItem());
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
         QCOMPARE(w->figuresChooser->isEnabled(), valid);
@@ -110,7 +110,7 @@ private slots:
         const QString question = session.sum(1).numberShown;
         const bool chooser = w->figuresChooser->isEnabled();
         f.clipboard = pasted;
-        triggerMenu(EditPaste());
+        triggerMenu(Menu::pasteItem());
         QCOMPARE(field->text(), text);
         QCOMPARE(field->cursorPosition(), caret);
         QCOMPARE(session.sum(1).numberShown, question);
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
         prepare(QString(), 0);
         f.clipboard = QStringLiteral("-");
-        triggerMenu(EditPaste());
+        triggerMenu(Menu::pasteItem());
         QCOMPARE(field->text(), QStringLiteral("-"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
         QCOMPARE(w->figuresChooser->listIndex(), -1);
@@ -161,7 +161,7 @@ private slots:
         start(QStringLiteral(","));
         prepare(QStringLiteral("0.5"), 3);
         f.clipboard = QStringLiteral("12.3");
-        triggerMenu(EditPaste());
+        triggerMenu(Menu::pasteItem());
         QCOMPARE(field->text(), QStringLiteral("0.5"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
         QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 1);
@@ -209,7 +209,7 @@ private slots:
         start(QStringLiteral(","));
         f.clipboard = pasted;
         if (way == QLatin1String("Edit > Paste"))
-            triggerMenu(EditPaste());
+            triggerMenu(Menu::pasteItem());
         else if (way == QLatin1String("Ctrl+V"))
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         else

@@ -38,7 +38,7 @@ class TestPracticeLoop : public QObject {
 
     QStringList enabledItems()
     {
-        App::instance()->EnableMenuItems();
+        App::instance()->refreshMenuItems();
         QStringList on;
         for (const char *n : {"FilePrint", "EditUndo", "EditCopy", "EditPaste", "Help", "Cont", "Preferences",
                               "Teach", "Info", "ProgHelp", "FilePageSetup", "FileQuit", "AppleAboutTallimo"}) {
@@ -425,7 +425,7 @@ private slots:
         QTest::keyClick(f.w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(session.sumNumber(), 2);
         answerRight();
-        Cont()->trigger();
+        Menu::continueItem()->trigger();
         QCOMPARE(session.sumNumber(), 3);
     }
 
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(!f.w->close());
         QVERIFY(QuitAfterReportDialog::existing());
         QuitAfterReportDialog::existing()->close();
-        FileQuit()->trigger();
+        Menu::quitItem()->trigger();
         QCOMPARE(ExerciseWindow::existing(), f.w);
         QVERIFY(QuitAfterReportDialog::existing());
         QCOMPARE(f.beeps, 2);

@@ -96,9 +96,9 @@ class TestPrintPdf : public QObject {
     void startPrint(bool byCommand)
     {
         if (byCommand) {
-            App::instance()->EnableMenuItems();
-            QVERIFY(FilePrint()->isEnabled());
-            FilePrint()->trigger();
+            App::instance()->refreshMenuItems();
+            QVERIFY(Menu::printItem()->isEnabled());
+            Menu::printItem()->trigger();
         } else {
             QTest::mouseClick(w->printButton, Qt::LeftButton);
         }
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(focused());
 
         if (byCommand) {
-            App::instance()->EnableMenuItems();
+            App::instance()->refreshMenuItems();
             QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
         } else {
             if (focused() == w->continueButton)

@@ -62,7 +62,7 @@ class TestQuitDialogs : public QObject {
         switch (request) {
         case QuitButtonRequest: QTest::mouseClick(w->quitButton, Qt::LeftButton); break;
         case CloseBoxRequest: QVERIFY(!w->close()); break;
-        case QuitCommandRequest: FileQuit()->trigger(); break;
+        case QuitCommandRequest: Menu::quitItem()->trigger(); break;
         }
     }
 

@@ -46,10 +46,10 @@ class TestSessionRecord : public QObject {
     {
         acceptPrint = accept;
         outputFile = dir.filePath(name + QStringLiteral(".pdf"));
-        App::instance()->EnableMenuItems();
-        if (!FilePrint()->isEnabled())
+        App::instance()->refreshMenuItems();
+        if (!Menu::printItem()->isEnabled())
             return QStringLiteral("(Print disabled)");
-        FilePrint()->trigger();
+        Menu::printItem()->trigger();
         if (!accept)
             return QString();
         QString text = PdfFile::text(outputFile);
@@ -99,8 +99,8 @@ private slots:
             QTest::keyClick(w->answerField, Qt::Key_Return);
         }
         f.clipboard = QStringLiteral("9");
-        App::instance()->EnableMenuItems();
-        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled() && !EditCopy()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::pasteItem()->isEnabled() && !Menu::undoItem()->isEnabled() && !Menu::copyItem()->isEnabled());
         w->pasteNumber(f.clipboard);
         w->undoNumber();
         QTest::keyClick(w, Qt::Key_Return);
@@ -143,9 +143,9 @@ private slots:
         QTest::keyClicks(w->numberField, QStringLiteral("98765"));
         QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
         QVERIFY(w->continueButton->isHidden());
-        App::instance()->EnableMenuItems();
-        QVERIFY(!Cont()->isEnabled());
-        App::instance()->_Continue_Action();
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::continueItem()->isEnabled());
+        App::instance()->continueToNextSum();
         QCOMPARE(session.sumNumber(), 2);
         if (!w->quitButton->isHidden()) {
             f.click(w->quitButton);
@@ -185,8 +185,8 @@ private slots:
         composed.setCommitString(QStringLiteral("6"));
         QApplication::sendEvent(w->numberField, &composed);
         f.clipboard = QStringLiteral("5");
-        App::instance()->EnableMenuItems();
-        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::pasteItem()->isEnabled() && !Menu::undoItem()->isEnabled());
         w->pasteNumber(f.clipboard);
         w->undoNumber();
         QCOMPARE(w->numberField->text(), QStringLiteral("98"));

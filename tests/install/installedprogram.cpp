@@ -81,7 +81,7 @@ private slots:
     // folder at its two sizes (as the icon theme has them too).
     void installedWindowShowsTheIcon()
     {
-        App::_Startup();
+        App::start();
         ExerciseWindow *w = ExerciseWindow::existing();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
