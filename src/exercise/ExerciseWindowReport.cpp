@@ -26,8 +26,8 @@ bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times 
         return false;
     Session &session = w.session;
     const bool printedBefore = session.reportPrinted;
-    PainterCanvas g(painter, printer);
-    SessionReport report(g, session, page.width(), page.height(), ReportFields::fromWindow(w), times);
+    PainterCanvas canvas(painter, printer);
+    SessionReport report(canvas, session, page.width(), page.height(), ReportFields::fromWindow(w), times);
     if (w.topicChooser->listIndex() == 1)
         report.measureColumns();
     session.reportPrinted = true;
@@ -35,7 +35,7 @@ bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times 
     report.drawRows();
     report.drawSummary();
     // Ending the painter sends the job.
-    const bool sent = painter.end() && g.ok() && printer.printerState() != QPrinter::Error;
+    const bool sent = painter.end() && canvas.ok() && printer.printerState() != QPrinter::Error;
     if (!sent)
         session.reportPrinted = printedBefore;
     return sent;
