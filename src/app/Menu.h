@@ -1,8 +1,7 @@
 #pragma once
 // The menu bar: File, Edit, Activity and Help, built once. Items are QActions whose
 // objectName is the item's name; each carries its auto-enable flag. Menus and items have
-// the usual mnemonics ("&File": Alt+F), and F10 opens the first menu; the texts shown
-// are the design's.
+// the usual mnemonics ("&File": Alt+F), and F10 opens the first menu.
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-// The exercise window's form: design values and every control in creation order.
+// The exercise window's form: every control in creation order, with its place, font and text.
 
 #include "exercise/ExerciseWindow.h"
 
