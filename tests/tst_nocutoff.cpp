@@ -85,7 +85,7 @@ private slots:
         if (topic == 0 && choice == 1) {
             w->numberField->setFocus();
             QTest::keyClicks(w->numberField, QStringLiteral("42359"));
-            f.chooseFigures(2);
+            CHECKED(f.chooseFigures(2));
         }
         expectWhole(w, "sum posed");
         answer(QStringLiteral("1"));
@@ -271,7 +271,7 @@ private slots:
                 f.click(f.w->startButton);
                 f.w->numberField->setFocus();
                 QTest::keyClicks(f.w->numberField, QString::fromLatin1(number));
-                f.chooseFigures(3);
+                CHECKED(f.chooseFigures(3));
                 f.click(f.w->helpButton);
                 QWidget *page = QApplication::activeModalWidget();
                 QVERIFY(page && page->objectName().startsWith(QStringLiteral("HelpWindow")));

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the real exercise window offscreen with the platform seams fixed: a "." / ","
 // locale, a counted beep, recorded message boxes, an in-memory clipboard and a clock
-// that the test moves by hand; and does what the student does to start a sum.
+// that the test moves by hand; and does what the student does to start a sum. The
+// helpers that check (startFirstSum, chooseFigures) are called through CHECKED.
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "App.h"
+#include "Checked.h"
 #include "app/Services.h"
 #include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"

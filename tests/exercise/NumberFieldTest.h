@@ -19,7 +19,7 @@ protected:
     void start(const QString &group, const QString &groupDec = QString())
     {
         f.clipboard.clear();
-        f.startFirstSum(ExerciseFixture::OwnNumbers, group, groupDec);
+        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, group, groupDec));
         w = f.w;
         field = w->numberField;
         QVERIFY(field->hasFocus());

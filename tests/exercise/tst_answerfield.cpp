@@ -22,7 +22,7 @@ class TestAnswerField : public QObject {
     // student's own numbers when `own`, else the program's.
     void start(bool own, const QString &group = QStringLiteral(" "))
     {
-        f.startFirstSum(own ? ExerciseFixture::OwnNumbers : ExerciseFixture::ProgramNumbers, group, group);
+        CHECKED(f.startFirstSum(own ? ExerciseFixture::OwnNumbers : ExerciseFixture::ProgramNumbers, group, group));
         w = f.w;
     }
 
@@ -34,7 +34,7 @@ class TestAnswerField : public QObject {
         while (!w->numberField->text().isEmpty())
             QTest::keyClick(w->numberField, Qt::Key_Backspace);
         QTest::keyClicks(w->numberField, number);
-        f.chooseFigures(figures);
+        CHECKED(f.chooseFigures(figures));
     }
 
     // Types the keys one by one; "<" stands for the left arrow, "#" for forward delete.
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, group);
         QFETCH(QString, shown);
-        start(false, group);
+        CHECKED(start(false, group));
         QVERIFY(w->answerField->isEnabled());
         QVERIFY(w->answerField->hasFocus());
         type(keys);
@@ -96,7 +96,7 @@ private slots:
 
     void arrowsUpAndDownAreSwallowed()
     {
-        start(false);
+        CHECKED(start(false));
         type(QStringLiteral("123<"));
         QCOMPARE(w->answerField->cursorPosition(), 2);
         QTest::keyClick(w->answerField, Qt::Key_Up);
@@ -110,7 +110,7 @@ private slots:
 
     void atMost42Characters()
     {
-        start(false);
+        CHECKED(start(false));
         type(QString(50, QLatin1Char('7')));
         QCOMPARE(w->answerField->text(), QString(42, QLatin1Char('7')));
     }
@@ -133,7 +133,7 @@ private slots:
     {
         QFETCH(QString, committed);
         QFETCH(QString, shown);
-        start(false);
+        CHECKED(start(false));
         QCOMPARE(w->answerField->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         QInputMethodEvent composing(QStringLiteral("xyz"), {});
         QApplication::sendEvent(w->answerField, &composing);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(w->answerCaret, w->answerField->cursorPosition());
 
         // The same characters typed.
-        start(false);
+        CHECKED(start(false));
         for (const QChar c : committed)
             QTest::sendKeyEvent(QTest::Click, w->answerField, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(w->answerField->text(), shown);
@@ -154,7 +154,7 @@ private slots:
     // it is open, and keeps nobody's focus once it is closed.
     void focusInProgramNumbers()
     {
-        start(false);
+        CHECKED(start(false));
         QVERIFY(!w->okButton->isHidden());
         w->topicChooser->setFocus();
         w->okButton->hide();
@@ -173,24 +173,24 @@ private slots:
     // exact) is refused; changing the figures or the number lets it through.
     void repeatedSumIsRefused()
     {
-        start(true);
-        pose(QStringLiteral("7"), 1);
+        CHECKED(start(true));
+        CHECKED(pose(QStringLiteral("7"), 1));
         QVERIFY(f.messages.isEmpty());  // the first sum is compared with nothing
         QVERIFY(w->answerField->isEnabled());
         QCOMPARE(session.sum(1).numberPlain, QStringLiteral("7"));
         QCOMPARE(session.sum(1).figuresAsked, 1);
 
         w->continueToNextSum();
-        pose(QStringLiteral("2.5"), 2);
+        CHECKED(pose(QStringLiteral("2.5"), 2));
         w->continueToNextSum();
-        pose(QStringLiteral("3"), 1);
+        CHECKED(pose(QStringLiteral("3"), 1));
         w->continueToNextSum();
         QCOMPARE(session.sumNumber(), 4);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.beeps, 0);
 
         f.ticks += 90 * 60;
-        pose(QStringLiteral("-2.5"), 2);
+        CHECKED(pose(QStringLiteral("-2.5"), 2));
         QCOMPARE(f.messages, QStringList{QStringLiteral("This sum is the same as Question Number 2.\n"
                                                         "Please change it before you proceed.")});
         QCOMPARE(f.beeps, 1);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(session.clock.startSecond, qint32(f.ticks / 60));
 
         // Another number of figures of the same number makes another sum.
-        f.chooseFigures(1);
+        CHECKED(f.chooseFigures(1));
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(w->answerField->isEnabled());
         QVERIFY(!w->okButton->isHidden());
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(session.sum(4).figuresAsked, 1);
 
         // 2.50 is not 2.5.
-        pose(QStringLiteral("2.50"), 2);
+        CHECKED(pose(QStringLiteral("2.50"), 2));
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(w->answerField->isEnabled());
         QCOMPARE(session.sum(4).numberPlain, QStringLiteral("2.50"));

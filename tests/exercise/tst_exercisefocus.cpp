@@ -33,7 +33,7 @@ class TestExerciseFocus : public QObject {
     QList<double> draws;  // the next Rnd() values; 0.5 once used up
 
     // The first sum of a fresh session, started from the keyboard, answers accepted in
-    // this form (0: either); returns an answer that is marked.
+    // this form (0: either); returns an answer that is marked, or nothing when a step failed.
     QString startFirstSum(Mode mode, int answerForm = 0)
     {
         f.open();
@@ -60,6 +60,8 @@ class TestExerciseFocus : public QObject {
             return QString();
         QTest::keyClicks(focused(), QStringLiteral("12345"));
         f.chooseFigures(2);
+        if (QTest::currentTestFailed())
+            return QString();
         return QStringLiteral("12000");
     }
 

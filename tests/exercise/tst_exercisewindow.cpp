@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, tsep);
         QFile::remove(SeparatorPrefsPath());
         if (!file.isEmpty())
-            writePrefs(file);
+            CHECKED(writePrefs(file));
         w = f.open();
         QCOMPARE(session.separators.dec, QStringLiteral("."));
         QCOMPARE(session.separators.group, tsep);

@@ -67,7 +67,7 @@ class TestMarking : public QObject {
     // The program's number 234,501, to 3 figures.
     void startProgramSum()
     {
-        typeName();
+        CHECKED(typeName());
         draws = {0.9, 0.2345, 0.1, 0.5};
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         QCOMPARE(w->numberField->text(), QStringLiteral("234,501"));
@@ -139,10 +139,10 @@ private slots:
 
     void refusedThenMended()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         const QPixmap well1 = w->awardWells[1]->image();
         press(QStringLiteral("05"));
-        expectRefusal(QStringLiteral("05"), QStringLiteral("Error in answer - Zero in front of number."));
+        CHECKED(expectRefusal(QStringLiteral("05"), QStringLiteral("Error in answer - Zero in front of number.")));
         QCOMPARE(w->scoreText->text(), QString());
         QCOMPARE(session.scoring.right, 0);
         QVERIFY(session.sum(1).mark.isEmpty());
@@ -152,7 +152,7 @@ private slots:
 
         draws = {0.0};  // the first line of the list
         press(QStringLiteral("235,000"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(w->feedbackLine->text(), QStringLiteral("Congratulations! That's it!"));
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(session.sum(1).mark, session.tick);
@@ -190,7 +190,7 @@ private slots:
     void emptyAnswer()
     {
         QFETCH(QString, typed);
-        startProgramSum();
+        CHECKED(startProgramSum());
         w->answerField->setText(typed);
         w->answerField->setCursorPosition(int(typed.size()) / 2);
         QTest::mouseClick(w->okButton, Qt::LeftButton);
@@ -237,9 +237,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, message);
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(typed);
-        expectRefusal(shown, message);
+        CHECKED(expectRefusal(shown, message));
         QCOMPARE(session.scoring.right, 0);
         QCOMPARE(session.scoring.bombs + session.scoring.awards, 0);
         QCOMPARE(w->scoreText->text(), QString());
@@ -248,10 +248,10 @@ private slots:
 
     void wrongAnswer()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         draws = {0.9};
         press(QStringLiteral("234000"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.cross);
         QCOMPARE(session.sum(1).mark, session.cross);
         QCOMPARE(w->feedbackLine->text(), QStringLiteral("Check carefully!  That's wrong."));
@@ -266,9 +266,9 @@ private slots:
     // The standard-form answer is accepted too, and shown with its exponent apart.
     void standardFormAnswerShown()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("2.35*10^5"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(w->answerField->text(), QStringLiteral("2.35 x 10^5"));
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("2.35 x 10"));
@@ -278,7 +278,7 @@ private slots:
 
     void trailingPointAndBareTen()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("235000."));
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("235,000"));
@@ -287,7 +287,7 @@ private slots:
     void standardFormOnly()
     {
         w->answerFormChooser->setListIndex(2);
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages, QStringList{QStringLiteral(
                                  "The option you have chosen only accepts correct answers in Standard Form.")});
@@ -300,9 +300,9 @@ private slots:
         QVERIFY(f.messages.last().startsWith(QStringLiteral("Your answer is again not in Standard Form.")));
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages.size(), 2);
-        expectRefusal(QStringLiteral("235000"), QStringLiteral("Error in answer - Answer not in Standard Form."));
+        CHECKED(expectRefusal(QStringLiteral("235000"), QStringLiteral("Error in answer - Answer not in Standard Form.")));
         press(QStringLiteral("2.35x10^5"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(colourOf(w->ordinaryAnswerText), QColor(180, 180, 180));
     }
@@ -310,7 +310,7 @@ private slots:
     void ordinaryFormOnly()
     {
         w->answerFormChooser->setListIndex(1);
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("2.35x10^5"));
         QCOMPARE(f.messages, QStringList{QStringLiteral(
                                  "The option you have chosen only accepts correct answers in Ordinary Form.")});
@@ -319,16 +319,16 @@ private slots:
         QCOMPARE(w->answerField->cursorPosition(), 9);
         press(QStringLiteral("2.35x10^5"));
         press(QStringLiteral("2.35x10^5"));
-        expectRefusal(QStringLiteral("2.35x10^5"), QStringLiteral("Error in answer - No 'x' or '^' sign is allowed."));
+        CHECKED(expectRefusal(QStringLiteral("2.35x10^5"), QStringLiteral("Error in answer - No 'x' or '^' sign is allowed.")));
         press(QStringLiteral("235,000"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(colourOf(w->ordinaryAnswerText), QColor(Qt::black));
     }
 
     void helpCostsTwoMarks()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         QTest::mouseClick(w->helpButton, Qt::LeftButton);
         QVERIFY(session.scoring.helpUsed);
         press(QStringLiteral("235000"));
@@ -339,7 +339,7 @@ private slots:
 
     void awardsAndBombsFillTheWells()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         session.scoring.rightTowardsAward = 19;  // the 20th right answer towards the first award
         press(QStringLiteral("235000"));
         QCOMPARE(session.scoring.awards, 1);
@@ -362,7 +362,7 @@ private slots:
     // full-width digits are the digits 0 to 9.
     void composedAnswerIsMarked()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("\uFF12\uFF13\uFF15,\uFF10\uFF10\uFF10"));
         QApplication::sendEvent(w->answerField, &composed);
@@ -388,7 +388,7 @@ private slots:
         QFETCH(int, interval);
         const int before = QApplication::doubleClickInterval();
         QApplication::setDoubleClickInterval(interval);
-        startProgramSum();
+        CHECKED(startProgramSum());
         w->answerField->setText(QStringLiteral("235000"));
         QTest::mouseClick(w->okButton, Qt::LeftButton);
         QVERIFY(!w->continueButton->isHidden());
@@ -416,7 +416,7 @@ private slots:
 
     void mouseOverOkFocusesTheAnswer()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         w->answerField->clearFocus();
         w->okButton->hide();  // shown again by the answer field's focus handler
         w->focusAnswerOnHover();
@@ -426,7 +426,7 @@ private slots:
 
     void continueHiddenAfterReport()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         session.reportPrinted = true;
         press(QStringLiteral("235000"));
         QVERIFY(!w->printButton->isHidden());
@@ -437,7 +437,7 @@ private slots:
     // Marked before the clock's first tick: the sum before must not add its seconds again.
     void timeOfTheSumTakenAtMarking()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         session.clock.lastSeconds = 75;
         f.ticks += 30;
         press(QStringLiteral("235000"));
@@ -455,7 +455,7 @@ private slots:
     // the student's answer the same way.
     void canvasesDrawRaisedExponents()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         const Ink before = inkIn(w->standardAnswerCanvas->grab().toImage(), 0, 1000);
         QCOMPARE(before.count, 0);
         press(QStringLiteral("2.35x10^5"));
@@ -486,7 +486,7 @@ private slots:
     void ordinaryFormOnlyGreysTheStandardForm()
     {
         w->answerFormChooser->setListIndex(1);
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("235000"));
         const QImage img = w->standardAnswerCanvas->grab().toImage();
         int grey = 0;
@@ -505,7 +505,7 @@ private slots:
     {
         w->topicChooser->setListIndex(1);
         w->sumTypeChooser->setListIndex(1);  // Convert To Standard Form
-        typeName();
+        CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         QCOMPARE(session.mode, ModeToStandardForm);
         QVERIFY(!w->okButton->isHidden());
@@ -514,13 +514,13 @@ private slots:
         QCOMPARE(inkIn(w->standardAnswerCanvas->grab().toImage(), 0, 1000).count, 0);
 
         press(QStringLiteral("250"));
-        expectRefusal(QStringLiteral("250"), QStringLiteral("Answer not in Standard Form - missing 'x' sign."));
+        CHECKED(expectRefusal(QStringLiteral("250"), QStringLiteral("Answer not in Standard Form - missing 'x' sign.")));
 
         const QString typed = session.sum(1).answerAsTyped;
         const QString mantissa = typed.section(QLatin1Char('x'), 0, 0);
         const QString padded = mantissa + (mantissa.contains(QLatin1Char('.')) ? QStringLiteral("0") : QStringLiteral(".0"));
         press(padded + QLatin1Char('x') + typed.section(QLatin1Char('x'), 1));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(Marking::markedModeLabel(session), QStringLiteral("Standard Form - Conversion"));
         QVERIFY(w->ordinaryAnswerHeading->isHidden());
@@ -536,7 +536,7 @@ private slots:
     {
         w->topicChooser->setListIndex(1);
         w->sumTypeChooser->setListIndex(4);  // Multiplication & Division
-        typeName();
+        CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         QVERIFY(session.mode == 7 || session.mode == 8);
         const QFont big = Controls::designFont(QStringLiteral("Helvetica"), 16);
@@ -577,7 +577,7 @@ private slots:
     {
         w->topicChooser->setListIndex(1);
         w->sumTypeChooser->setListIndex(1);
-        typeName();
+        CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         press(QStringLiteral("9x10^9"));
         QCOMPARE(session.currentSum()->mark, session.cross);
@@ -606,7 +606,7 @@ private slots:
         // the marked answer's canvas once marked.
         w->topicChooser->setListIndex(1);
         w->sumTypeChooser->setListIndex(1);
-        typeName();
+        CHECKED(typeName());
         QCoreApplication::sendPostedEvents();
         counter.paints.clear();
         QTest::mouseClick(w->startButton, Qt::LeftButton);
@@ -617,7 +617,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         counter.paints.clear();
         press(session.currentSum()->answerAsTyped);
-        expectMarked();
+        CHECKED(expectMarked());
         for (Canvas *c : canvases) {
             QVERIFY(c->isVisible());
             QCOMPARE(counter.paints.value(c), 1);

@@ -95,19 +95,19 @@ private slots:
         QFETCH(int, selection);
         QFETCH(QString, typed);
         QFETCH(QString, after);
-        start(QStringLiteral(" "));
-        prepare(text, caret, selection);
+        CHECKED(start(QStringLiteral(" ")));
+        CHECKED(prepare(text, caret, selection));
         press(typed);
         QCOMPARE(field->text(), after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // The other keys a line edit knows never get in. Tab is no character either: it
     // moves the focus on, to the chooser of figures.
     void otherKeysAreRefused()
     {
-        start(QStringLiteral(","));
-        prepare(QStringLiteral("1,234"), 3);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(QStringLiteral("1,234"), 3));
         for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
             QTest::keyClick(field, k);
             QCOMPARE(field->text(), QStringLiteral("1,234"));
@@ -151,12 +151,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, group);
         QFETCH(QString, after);
-        start(group);
-        prepare(text, caret);
+        CHECKED(start(group));
+        CHECKED(prepare(text, caret));
         press(typed);
         QCOMPARE(field->text(), after);
         QCOMPARE(session.sum(1).numberShown, after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // The caret repair's worked examples, typed with a comma as thousands separator.
@@ -210,8 +210,8 @@ private slots:
         QFETCH(QString, groupDec);
         QFETCH(QString, after);
         QFETCH(int, caretAfter);
-        start(group, groupDec);
-        prepare(text, caret, selection);
+        CHECKED(start(group, groupDec));
+        CHECKED(prepare(text, caret, selection));
         press(typed);
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
@@ -219,14 +219,14 @@ private slots:
         // The selection change after the edit leaves the filter's view of the caret right.
         QCOMPARE(w->numberEntry.qq, caretAfter);
         QCOMPARE(w->numberEntry.Tu1, after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // Each keystroke that changes the number runs the chooser's change once, on the
     // number as it then stands.
     void chooserChangesOncePerKeystroke()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         int runs = 0;
         QStringList seen;
         const auto original = w->figuresChooser->onChange;
@@ -252,7 +252,7 @@ private slots:
     // click the caret that Undo restores.
     void keyDownRecordsTheCaret()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
         QTest::keyClick(field, Qt::Key_Left);
         QCOMPARE(w->numberEntry.pc, 5);
@@ -269,23 +269,23 @@ private slots:
         QVERIFY(!w->numberEntry.mdi);
         QTest::keyClick(field, Qt::Key_Right);
         QCOMPARE(w->numberEntry.pc2, 2);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // A backspace in the empty field is accepted but deletes nothing: its flag must not
     // make the next digit land in front of the one before.
     void acceptedKeyThatChangesNothingLeavesNoFlag()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClick(field, Qt::Key_Backspace);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("56"));
         QCOMPARE(field->cursorPosition(), 2);
 
         QTest::keyClick(field, Qt::Key_Left);
         QTest::keyClick(field, Qt::Key_Right);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     void validityShownByTheChooser_data()
@@ -308,7 +308,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, valid);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, typed);
         QCOMPARE(w->figuresChooser->isEnabled(), valid);
@@ -348,7 +348,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, digits);
         QFETCH(int, figures);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), shown);
         QCOMPARE(session.number.plain, plain);
@@ -366,7 +366,7 @@ private slots:
 
     void signedNumber()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("-.5"));
         QCOMPARE(session.number.value, -0.5);
         QCOMPARE(session.number.plain, QStringLiteral("0.5"));
@@ -376,9 +376,9 @@ private slots:
     // Picking the figures opens the answer area; any edit of the number closes it again.
     void choosingTheFigures()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
-        f.chooseFigures(1);
+        CHECKED(f.chooseFigures(1));
         QCOMPARE(session.figuresAsked, 1);
         QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 1 significant figure."));
         QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
@@ -389,17 +389,17 @@ private slots:
         QVERIFY(w->helpButton->isEnabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
 
-        f.chooseFigures(3);
+        CHECKED(f.chooseFigures(3));
         QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 3 significant figures."));
 
-        f.chooseFigures(0);
+        CHECKED(f.chooseFigures(0));
         QCOMPARE(session.figuresAsked, 0);
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->instructionLine->text().isEmpty());
         QVERIFY(w->feedbackLine->text().isEmpty());
         QVERIFY(w->okButton->isHidden());
 
-        f.chooseFigures(2);
+        CHECKED(f.chooseFigures(2));
         f.ticks += 5 * 60;
         w->tickSumClock();
         QCOMPARE(w->clockText->text(), QStringLiteral("0:05"));
@@ -418,7 +418,7 @@ private slots:
     // decimal separator at most, the caret beside what was typed.
     void longNumberEditedInTheMiddle()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         const QString thirty = QStringLiteral("123456789012345678901234567890");
         QTest::keyClicks(field, thirty);
         QCOMPARE(field->text(), QStringLiteral("123,456,789,012,345,678,901,234,567,890"));
@@ -452,14 +452,14 @@ private slots:
         QCOMPARE(field->cursorPosition(), 1);
         QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 30);
         QCOMPARE(rows().size(), 13);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // Random keys and selections into the real field follow the rules exactly as the
     // number-entry functions state them.
     void randomTypingMatchesTheRules()
     {
-        start(QStringLiteral(","), QStringLiteral(","));
+        CHECKED(start(QStringLiteral(","), QStringLiteral(",")));
         const NumberEntry::Separators s{session.separators.dec, session.separators.group, session.separators.groupDec};
         const QStringList keys{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("8"),
                                QStringLiteral("-"), QStringLiteral("."), NumberEntry::backspaceKey(),
@@ -468,7 +468,7 @@ private slots:
         NumberEntry::Field model;
         for (int step = 0; step < 1500; ++step) {
             if (step % 300 == 0) {
-                prepare(QString(), 0);
+                CHECKED(prepare(QString(), 0));
                 model = NumberEntry::Field{};
             }
             if (rng.bounded(5) == 0) {
@@ -504,7 +504,7 @@ private slots:
     // Undo puts back the text of the last click and the caret of the first key after it.
     void undo()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
         App::instance()->refreshMenuItems();
         QVERIFY(Menu::undoItem()->isEnabled());
@@ -514,16 +514,16 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("123,456"));
         QCOMPARE(w->numberEntry.pc2, 5);
-        triggerMenu(Menu::undoItem());
+        CHECKED(triggerMenu(Menu::undoItem()));
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         App::instance()->refreshMenuItems();
         QVERIFY(!Menu::undoItem()->isEnabled());
-        flagsAreClear();
+        CHECKED(flagsAreClear());
 
         // With a blank as group separator, a click between 4 and 5 of 456 and a 0 typed.
-        start(QStringLiteral(" "));
+        CHECKED(start(QStringLiteral(" ")));
         QTest::keyClicks(field, QStringLiteral("456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         field->setCursorPosition(1);
@@ -533,14 +533,14 @@ private slots:
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // through the menu command
         QCOMPARE(field->text(), QStringLiteral("456"));
         QCOMPARE(field->cursorPosition(), 1);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // In a later sum the field was never clicked: Undo empties it, and the caret kept from
     // the earlier sum lies beyond the text.
     void undoInALaterSumClampsTheCaret()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("123456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTest::keyClick(field, '7');
@@ -551,7 +551,7 @@ private slots:
         QVERIFY(session.sum(2).numberShown.isEmpty());
         QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, QStringLiteral("89"));
-        triggerMenu(Menu::undoItem());
+        CHECKED(triggerMenu(Menu::undoItem()));
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->cursorPosition(), 0);
         QVERIFY(!w->numberEntry.udi);
@@ -566,7 +566,7 @@ private slots:
     // The field keeps the focus only while the student keys a number in.
     void focus()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QVERIFY(field->hasFocus());
         w->nameField->setEnabled(true);
         w->nameField->setFocus();
@@ -598,7 +598,7 @@ private slots:
     {
         QFETCH(QString, committed);
         QFETCH(QString, after);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QInputMethodEvent composed;
         composed.setCommitString(committed);
         QApplication::sendEvent(field, &composed);
@@ -606,9 +606,9 @@ private slots:
         const QStringList offered = rows();
         const int chosen = w->figuresChooser->listIndex();
         QCOMPARE(session.sum(1).numberShown, after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
 
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         for (const QChar c : committed)
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(field->text(), after);
@@ -620,7 +620,7 @@ private slots:
     // the field tells input methods that it takes no text.
     void inputMethodShowsNoComposing()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(field, &query);
@@ -638,9 +638,9 @@ private slots:
     // A marked sum takes nothing from an input method: not its number, not its answer.
     void inputMethodLeavesAMarkedSum()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("25"));
-        f.chooseFigures(1);
+        CHECKED(f.chooseFigures(1));
         QTest::keyClicks(w->answerField, QStringLiteral("30"));
         QTest::keyClick(w->answerField, Qt::Key_Return);
         QVERIFY(w->okButton->isHidden());

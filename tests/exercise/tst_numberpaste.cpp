@@ -60,17 +60,17 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, valid);
         QFETCH(int, caretAfter);
-        start(QStringLiteral(","));
-        prepare(text, caret, selection);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(text, caret, selection));
         f.clipboard = pasted;
-        triggerMenu(Menu::pasteItem());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
         QCOMPARE(w->figuresChooser->isEnabled(), valid);
         QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
         QCOMPARE(session.sum(1).numberShown, after);
         QCOMPARE(f.beeps, 0);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // A paste never leaves what the key filter keeps out: text that typing could not have
@@ -105,12 +105,12 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, pasted);
         QFETCH(QString, message);
-        start(QStringLiteral(","));
-        prepare(text, caret);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(text, caret));
         const QString question = session.sum(1).numberShown;
         const bool chooser = w->figuresChooser->isEnabled();
         f.clipboard = pasted;
-        triggerMenu(Menu::pasteItem());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), text);
         QCOMPARE(field->cursorPosition(), caret);
         QCOMPARE(session.sum(1).numberShown, question);
@@ -124,7 +124,7 @@ private slots:
     // typed, then letters pasted after it: only the digit is ever in the field.
     void pastedTextNeverMixesWithTheNumber()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         f.clipboard = QStringLiteral("·");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(field->text().isEmpty());
@@ -142,12 +142,12 @@ private slots:
     // chosen.
     void invalidPasteKeepsTheRows()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        prepare(QString(), 0);
+        CHECKED(prepare(QString(), 0));
         f.clipboard = QStringLiteral("-");
-        triggerMenu(Menu::pasteItem());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), QStringLiteral("-"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
         QCOMPARE(w->figuresChooser->listIndex(), -1);
@@ -158,10 +158,10 @@ private slots:
     // offered stay those of the number shown, not those of the pasted text.
     void revertedPasteOffersTheFiguresShown()
     {
-        start(QStringLiteral(","));
-        prepare(QStringLiteral("0.5"), 3);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(QStringLiteral("0.5"), 3));
         f.clipboard = QStringLiteral("12.3");
-        triggerMenu(Menu::pasteItem());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), QStringLiteral("0.5"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
         QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 1);
@@ -171,7 +171,7 @@ private slots:
     // paste, no input method; the paste and undo chords reach the menu commands.
     void noBypass()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!field->acceptDrops());
         QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
@@ -206,10 +206,10 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         QFETCH(QString, message);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         f.clipboard = pasted;
         if (way == QLatin1String("Edit > Paste"))
-            triggerMenu(Menu::pasteItem());
+            CHECKED(triggerMenu(Menu::pasteItem()));
         else if (way == QLatin1String("Ctrl+V"))
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         else

@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, sums);
         QFETCH(QStringList, lines);
-        newSession(sums, topic);
+        CHECKED(newSession(sums, topic));
         outputFile = pdfPath(QStringLiteral("report%1").arg(topic));
         // A4 portrait with 10 mm margins: a printable height of 785 points.
         choose = [](QPrinter &p) {
@@ -247,7 +247,7 @@ private slots:
         QFETCH(bool, printedBefore);
         QFETCH(bool, printEnabled);
         QFETCH(bool, continueShown);
-        newSession(sums, 0);
+        CHECKED(newSession(sums, 0));
         session.reportPrinted = printedBefore;
         session.scoring.outOf100 = 87.5;
         if (printedBefore)
@@ -261,7 +261,7 @@ private slots:
         QFile::remove(outputFile);
         accept = printed;
 
-        startPrint(byCommand);
+        CHECKED(startPrint(byCommand));
         QCOMPARE(dialogs, 1);
         QCOMPARE(session.reportPrinted, printed || printedBefore);
         QCOMPARE(w->printButton->isEnabled(), printEnabled);
@@ -278,7 +278,7 @@ private slots:
         if (!printed) {
             accept = true;
             outputFile = pdfPath(QStringLiteral("endstate-next"));
-            startPrint(true);
+            CHECKED(startPrint(true));
             QCOMPARE(dialogs, 2);
         }
         if (!canReadPdfText())
@@ -319,7 +319,7 @@ private slots:
         QFETCH(bool, printedBefore);
         QFETCH(QString, step);
         auto focused = [] { return QApplication::focusWidget(); };
-        newSession(sums, 0);
+        CHECKED(newSession(sums, 0));
         session.reportPrinted = printedBefore;
         w->continueButton->setVisible(w->nextSumMayStart());
         outputFile = pdfPath(QStringLiteral("focus"));
@@ -362,7 +362,7 @@ private slots:
     // The hover hints speak only while the button is disabled.
     void hoverHints()
     {
-        newSession(3, 0);
+        CHECKED(newSession(3, 0));
         session.scoring.outOf100 = 100;
         outputFile = pdfPath(QStringLiteral("hover"));
         w->feedbackLine->setText(QStringLiteral("before"));
@@ -396,10 +396,10 @@ private slots:
     void failedPrint()
     {
         QFETCH(bool, byCommand);
-        newSession(4, 0);
+        CHECKED(newSession(4, 0));
         outputFile = dir.filePath(QStringLiteral("no such folder/report.pdf"));
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        startPrint(byCommand);
+        CHECKED(startPrint(byCommand));
         QCOMPARE(f.messages, QStringList{QStringLiteral("The report could not be printed.")});
         QVERIFY(!session.reportPrinted);
         QCOMPARE(w->printButton->isEnabled(), !byCommand);
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 71.7/100 Marks."));
         // The next run prints the whole report: nothing of the failed one is left over.
         outputFile = pdfPath(QStringLiteral("after-failure"));
-        startPrint(true);
+        CHECKED(startPrint(true));
         QVERIFY(session.reportPrinted);
         if (!canReadPdfText())
             QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
@@ -419,7 +419,7 @@ private slots:
     // that prints, whatever the student chose in the dialog.
     void storedPageSetup()
     {
-        newSession(30, 0);
+        CHECKED(newSession(30, 0));
         QPageLayout stored(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
                            QPageLayout::Millimeter);
         session.pageSetup = PageSetup::toString(stored);
@@ -445,7 +445,7 @@ private slots:
     // Without a stored set-up the dialog starts from a fresh printer.
     void noStoredPageSetup()
     {
-        newSession(2, 0);
+        CHECKED(newSession(2, 0));
         outputFile = pdfPath(QStringLiteral("fresh"));
         QTest::mouseClick(w->printButton, Qt::LeftButton);
         QCOMPARE(layoutSeen.pageSize().id(), QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id());

@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, textTop);
         afterMarking(3, printed);
-        ask(QuitButtonRequest);
+        CHECKED(ask(QuitButtonRequest));
         QuitDialog *d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->objectName(), name);
@@ -168,7 +168,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(bool, hint);
         afterMarking(sums, printed);
-        ask(request);
+        CHECKED(ask(request));
         QCOMPARE(f.beeps, 1);
         QuitDialog *d = openDialog();
         QVERIFY(d);
@@ -202,7 +202,7 @@ private slots:
         QFETCH(bool, printEnabled);
         QFETCH(bool, continueShown);
         afterMarking(sums, 0, printEnabled);
-        ask(QuitButtonRequest);
+        CHECKED(ask(QuitButtonRequest));
         QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
         w->printButton->hide();
@@ -243,7 +243,7 @@ private slots:
             w->continueButton->hide();
         }
         const Buttons before = buttons();
-        ask(request);
+        CHECKED(ask(request));
         QuitAfterReportDialog *d = QuitAfterReportDialog::existing();
         QVERIFY(d);
         if (escape)
@@ -260,7 +260,7 @@ private slots:
     void returnDoesNothing()
     {
         afterMarking(3, 0);
-        ask(QuitButtonRequest);
+        CHECKED(ask(QuitButtonRequest));
         QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
         QTest::keyClick(d->quitButton, Qt::Key_Return);
@@ -304,7 +304,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, answered);
         afterMarking(3, printed);
-        ask(request);
+        CHECKED(ask(request));
         QPointer<QuitDialog> d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
@@ -333,7 +333,7 @@ private slots:
     {
         QFETCH(int, printed);
         afterMarking(3, printed);
-        ask(QuitButtonRequest);
+        CHECKED(ask(QuitButtonRequest));
         QuitDialog *d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
@@ -384,7 +384,7 @@ private slots:
         if (QWidget *f = w->focusWidget())
             f->clearFocus();
         QVERIFY(!w->focusWidget());
-        ask(request);
+        CHECKED(ask(request));
         QPointer<QuitDialog> d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
@@ -427,7 +427,7 @@ private slots:
         QFETCH(int, request);
         QFETCH(int, printed);
         afterMarking(3, printed);
-        ask(request);
+        CHECKED(ask(request));
         QuitDialog *d = openDialog();
         QVERIFY(d);
         QPointer<QuitDialog> dialog(d);

@@ -34,7 +34,7 @@ class TestSessionRecord : public QObject {
     void ownSum(const QString &number, int figures, const QString &answer)
     {
         QTest::keyClicks(w->numberField, number);
-        f.chooseFigures(figures);
+        CHECKED(f.chooseFigures(figures));
         QTest::keyClicks(w->answerField, answer);
         QTest::keyClick(w->answerField, Qt::Key_Return);
         QVERIFY(w->okButton->isHidden());
@@ -73,7 +73,7 @@ private slots:
 
     void init()
     {
-        f.startFirstSum(ExerciseFixture::OwnNumbers, QStringLiteral(","), QString());
+        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, QStringLiteral(","), QString()));
         w = f.w;
     }
 
@@ -87,14 +87,14 @@ private slots:
     // chooser stays shut, Undo and Paste do nothing, and OK cannot mark it a second time.
     void markedSumIsNotMarkedAgain()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
 
         // Type 6 after the 5 and, should the chooser open, answer the new number too.
         QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
         QTest::keyClick(w->numberField, '6');
         if (w->figuresChooser->isEnabled()) {
-            f.chooseFigures(1);
+            CHECKED(f.chooseFigures(1));
             QTest::keyClicks(w->answerField, QStringLiteral("300"));
             QTest::keyClick(w->answerField, Qt::Key_Return);
         }
@@ -121,7 +121,7 @@ private slots:
     // The report shows the number that was marked, not one edited after the marking.
     void reportHoldsTheMarkedNumber()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
         QTest::keyClick(w->numberField, '6');
         QCOMPARE(w->numberField->text(), QStringLiteral("25"));
@@ -137,7 +137,7 @@ private slots:
     // goes on being keyed in. No sum is skipped.
     void cancelledPrintWhileKeyingInSkipsNoSum()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 2);
         QTest::keyClicks(w->numberField, QStringLiteral("98765"));
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(!w->numberField->isReadOnly());
         QTest::keyClick(w->numberField, '4');
         QCOMPARE(w->numberField->text(), QStringLiteral("987,654"));
-        ownSum(QString(), 2, QStringLiteral("990000"));
+        CHECKED(ownSum(QString(), 2, QStringLiteral("990000")));
         QCOMPARE(session.scoring.right, 2);
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 3);
@@ -169,9 +169,9 @@ private slots:
     // the first said.
     void printedReportIsFinal()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         f.clickContinue();
-        ownSum(QStringLiteral("47"), 1, QStringLiteral("50"));
+        CHECKED(ownSum(QStringLiteral("47"), 1, QStringLiteral("50")));
         f.clickContinue();
         QTest::keyClicks(w->numberField, QStringLiteral("98"));
         const QString first = printFromMenu(true, QStringLiteral("first"));
@@ -191,7 +191,7 @@ private slots:
         w->undoNumber();
         QCOMPARE(w->numberField->text(), QStringLiteral("98"));
         if (w->figuresChooser->isEnabled())
-            f.chooseFigures(1);
+            CHECKED(f.chooseFigures(1));
         if (w->answerField->isEnabled()) {
             QTest::keyClicks(w->answerField, QStringLiteral("100"));
             QTest::keyClick(w->answerField, Qt::Key_Return);
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(w->nameField->text(), shownName);
         QCOMPARE(w->classField->text(), shownClass);
         f.click(w->startButton);
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
 
         const QStringList lines = printFromMenu(true, QStringLiteral("header")).split(QLatin1Char('\n'));
         QStringList header;
@@ -270,7 +270,7 @@ private slots:
     void reportPrintedMidNumberHoldsTheMarkedSums()
     {
         f.tick(0);
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         f.clickContinue();
         QTest::keyClicks(w->numberField, QStringLiteral("98765"));
         f.tick(40);

@@ -168,7 +168,7 @@ private slots:
         const QString pasted = QStringLiteral("Abcdefghij").repeated(6) + QStringLiteral("yz");
         QCOMPARE(pasted.size(), 62);
         QGuiApplication::clipboard()->setText(pasted);
-        pasteBy(edit, way);
+        CHECKED(pasteBy(edit, way));
         QCOMPARE(edit->text(), pasted.left(most));
         QCOMPARE(edit->cursorPosition(), most);
         // Undo and Redo bring back only what the field has held.
@@ -213,7 +213,7 @@ private slots:
         edit->setText(QString());
         edit->setFocus();
         QGuiApplication::clipboard()->setText(brought);
-        pasteBy(edit, way);
+        CHECKED(pasteBy(edit, way));
         QCOMPARE(edit->text(), kept);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!holdsStrayCharacters(edit->text()));

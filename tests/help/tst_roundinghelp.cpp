@@ -262,12 +262,12 @@ class TestRoundingHelp : public QObject {
     void startSumAndAskForHelp(int page, const SeparatorSet &s)
     {
         locale = {s.dec, s.dec == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".")};
-        f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec);
+        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec));
         QCOMPARE(session.separators.dec, s.dec);
         ExerciseWindow *w = f.w;
         w->numberField->setFocus();
         QTest::keyClicks(w->numberField, numberFor(page, s.dec));
-        f.chooseFigures(3);
+        CHECKED(f.chooseFigures(3));
         QCOMPARE(session.helpPage, page);
         QVERIFY(w->helpButton->isEnabled());
         QCOMPARE(w->helpButton->text(), QStringLiteral("Help Me"));
