@@ -28,6 +28,8 @@ class ExerciseWindow : public QMainWindow, public WindowInstance<ExerciseWindow>
     Q_OBJECT
 public:
     ExerciseWindow();
+    // Once built, before it shows: the program's numbers chosen, the name field focused,
+    // today's date filled in, then the window's own preparation.
     void openEvents();
 
     // Controls, in creation order; bindControls gives the objectName of each.
