@@ -14,7 +14,7 @@
 #include "app/Pictures.h"
 #include "app/Services.h"
 #include "app/Window2.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Session.h"
 
 App *App::instance()
@@ -29,7 +29,7 @@ App::App()
     qApp->installEventFilter(this);
 }
 
-void App::_Startup()
+void App::start()
 {
     App *app = instance();
     Shell::install(app);
@@ -37,30 +37,30 @@ void App::_Startup()
     QApplication::setWindowIcon(Pictures::programIcon());
     Tutorial::setNoteReturn([] { RoundingDecimalsHelp::instance()->show(); });
     Menu::instance();
-    app->_ApplicationAddMenuHandlers();
-    Window1::instance();
-    app->EnableMenuItems();
+    app->bindMenuCommands();
+    ExerciseWindow::instance();
+    app->refreshMenuItems();
 }
 
-void App::_ApplicationAddMenuHandlers()
+void App::bindMenuCommands()
 {
     const struct {
         const char *name;
-        bool (App::*handler)();
+        void (App::*handler)();
     } bindings[] = {
-        {"AppleAboutTallimo", &App::_AppleAboutTallimo_Action},
-        {"FilePrint", &App::_FilePrint_Action},
-        {"FileQuit", &App::_FileQuit_Action},
-        {"EditCopy", &App::_EditCopy_Action},
-        {"EditPaste", &App::_EditPaste_Action},
-        {"EditUndo", &App::_EditUndo_Action},
-        {"FilePageSetup", &App::_FilePageSetup_Action},
-        {"Cont", &App::_Continue_Action},
-        {"Help", &App::_Help_Action},
-        {"Info", &App::_Info_Action},
-        {"ProgHelp", &App::_ProgHelp_Action},
-        {"Teach", &App::_Teach_Action},
-        {"Preferences", &App::_Preferences_Action},
+        {"AppleAboutTallimo", &App::showAboutBox},
+        {"FilePrint", &App::printReport},
+        {"FileQuit", &App::quitProgram},
+        {"EditCopy", &App::copy},
+        {"EditPaste", &App::paste},
+        {"EditUndo", &App::undo},
+        {"FilePageSetup", &App::pageSetup},
+        {"Cont", &App::continueToNextSum},
+        {"Help", &App::openHelp},
+        {"Info", &App::openInfo},
+        {"ProgHelp", &App::openProgramHelp},
+        {"Teach", &App::openTutorial},
+        {"Preferences", &App::openPreferences},
     };
     Menu *bar = Menu::instance();
     for (const auto &b : bindings) {
@@ -70,8 +70,8 @@ void App::_ApplicationAddMenuHandlers()
     }
     // The platform refreshes the menus before it shows one.
     for (QMenu *m : bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
-        connect(m, &QMenu::aboutToShow, this, &App::EnableMenuItems, Qt::DirectConnection);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &App::EnableMenuItems);
+        connect(m, &QMenu::aboutToShow, this, &App::refreshMenuItems, Qt::DirectConnection);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &App::refreshMenuItems);
 }
 
 bool App::eventFilter(QObject *watched, QEvent *e)
@@ -82,90 +82,86 @@ bool App::eventFilter(QObject *watched, QEvent *e)
         auto *k = static_cast<QKeyEvent *>(e);
         const bool shiftInsert = k->key() == Qt::Key_Insert && k->modifiers() == Qt::ShiftModifier;
         if ((k->modifiers() & Qt::ControlModifier) || shiftInsert)
-            EnableMenuItems();
+            refreshMenuItems();
     }
     return QObject::eventFilter(watched, e);
 }
 
-void App::EnableMenuItems()
+void App::refreshMenuItems()
 {
     Menu *bar = Menu::instance();
     for (QMenu *m : bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
         for (QAction *a : m->actions())
             a->setEnabled(Menu::autoEnable(a));
     }
-    Event_EnableMenuItems();
+    enableExerciseItems();
 }
 
-void App::Event_EnableMenuItems()
+void App::enableExerciseItems()
 {
-    AppleAboutTallimo()->setEnabled(true);
-    FilePageSetup()->setEnabled(true);
-    FileQuit()->setEnabled(true);
+    Menu::aboutItem()->setEnabled(true);
+    Menu::pageSetupItem()->setEnabled(true);
+    Menu::quitItem()->setEnabled(true);
 
-    const Window1 *w = Window1::existing();
+    const ExerciseWindow *w = ExerciseWindow::existing();
     if (!w)
         return;
     const MenuState m = w->menuState();
     if (m.canPrint)
-        FilePrint()->setEnabled(true);
-    EditPaste()->setEnabled(m.canPaste);
-    EditCopy()->setEnabled(m.canCopy);
-    EditUndo()->setEnabled(m.canUndo);
+        Menu::printItem()->setEnabled(true);
+    Menu::pasteItem()->setEnabled(m.canPaste);
+    Menu::copyItem()->setEnabled(m.canCopy);
+    Menu::undoItem()->setEnabled(m.canUndo);
     if (m.canHelp)
-        Help()->setEnabled(true);
+        Menu::helpMeItem()->setEnabled(true);
     if (m.canContinue)
-        Cont()->setEnabled(true);
+        Menu::continueItem()->setEnabled(true);
     if (!m.canPreferences)
-        Preferences()->setEnabled(false);
+        Menu::preferencesItem()->setEnabled(false);
 }
 
-bool App::_AppleAboutTallimo_Action()
+void App::showAboutBox()
 {
     AboutBox::instance()->show();
-    return false;
 }
 
-bool App::_FilePrint_Action()
+void App::printReport()
 {
-    Window1 *w = Window1::instance();
-    w->PrintButton->setEnabled(true);
-    w->PrintButton->click();
-    w->PrintButton->setEnabled(false);
-    return false;
+    ExerciseWindow *w = ExerciseWindow::instance();
+    w->printButton->setEnabled(true);
+    w->printButton->click();
+    w->printButton->setEnabled(false);
 }
 
-bool App::_FileQuit_Action()
+void App::quitProgram()
 {
     // The platform's quit: closing the exercise window goes through its close check.
-    if (Window1 *w = Window1::existing()) {
+    if (ExerciseWindow *w = ExerciseWindow::existing()) {
         if (!w->close())
-            return false;
+            return;
     }
-    Quit();
-    return false;
+    endApplication();
 }
 
-void App::Quit()
+void App::endApplication()
 {
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 
-bool App::_EditCopy_Action()
+void App::copy()
 {
     if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
         if (field->hasSelectedText())
             Services::setClipboardText(field->selectedText());
     }
-    return false;
 }
 
-bool App::_EditPaste_Action()
+void App::paste()
 {
     QWidget *focused = QApplication::focusWidget();
-    Window1 *w = Window1::existing();
-    if (w && focused == w->NumberField) {
+    ExerciseWindow *w = ExerciseWindow::existing();
+    if (w && focused == w->numberField) {
         w->pasteNumber(Services::clipboardText());
     } else if (auto *field = qobject_cast<TextField *>(focused)) {
         // Cut to the field's limit and seen by its text change like a typed edit.
@@ -174,58 +170,49 @@ bool App::_EditPaste_Action()
         if (!line->isReadOnly())
             line->insert(Services::clipboardText());
     }
-    return false;
 }
 
-bool App::_EditUndo_Action()
+void App::undo()
 {
-    Window1::instance()->undoNumber();
-    return false;
+    ExerciseWindow::instance()->undoNumber();
 }
 
-bool App::_FilePageSetup_Action()
+void App::pageSetup()
 {
     QString setup;
     if (PageSetup::runDialog(setup))
         currentSession().pageSetup = setup;
-    return false;
 }
 
-bool App::_Continue_Action()
+void App::continueToNextSum()
 {
     // A push reaches a hidden button too; the next sum starts only where Continue shows.
-    Window1 *w = Window1::instance();
-    if (!w->ContinueButton->isHidden())
-        w->ContinueButton->click();
-    return false;
+    ExerciseWindow *w = ExerciseWindow::instance();
+    if (!w->continueButton->isHidden())
+        w->continueButton->click();
 }
 
-bool App::_Help_Action()
+void App::openHelp()
 {
-    Window1::instance()->HelpButton->click();
-    return false;
+    ExerciseWindow::instance()->helpButton->click();
 }
 
-bool App::_Info_Action()
+void App::openInfo()
 {
-    Window1::instance()->PushButton2->click();
-    return false;
+    ExerciseWindow::instance()->infoButton->click();
 }
 
-bool App::_ProgHelp_Action()
+void App::openProgramHelp()
 {
     ProgramHelpWindow::instance()->show();
-    return false;
 }
 
-bool App::_Teach_Action()
+void App::openTutorial()
 {
-    Window1::instance()->HelpButton->click();
-    return false;
+    ExerciseWindow::instance()->helpButton->click();
 }
 
-bool App::_Preferences_Action()
+void App::openPreferences()
 {
     Window2::instance()->show();
-    return false;
 }

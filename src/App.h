@@ -13,38 +13,40 @@ public:
     static App *instance();
 
     // Start-up: the menu bar, the command bindings and the exercise window.
-    static void _Startup();
+    static void start();
 
-    // A menu refresh: every item takes its auto-enable flag, then the enabling event runs.
-    void EnableMenuItems();
-    void Event_EnableMenuItems();
+    // A menu refresh: every item takes its auto-enable flag, then the exercise window's
+    // state enables the items it rules.
+    void refreshMenuItems();
 
-    bool _AppleAboutTallimo_Action();
-    bool _FilePrint_Action();
-    bool _FileQuit_Action();
-    bool _EditCopy_Action();
-    bool _EditPaste_Action();
-    bool _EditUndo_Action();
-    bool _FilePageSetup_Action();
-    bool _Continue_Action();
-    bool _Help_Action();
-    bool _Info_Action();
-    bool _ProgHelp_Action();
-    bool _Teach_Action();
-    bool _Preferences_Action();
+    // The menu commands.
+    void showAboutBox();
+    void printReport();
+    void quitProgram();
+    void copy();
+    void paste();
+    void undo();
+    void pageSetup();
+    void continueToNextSum();
+    void openHelp();
+    void openInfo();
+    void openProgramHelp();
+    void openTutorial();
+    void openPreferences();
 
     // Ends the application; callers mark the session as quitting first, so that the
     // exercise window lets itself be closed.
-    static void Quit();
+    static void endApplication();
 
     // Shell: what the exercise window asks for.
-    void refreshMenus() override { EnableMenuItems(); }
-    void quit() override { Quit(); }
+    void refreshMenus() override { refreshMenuItems(); }
+    void quit() override { endApplication(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     App();
-    void _ApplicationAddMenuHandlers();
+    void bindMenuCommands();
+    void enableExerciseItems();
 };

@@ -8,6 +8,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tallimo"));
     // Ties the windows to the installed menu entry, tallimo.desktop, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tallimo"));
-    App::_Startup();
+    App::start();
     return QApplication::exec();
 }

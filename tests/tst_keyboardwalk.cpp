@@ -152,7 +152,7 @@ private slots:
             if (result != QLatin1String("closes"))
                 QVERIFY(shownWindow(result));
         }
-        QCOMPARE(Window1::existing(), f.w);
+        QCOMPARE(ExerciseWindow::existing(), f.w);
         QCOMPARE(session.sumNumber(), o->sums);
         QVERIFY(!session.quitting);
     }

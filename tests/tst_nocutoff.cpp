@@ -4,7 +4,7 @@
 #include "app/Menu.h"
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
 #include "info/InfoWindows.h"
@@ -33,8 +33,8 @@ class TestNoCutOff : public QObject {
 
     void answer(const QString &text)
     {
-        f.w->AnswerField->setText(text);
-        QTest::mouseClick(f.w->OKButton, Qt::LeftButton);
+        f.w->answerField->setText(text);
+        QTest::mouseClick(f.w->okButton, Qt::LeftButton);
     }
 
 private slots:
@@ -68,24 +68,24 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, choice);
         QFETCH(int, level);
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         expectWhole(w, "before the first sum");
 
         f.typeName(QStringLiteral("Ann"));
         if (topic == 1) {
-            ExerciseFixture::choose(w->PopupMenu2, 1);
-            ExerciseFixture::choose(w->PopupMenu3, choice);
+            ExerciseFixture::choose(w->topicChooser, 1);
+            ExerciseFixture::choose(w->sumTypeChooser, choice);
             if (choice >= 3)
-                ExerciseFixture::choose(w->PopupMenu5, level);
+                ExerciseFixture::choose(w->levelChooser, level);
         } else if (choice == 1) {
-            f.click(w->RadioButton2);
+            f.click(w->ownNumbersRadio);
         }
         expectWhole(w, "set up");
-        f.click(w->StartButton);
+        f.click(w->startButton);
         if (topic == 0 && choice == 1) {
-            w->NumberField->setFocus();
-            QTest::keyClicks(w->NumberField, QStringLiteral("42359"));
-            f.chooseFigures(2);
+            w->numberField->setFocus();
+            QTest::keyClicks(w->numberField, QStringLiteral("42359"));
+            CHECKED(f.chooseFigures(2));
         }
         expectWhole(w, "sum posed");
         answer(QStringLiteral("1"));
@@ -120,7 +120,7 @@ private slots:
             f.open();
             session.separators.group = sep;
             session.separators.groupDec = sep;
-            f.click(f.w->HelpButton);
+            f.click(f.w->helpButton);
             for (int n = 1; n <= 6; ++n) {
                 QWidget *page = shownPage(n);
                 QVERIFY2(page, qPrintable(QStringLiteral("Revision%1").arg(n)));
@@ -197,7 +197,7 @@ private slots:
             session.separators.group = s[1];
             session.separators.groupDec = s[2];
             const QString seps = QStringLiteral("'%1' '%2' '%3'").arg(s[0], s[1], s[2]);
-            f.click(f.w->HelpButton);
+            f.click(f.w->helpButton);
             push(shown("Revision1"), "NextButton");
             push(shown("Revision2"), "NextButton");
             workThrough("Revision3", seps, 0);
@@ -266,13 +266,13 @@ private slots:
                 f.open();
                 session.separators.group = QString::fromLatin1(g.tsep);
                 session.separators.groupDec = QString::fromLatin1(g.tsepDec);
-                f.click(f.w->RadioButton2);
+                f.click(f.w->ownNumbersRadio);
                 f.typeName(QStringLiteral("Ann"));
-                f.click(f.w->StartButton);
-                f.w->NumberField->setFocus();
-                QTest::keyClicks(f.w->NumberField, QString::fromLatin1(number));
-                f.chooseFigures(3);
-                f.click(f.w->HelpButton);
+                f.click(f.w->startButton);
+                f.w->numberField->setFocus();
+                QTest::keyClicks(f.w->numberField, QString::fromLatin1(number));
+                CHECKED(f.chooseFigures(3));
+                f.click(f.w->helpButton);
                 QWidget *page = QApplication::activeModalWidget();
                 QVERIFY(page && page->objectName().startsWith(QStringLiteral("HelpWindow")));
                 QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -304,7 +304,7 @@ private slots:
     {
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
             session.separators.dec = decPt;
-            f.click(f.w->PushButton2);
+            f.click(f.w->infoButton);
             QVERIFY(InfoBox::existing());
             QVERIFY(QTest::qWaitForWindowExposed(InfoBox::existing()));
             expectWhole(InfoBox::existing(), "information box, decimal separator " + decPt);
@@ -332,7 +332,7 @@ private slots:
         expectWhole(help, "program help, standard form");
         help->button("PushButton1")->click();
 
-        AppleAboutTallimo()->trigger();
+        Menu::aboutItem()->trigger();
         QVERIFY(AboutBox::existing());
         QVERIFY(QTest::qWaitForWindowExposed(AboutBox::existing()));
         expectWhole(AboutBox::existing(), "about box");
@@ -341,10 +341,10 @@ private slots:
 
     void quitDialogs()
     {
-        expectWhole(QuitDialogBox::instance(), "first quit dialog");
-        QuitDialogBox::existing()->close();
-        expectWhole(QuitDialogBox2::instance(), "second quit dialog");
-        QuitDialogBox2::existing()->close();
+        expectWhole(QuitBeforeReportDialog::instance(), "first quit dialog");
+        QuitBeforeReportDialog::existing()->close();
+        expectWhole(QuitAfterReportDialog::instance(), "second quit dialog");
+        QuitAfterReportDialog::existing()->close();
     }
 };
 

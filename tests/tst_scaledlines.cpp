@@ -92,12 +92,12 @@ private slots:
     // The answer box before the first sum, and the question's box of a sum in standard form.
     void exerciseWindow()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         EXPECT_LINES(w, "before the first sum");
         f.typeName(QStringLiteral("Ann"));
-        ExerciseFixture::choose(w->PopupMenu2, 1);
-        f.click(w->StartButton);
-        QVERIFY(!w->Rectangle1->isHidden());
+        ExerciseFixture::choose(w->topicChooser, 1);
+        f.click(w->startButton);
+        QVERIFY(!w->questionFrame->isHidden());
         EXPECT_LINES(w, "a sum in standard form");
         expectLooked({"Window1.Rectangle2", "Window1.Rectangle1"});
     }
@@ -118,7 +118,7 @@ private slots:
     {
         session.separators.group = QStringLiteral(" ");
         session.separators.groupDec = QStringLiteral(" ");
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         for (int n = 1; n <= 6; ++n) {
             const QString name = QStringLiteral("Revision%1").arg(n);
             QWidget *page = shown(name);

@@ -27,7 +27,7 @@ const struct {
     const char *window;
     QWidget *(*open)();
 } kWindows[] = {
-    {"Window1", openWindow<Window1>},       {"Window2", openWindow<Window2>},
+    {"Window1", openWindow<ExerciseWindow>},       {"Window2", openWindow<Window2>},
     {"InfoBox", openWindow<InfoBox>},       {"AboutBox", openWindow<AboutBox>},
     {"MainHelp", openWindow<ProgramHelpWindow>},
     {"HelpWindow1", openWindow<RoundingWholeNumbersHelp>},

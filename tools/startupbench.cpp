@@ -138,7 +138,7 @@ int main(int argc, char **argv)
     else if (std::strcmp(side, "floor") == 0)
         startFloor();
     else
-        App::_Startup();
+        App::start();
     // A start that never paints is a failure, not a hang (generous: valgrind is slow).
     QTimer::singleShot(120000, &app, [] {
         std::fprintf(stderr, "startupbench: no frame painted\n");

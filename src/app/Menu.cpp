@@ -17,7 +17,10 @@ Menu::Menu()
 {
     setObjectName(QStringLiteral("Menu"));
     setNativeMenuBar(false);
-    Constructor();
+    buildFileMenu();
+    buildEditMenu();
+    buildActivityMenu();
+    buildHelpMenu();
     // Alt and the underlined letters are Qt's own; F10 opens the first menu, as on the
     // usual Linux desktops.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -49,14 +52,6 @@ QString Menu::designText(const QAction *a)
     return shown;
 }
 
-void Menu::Constructor()
-{
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-}
-
 QMenu *Menu::addTitle(const char *name, const QString &text, bool autoEnable)
 {
     auto *m = addMenu(text);
@@ -81,7 +76,7 @@ QAction *Menu::addItem(const char *menu, const char *name, const QString &text, 
     return a;
 }
 
-void Menu::Untitled1()
+void Menu::buildFileMenu()
 {
     addTitle("UntitledMenu3", QStringLiteral("&File"), false);
     addItem("UntitledMenu3", "FilePageSetup", QStringLiteral("Page Set&up"), nullptr, false);
@@ -89,7 +84,7 @@ void Menu::Untitled1()
     addItem("UntitledMenu3", "FileQuit", QStringLiteral("&Quit"), "Ctrl+Q", false)->setMenuRole(QAction::QuitRole);
 }
 
-void Menu::Untitled2()
+void Menu::buildEditMenu()
 {
     addTitle("Edit", QStringLiteral("&Edit"), false);
     addItem("Edit", "EditUndo", QStringLiteral("&Undo"), "Ctrl+Z", false);
@@ -101,7 +96,7 @@ void Menu::Untitled2()
         ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
 }
 
-void Menu::Untitled3()
+void Menu::buildActivityMenu()
 {
     addTitle("Activity", QStringLiteral("&Activity"), false);
     addItem("Activity", "Info", QStringLiteral("&Info..."), "Ctrl+I", true);
@@ -114,7 +109,7 @@ void Menu::Untitled3()
     addItem("Activity", "Cont", QStringLiteral("&Continue (Next Sum)..."), "Ctrl+N", false);
 }
 
-void Menu::Untitled4()
+void Menu::buildHelpMenu()
 {
     addTitle("HelpMenu", QStringLiteral("&Help"), true);
     addItem("HelpMenu", "ProgHelp", QStringLiteral("Tallimo &Help..."), "Ctrl+?", true);
@@ -140,14 +135,14 @@ QAction *Menu::item(const QString &name) const
 
 bool Menu::autoEnable(const QAction *a) { return a->property("AutoEnable").toBool(); }
 
-QAction *AppleAboutTallimo() { return Menu::instance()->item(QStringLiteral("AppleAboutTallimo")); }
-QAction *Cont() { return Menu::instance()->item(QStringLiteral("Cont")); }
-QAction *Help() { return Menu::instance()->item(QStringLiteral("Help")); }
-QAction *Teach() { return Menu::instance()->item(QStringLiteral("Teach")); }
-QAction *Preferences() { return Menu::instance()->item(QStringLiteral("Preferences")); }
-QAction *EditPaste() { return Menu::instance()->item(QStringLiteral("EditPaste")); }
-QAction *EditCopy() { return Menu::instance()->item(QStringLiteral("EditCopy")); }
-QAction *EditUndo() { return Menu::instance()->item(QStringLiteral("EditUndo")); }
-QAction *FileQuit() { return Menu::instance()->item(QStringLiteral("FileQuit")); }
-QAction *FilePrint() { return Menu::instance()->item(QStringLiteral("FilePrint")); }
-QAction *FilePageSetup() { return Menu::instance()->item(QStringLiteral("FilePageSetup")); }
+QAction *Menu::aboutItem() { return Menu::instance()->item(QStringLiteral("AppleAboutTallimo")); }
+QAction *Menu::continueItem() { return Menu::instance()->item(QStringLiteral("Cont")); }
+QAction *Menu::helpMeItem() { return Menu::instance()->item(QStringLiteral("Help")); }
+QAction *Menu::teachMeItem() { return Menu::instance()->item(QStringLiteral("Teach")); }
+QAction *Menu::preferencesItem() { return Menu::instance()->item(QStringLiteral("Preferences")); }
+QAction *Menu::pasteItem() { return Menu::instance()->item(QStringLiteral("EditPaste")); }
+QAction *Menu::copyItem() { return Menu::instance()->item(QStringLiteral("EditCopy")); }
+QAction *Menu::undoItem() { return Menu::instance()->item(QStringLiteral("EditUndo")); }
+QAction *Menu::quitItem() { return Menu::instance()->item(QStringLiteral("FileQuit")); }
+QAction *Menu::printItem() { return Menu::instance()->item(QStringLiteral("FilePrint")); }
+QAction *Menu::pageSetupItem() { return Menu::instance()->item(QStringLiteral("FilePageSetup")); }

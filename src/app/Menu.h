@@ -1,8 +1,7 @@
 #pragma once
 // The menu bar: File, Edit, Activity and Help, built once. Items are QActions whose
 // objectName is the item's name; each carries its auto-enable flag. Menus and items have
-// the usual mnemonics ("&File": Alt+F), and F10 opens the first menu; the texts shown
-// are the design's.
+// the usual mnemonics ("&File": Alt+F), and F10 opens the first menu.
 
 #include <QAction>
 #include <QMenuBar>
@@ -22,28 +21,29 @@ public:
     // Opens the first menu that can open, as F10 does.
     void openFirstMenu();
 
+    // The items whose state the program sets, by objectName: "AppleAboutTallimo", "Cont",
+    // "Help", "Teach", "Preferences", "EditPaste", "EditCopy", "EditUndo", "FileQuit",
+    // "FilePrint" and "FilePageSetup".
+    static QAction *aboutItem();
+    static QAction *continueItem();
+    static QAction *helpMeItem();
+    static QAction *teachMeItem();
+    static QAction *preferencesItem();
+    static QAction *pasteItem();
+    static QAction *copyItem();
+    static QAction *undoItem();
+    static QAction *quitItem();
+    static QAction *printItem();
+    static QAction *pageSetupItem();
+
 private:
     Menu();
-    void Constructor();
-    void Untitled1();
-    void Untitled2();
-    void Untitled3();
-    void Untitled4();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildActivityMenu();
+    void buildHelpMenu();
     QMenu *addTitle(const char *name, const QString &text, bool autoEnable);
     QAction *addItem(const char *menu, const char *name, const QString &text, const char *shortcut,
                      bool autoEnable);
     static QPointer<Menu> s_instance;
 };
-
-// The items whose state the enabling event sets.
-QAction *AppleAboutTallimo();
-QAction *Cont();
-QAction *Help();
-QAction *Teach();
-QAction *Preferences();
-QAction *EditPaste();
-QAction *EditCopy();
-QAction *EditUndo();
-QAction *FileQuit();
-QAction *FilePrint();
-QAction *FilePageSetup();

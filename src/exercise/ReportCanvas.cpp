@@ -19,15 +19,15 @@ PainterCanvas::PainterCanvas(QPainter &painter, QPrinter &printer) : p(painter),
     p.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
 }
 
-QFont PainterCanvas::currentFont() const { return QFont(reportFont(st), &printer); }
+QFont PainterCanvas::currentFont() const { return QFont(reportFont(current), &printer); }
 
-void PainterCanvas::drawString(const QString &text, int x, int y, int wrapWidth)
+void PainterCanvas::drawText(const QString &text, int x, int y, int wrapWidth)
 {
     if (text.isEmpty())
         return;
     const QFont font = currentFont();
     p.setFont(font);
-    p.setPen(st.color);
+    p.setPen(current.color);
     if (wrapWidth <= 0) {
         p.drawText(QPointF(x, y), text);
         return;
@@ -38,12 +38,12 @@ void PainterCanvas::drawString(const QString &text, int x, int y, int wrapWidth)
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
-double PainterCanvas::stringWidth(const QString &text)
+double PainterCanvas::textWidth(const QString &text)
 {
     return QFontMetricsF(currentFont(), &printer).horizontalAdvance(text);
 }
 
-int PainterCanvas::stringHeight(const QString &text, int wrapWidth)
+int PainterCanvas::textHeight(const QString &text, int wrapWidth)
 {
     const QFontMetricsF fm(currentFont(), &printer);
     if (wrapWidth <= 0)
@@ -67,14 +67,14 @@ RecordingCanvas::RecordingCanvas(WidthFn width, int lineHeight)
     }
 }
 
-void RecordingCanvas::drawString(const QString &text, int x, int y, int wrapWidth)
+void RecordingCanvas::drawText(const QString &text, int x, int y, int wrapWidth)
 {
-    drawings.append(Drawing{text, x, y, wrapWidth, pageNo, st});
+    drawings.append(Drawing{text, x, y, wrapWidth, pageNo, current});
 }
 
-double RecordingCanvas::stringWidth(const QString &text) { return text.isEmpty() ? 0 : widthFn(text, st); }
+double RecordingCanvas::textWidth(const QString &text) { return text.isEmpty() ? 0 : widthFn(text, current); }
 
-int RecordingCanvas::stringHeight(const QString &text, int wrapWidth) { return lineCount(text, wrapWidth) * lineHeight; }
+int RecordingCanvas::textHeight(const QString &text, int wrapWidth) { return lineCount(text, wrapWidth) * lineHeight; }
 
 int RecordingCanvas::lineCount(const QString &text, int wrapWidth)
 {
@@ -84,7 +84,7 @@ int RecordingCanvas::lineCount(const QString &text, int wrapWidth)
     QString line;
     for (const QString &word : text.split(QLatin1Char(' '))) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && widthFn(longer, st) > wrapWidth) {
+        if (!line.isEmpty() && widthFn(longer, current) > wrapWidth) {
             ++lines;
             line = word;
         } else {

@@ -32,22 +32,22 @@ public:
     virtual ~ReportCanvas() = default;
 
     // wrapWidth 0 draws one line; above 0 the text is broken into lines no wider than that.
-    virtual void drawString(const QString &text, int x, int y, int wrapWidth) = 0;
+    virtual void drawText(const QString &text, int x, int y, int wrapWidth) = 0;
     // Width of the text on one line, in the current font state.
-    virtual double stringWidth(const QString &text) = 0;
+    virtual double textWidth(const QString &text) = 0;
     // Whole-number height of the text broken at wrapWidth.
-    virtual int stringHeight(const QString &text, int wrapWidth) = 0;
+    virtual int textHeight(const QString &text, int wrapWidth) = 0;
     virtual void nextPage() = 0;
 
-    void setTextFont(const QString &f) { st.font = f; }
-    void setTextSize(double s) { st.size = s; }
-    void setBold(bool b) { st.bold = b; }
-    void setItalic(bool i) { st.italic = i; }
-    void setForeColor(const QColor &c) { st.color = c; }
-    const ReportFontState &state() const { return st; }
+    void setFamily(const QString &f) { current.font = f; }
+    void setSize(double s) { current.size = s; }
+    void setBold(bool b) { current.bold = b; }
+    void setItalic(bool i) { current.italic = i; }
+    void setColor(const QColor &c) { current.color = c; }
+    const ReportFontState &state() const { return current; }
 
 protected:
-    ReportFontState st;
+    ReportFontState current;
 };
 
 // Paints on an open QPainter whose device is a printer, in points.
@@ -56,9 +56,9 @@ public:
     // The painter must be active on the printer; it is scaled here so one unit is a point.
     PainterCanvas(QPainter &painter, QPrinter &printer);
 
-    void drawString(const QString &text, int x, int y, int wrapWidth) override;
-    double stringWidth(const QString &text) override;
-    int stringHeight(const QString &text, int wrapWidth) override;
+    void drawText(const QString &text, int x, int y, int wrapWidth) override;
+    double textWidth(const QString &text) override;
+    int textHeight(const QString &text, int wrapWidth) override;
     void nextPage() override;
 
     // False once the printer refused a new page.
@@ -87,9 +87,9 @@ public:
 
     explicit RecordingCanvas(WidthFn width = {}, int lineHeight = 14);
 
-    void drawString(const QString &text, int x, int y, int wrapWidth) override;
-    double stringWidth(const QString &text) override;
-    int stringHeight(const QString &text, int wrapWidth) override;
+    void drawText(const QString &text, int x, int y, int wrapWidth) override;
+    double textWidth(const QString &text) override;
+    int textHeight(const QString &text, int wrapWidth) override;
     void nextPage() override { ++pageNo; }
 
     QList<Drawing> drawings;

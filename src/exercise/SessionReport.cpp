@@ -1,7 +1,7 @@
 #include "exercise/SessionReport.h"
 
+#include "exercise/ExerciseWindow.h"
 #include "exercise/ReportCanvas.h"
-#include "exercise/Window1.h"
 #include "numbers/Marking.h"
 #include "numbers/TextHelpers.h"
 
@@ -11,36 +11,36 @@ const QColor kBlack(0, 0, 0);
 const QColor kMarkRed(220, 0, 0);
 }  // namespace
 
-ReportFields ReportFields::fromWindow(const Window1 &w)
+ReportFields ReportFields::fromWindow(const ExerciseWindow &w)
 {
     ReportFields f;
-    f.name = w.NameField->text();
-    f.date = w.DateField->text();
-    f.className = w.ClassField->text();
-    f.topic = w.PopupMenu2->listIndex();
-    f.sumType = w.PopupMenu3->listIndex();
-    f.answerForm = w.AnswerForm->listIndex();
+    f.name = w.nameField->text();
+    f.date = w.dateField->text();
+    f.className = w.classField->text();
+    f.topic = w.topicChooser->listIndex();
+    f.sumType = w.sumTypeChooser->listIndex();
+    f.answerForm = w.answerFormChooser->listIndex();
     return f;
 }
 
-SessionReport::SessionReport(ReportCanvas &g, const Session &session, int pageWidth, int pageHeight,
+SessionReport::SessionReport(ReportCanvas &canvas, const Session &session, int pageWidth, int pageHeight,
                              const ReportFields &fields, const Report::Times &times)
-    : g(g), session(session), pageWidth(pageWidth), pageHeight(pageHeight), f(fields), times(times)
+    : canvas(canvas), session(session), pageWidth(pageWidth), pageHeight(pageHeight), fields(fields), times(times)
 {
 }
 
 QString SessionReport::modeLabel() const { return Marking::markedModeLabel(session); }
 
-int SessionReport::w12(const QString &t)
+int SessionReport::widthAt12(const QString &t)
 {
-    g.setTextSize(12);
-    return int(g.stringWidth(t));
+    canvas.setSize(12);
+    return int(canvas.textWidth(t));
 }
 
-int SessionReport::w10(const QString &t)
+int SessionReport::widthAt10(const QString &t)
 {
-    g.setTextSize(10);
-    return int(g.stringWidth(t));
+    canvas.setSize(10);
+    return int(canvas.textWidth(t));
 }
 
 // The two columns shared by every Standard Form row: the correct answers start 10 after
@@ -51,18 +51,18 @@ void SessionReport::measureColumns()
     int widestQuestion = 0;
     for (int i = 1; i <= last; ++i) {
         const SumRecord &sum = session.sum(i);
-        g.setTextFont(kTimes);
-        const int pow1 = w10(sum.headPower);
-        const int pow2 = w10(sum.tailPower);
-        const int width = w12(sum.questionHead) + w12(sum.questionTail) + pow1 + pow2;
+        canvas.setFamily(kTimes);
+        const int headPowerWidth = widthAt10(sum.headPower);
+        const int tailPowerWidth = widthAt10(sum.tailPower);
+        const int width = widthAt12(sum.questionHead) + widthAt12(sum.questionTail) + headPowerWidth + tailPowerWidth;
         widestQuestion = qMax(widestQuestion, width);
     }
     answerCol = widestQuestion + 60 + 10;
     int widestAnswer = 0;
     for (int i = 1; i <= last; ++i) {
         const SumRecord &sum = session.sum(i);
-        const int ans = w12(sum.answerHead);
-        const int width = ans + w10(sum.answerPower);
+        const int answerWidth = widthAt12(sum.answerHead);
+        const int width = answerWidth + widthAt10(sum.answerPower);
         widestAnswer = qMax(widestAnswer, width);
     }
     typedCol = answerCol + widestAnswer + 15;
@@ -70,33 +70,33 @@ void SessionReport::measureColumns()
 
 void SessionReport::drawHeader()
 {
-    g.setTextFont(kTimes);
-    g.setTextSize(12);
-    g.setBold(true);
-    g.drawString(Report::nameLine(f.name), 32, 36, pageWidth - 20);
-    const QString mode = Report::modeLine(modeLabel(), f.date, f.className);
-    g.drawString(mode, 32, 50, pageWidth - 52);
-    if (g.stringHeight(mode, pageWidth - 52) > 24)
+    canvas.setFamily(kTimes);
+    canvas.setSize(12);
+    canvas.setBold(true);
+    canvas.drawText(Report::nameLine(fields.name), 32, 36, pageWidth - 20);
+    const QString mode = Report::modeLine(modeLabel(), fields.date, fields.className);
+    canvas.drawText(mode, 32, 50, pageWidth - 52);
+    if (canvas.textHeight(mode, pageWidth - 52) > 24)
         line += 16;
-    g.setBold(false);
+    canvas.setBold(false);
     if (standardForm()) {
-        g.drawString(Report::topicLine(f.sumType), 32, line, 0);
+        canvas.drawText(Report::topicLine(fields.sumType), 32, line, 0);
         line += 20;
     }
 }
 
 void SessionReport::continuationPage()
 {
-    g.nextPage();
-    g.setTextSize(12);
-    g.setBold(true);
-    g.drawString(Report::nameLine(f.name), 32, 36, pageWidth - 52);
-    const QString mode = Report::modeLine(modeLabel(), f.date);
-    g.drawString(mode, 32, 50, pageWidth - 52);
+    canvas.nextPage();
+    canvas.setSize(12);
+    canvas.setBold(true);
+    canvas.drawText(Report::nameLine(fields.name), 32, 36, pageWidth - 52);
+    const QString mode = Report::modeLine(modeLabel(), fields.date);
+    canvas.drawText(mode, 32, 50, pageWidth - 52);
     line = 75;
-    if (g.stringHeight(mode, pageWidth - 52) > 24)
+    if (canvas.textHeight(mode, pageWidth - 52) > 24)
         line += 16;
-    g.setBold(false);
+    canvas.setBold(false);
 }
 
 void SessionReport::drawRows()
@@ -114,16 +114,16 @@ void SessionReport::drawRows()
         freshPage = false;
         const int i = ++rows;
         const SumRecord &sum = session.sum(i);
-        g.setTextSize(12);
-        g.drawString(CStr(i) + QLatin1Char('.'), 32, line, 0);
+        canvas.setSize(12);
+        canvas.drawText(CStr(i) + QLatin1Char('.'), 32, line, 0);
         if (standardForm())
-            stdFormRow(sum);
+            drawStandardFormRow(sum);
         else
-            sigFigRow(sum);
-        g.setTextFont(kTimes);
-        g.setTextSize(12);
-        g.setForeColor(kBlack);
-        g.drawString(sum.helpMark, pageWidth - 30, standardForm() ? line : line + 13, 0);
+            drawSignificantFiguresRow(sum);
+        canvas.setFamily(kTimes);
+        canvas.setSize(12);
+        canvas.setColor(kBlack);
+        canvas.drawText(sum.helpMark, pageWidth - 30, standardForm() ? line : line + 13, 0);
         if (rows == last)
             break;
         line += standardForm() ? 18 : 43;
@@ -132,121 +132,121 @@ void SessionReport::drawRows()
 
 void SessionReport::drawMark(const SumRecord &sum, int x, int y)
 {
-    g.setTextFont(session.markFont);
-    g.setTextSize(12);
-    g.setForeColor(kMarkRed);
-    g.drawString(sum.mark, x, y, 0);
+    canvas.setFamily(session.markFont);
+    canvas.setSize(12);
+    canvas.setColor(kMarkRed);
+    canvas.drawText(sum.mark, x, y, 0);
 }
 
 // Three lines 13 apart: the question, the correct answer, the student's answer and mark.
-void SessionReport::sigFigRow(const SumRecord &sum)
+void SessionReport::drawSignificantFiguresRow(const SumRecord &sum)
 {
-    const int L = line;
+    const int top = line;
     const QString question = Report::expressText(sum.numberShown);
-    g.drawString(question, 60, L, 0);
-    const double w = g.stringWidth(question);
-    g.drawString(Report::correctToText(sum.figuresText, sum.figuresWords), int(w + 63), L, 0);
+    canvas.drawText(question, 60, top, 0);
+    const double questionWidth = canvas.textWidth(question);
+    canvas.drawText(Report::correctToText(sum.figuresText, sum.figuresWords), int(questionWidth + 63), top, 0);
 
-    const Report::AnswerOption option = Report::answerOption(f.answerForm);
+    const Report::AnswerOption option = Report::answerOption(fields.answerForm);
     const QString stdAnswer = sum.mantissa + QStringLiteral(" x 10");
-    g.drawString(Report::correctAnswerLabel(option), 60, L + 13, 0);
+    canvas.drawText(Report::correctAnswerLabel(option), 60, top + 13, 0);
     switch (option) {
     case Report::AnswerOption::EitherForm:
-        g.drawString(sum.ordinaryAnswer, 109, L + 13, 0);
-        g.drawString(QStringLiteral("Std Form: "), 328, L + 13, 0);
-        g.drawString(stdAnswer, 380, L + 13, 0);
-        g.setTextSize(10);
-        g.drawString(sum.exponent, 380 + sum.answerPowerX, L + 10, 0);
-        g.setTextSize(12);
+        canvas.drawText(sum.ordinaryAnswer, 109, top + 13, 0);
+        canvas.drawText(QStringLiteral("Std Form: "), 328, top + 13, 0);
+        canvas.drawText(stdAnswer, 380, top + 13, 0);
+        canvas.setSize(10);
+        canvas.drawText(sum.exponent, 380 + sum.answerPowerX, top + 10, 0);
+        canvas.setSize(12);
         break;
     case Report::AnswerOption::OrdinaryOnly:
-        g.drawString(sum.ordinaryAnswer, 185, L + 13, 0);
+        canvas.drawText(sum.ordinaryAnswer, 185, top + 13, 0);
         break;
     case Report::AnswerOption::StdFormOnly:
-        g.drawString(stdAnswer, 165, L + 13, 0);
-        g.setTextSize(10);
-        g.drawString(sum.exponent, 165 + sum.answerPowerX, L + 10, 0);
-        g.setTextSize(12);
+        canvas.drawText(stdAnswer, 165, top + 13, 0);
+        canvas.setSize(10);
+        canvas.drawText(sum.exponent, 165 + sum.answerPowerX, top + 10, 0);
+        canvas.setSize(12);
         break;
     }
 
     const bool raised = Report::exponentLayout(sum.typedTimesSigns, sum.typedCarets);
-    const Report::StudentLine s = Report::studentLine(option, raised);
-    g.drawString(s.label, 60, L + 26, 0);
-    g.drawString(sum.typedHead, s.column, L + 26, 0);
-    const int a = int(g.stringWidth(sum.typedHead) + s.widthExtra);
-    int b = 0;
+    const Report::StudentLine student = Report::studentLine(option, raised);
+    canvas.drawText(student.label, 60, top + 26, 0);
+    canvas.drawText(sum.typedHead, student.column, top + 26, 0);
+    const int typedWidth = int(canvas.textWidth(sum.typedHead) + student.widthExtra);
+    int powerWidth = 0;
     if (raised) {
-        g.setTextSize(10);
-        b = int(g.stringWidth(sum.typedPower));
-        g.drawString(sum.typedPower, s.column + sum.typedPowerX, L + 23, 0);
+        canvas.setSize(10);
+        powerWidth = int(canvas.textWidth(sum.typedPower));
+        canvas.drawText(sum.typedPower, student.column + sum.typedPowerX, top + 23, 0);
     }
-    drawMark(sum, s.markBase + a + b, L + s.markDy);
+    drawMark(sum, student.markBase + typedWidth + powerWidth, top + student.markDy);
 }
 
 // One line, or two or three when the correct answer or the student's answer would run
 // past page width - 52; each such part moves down 16 and starts at x 70.
-void SessionReport::stdFormRow(const SumRecord &sum)
+void SessionReport::drawStandardFormRow(const SumRecord &sum)
 {
-    const int y0 = line;
-    const QString &q = sum.questionHead;
-    const int pow1 = w10(sum.headPower);
-    const int pow2 = w10(sum.tailPower);
-    const int wq = w12(q);
-    const int wq1 = w12(sum.questionTail);
-    g.drawString(q, 60, y0, 0);
-    g.drawString(sum.questionTail, 60 + wq + pow1, y0, 0);
-    g.setTextSize(10);
-    g.drawString(sum.headPower, 60 + wq, y0 - 3, 0);
-    g.drawString(sum.tailPower, 60 + wq + pow1 + wq1, y0 - 3, 0);
-    if (Left(q, 1) == QLatin1String("(")) {
-        g.setTextSize(12);
-        g.drawString(QStringLiteral(")"), 60 + wq + pow1 + wq1 + pow2, y0, 0);
+    const int top = line;
+    const QString &head = sum.questionHead;
+    const int headPowerWidth = widthAt10(sum.headPower);
+    const int tailPowerWidth = widthAt10(sum.tailPower);
+    const int headWidth = widthAt12(head);
+    const int tailWidth = widthAt12(sum.questionTail);
+    canvas.drawText(head, 60, top, 0);
+    canvas.drawText(sum.questionTail, 60 + headWidth + headPowerWidth, top, 0);
+    canvas.setSize(10);
+    canvas.drawText(sum.headPower, 60 + headWidth, top - 3, 0);
+    canvas.drawText(sum.tailPower, 60 + headWidth + headPowerWidth + tailWidth, top - 3, 0);
+    if (Left(head, 1) == QLatin1String("(")) {
+        canvas.setSize(12);
+        canvas.drawText(QStringLiteral(")"), 60 + headWidth + headPowerWidth + tailWidth + tailPowerWidth, top, 0);
     }
 
     const QString answer = QStringLiteral("= ") + sum.answerHead;
-    const int wa = w12(answer);
-    const int wap = w10(sum.answerPower);
-    int ax = answerCol;
-    const bool moved = answerCol + wa + wap > pageWidth - 52;
+    const int answerWidth = widthAt12(answer);
+    const int answerPowerWidth = widthAt10(sum.answerPower);
+    int answerX = answerCol;
+    const bool moved = answerCol + answerWidth + answerPowerWidth > pageWidth - 52;
     if (moved) {
         line += 16;
-        ax = 70;
+        answerX = 70;
     }
-    g.setTextSize(12);
-    g.drawString(answer, ax, line, 0);
-    g.setTextSize(10);
-    g.drawString(sum.answerPower, ax + wa, line - 3, 0);
+    canvas.setSize(12);
+    canvas.drawText(answer, answerX, line, 0);
+    canvas.setSize(10);
+    canvas.drawText(sum.answerPower, answerX + answerWidth, line - 3, 0);
 
     const QString yours = QStringLiteral("Your ans: ") + sum.typedHead;
-    const int wy = w12(yours);
-    const int wyp = w10(sum.typedPower);
-    int yx;
-    if (typedCol + wy + wyp > pageWidth - 52) {
+    const int yoursWidth = widthAt12(yours);
+    const int yoursPowerWidth = widthAt10(sum.typedPower);
+    int yoursX;
+    if (typedCol + yoursWidth + yoursPowerWidth > pageWidth - 52) {
         line += 16;
-        yx = 70;
+        yoursX = 70;
     } else {
-        yx = moved ? typedCol - answerCol + 70 : typedCol;
+        yoursX = moved ? typedCol - answerCol + 70 : typedCol;
     }
-    g.setTextSize(12);
-    g.drawString(yours, yx, line, 0);
-    g.setTextSize(10);
-    g.drawString(sum.typedPower, yx + wy, line - 3, 0);
-    drawMark(sum, yx + wy + wyp + 10, line);
+    canvas.setSize(12);
+    canvas.drawText(yours, yoursX, line, 0);
+    canvas.setSize(10);
+    canvas.drawText(sum.typedPower, yoursX + yoursWidth, line - 3, 0);
+    drawMark(sum, yoursX + yoursWidth + yoursPowerWidth + 10, line);
 }
 
-void SessionReport::keyLine(int y)
+void SessionReport::drawKey(int y)
 {
     const int wrap = pageWidth - 52;
-    g.drawString(QStringLiteral("Note: "), 32, y, wrap);
-    g.setTextFont(session.markFont);
-    g.setForeColor(kMarkRed);
-    g.drawString(session.tick, 62, y, wrap);
-    g.drawString(session.cross, 134, y, wrap);
-    g.setForeColor(kBlack);
-    g.setTextFont(kTimes);
-    g.drawString(QStringLiteral("= correct; "), 77, y, wrap);
-    g.drawString(QStringLiteral("= wrong."), 148, y, wrap);
+    canvas.drawText(QStringLiteral("Note: "), 32, y, wrap);
+    canvas.setFamily(session.markFont);
+    canvas.setColor(kMarkRed);
+    canvas.drawText(session.tick, 62, y, wrap);
+    canvas.drawText(session.cross, 134, y, wrap);
+    canvas.setColor(kBlack);
+    canvas.setFamily(kTimes);
+    canvas.drawText(QStringLiteral("= correct; "), 77, y, wrap);
+    canvas.drawText(QStringLiteral("= wrong."), 148, y, wrap);
 }
 
 // The summary stays in one block: under the last row when it fits there (room is kept
@@ -256,11 +256,11 @@ void SessionReport::drawSummary()
     const int wrap = pageWidth - 52;
     int key, result, time, note;
     if (pageHeight - 36 < line + 109) {
-        g.nextPage();
-        g.setTextSize(12);
-        g.setBold(true);
-        g.drawString(Report::nameLine(f.name), 32, 36, wrap);
-        g.drawString(Report::modeLine(modeLabel(), f.date), 32, 50, wrap);
+        canvas.nextPage();
+        canvas.setSize(12);
+        canvas.setBold(true);
+        canvas.drawText(Report::nameLine(fields.name), 32, 36, wrap);
+        canvas.drawText(Report::modeLine(modeLabel(), fields.date), 32, 50, wrap);
         key = 81;
         result = 95;
         time = 121;
@@ -273,21 +273,21 @@ void SessionReport::drawSummary()
         time = line + 85;
         note = line + 109;
     }
-    g.setBold(false);
-    g.setTextSize(12);
-    keyLine(key);
-    g.setBold(true);
+    canvas.setBold(false);
+    canvas.setSize(12);
+    drawKey(key);
+    canvas.setBold(true);
     const Scoring &score = session.scoring;
     const QString resultLine =
         Report::resultLine(session.sumsMarked(), score.right, score.outOf100, session.separators.dec);
-    g.drawString(resultLine, 32, result, wrap);
-    g.drawString(Report::timeLine(times, session.separators.dec), 32, time, wrap);
-    g.setBold(false);
+    canvas.drawText(resultLine, 32, result, wrap);
+    canvas.drawText(Report::timeLine(times, session.separators.dec), 32, time, wrap);
+    canvas.setBold(false);
     if (score.helpMarks > 0) {
-        g.setItalic(true);
-        g.setTextSize(10);
-        g.drawString(Report::helpNote(), 32, note, wrap);
-        g.setItalic(false);
-        g.setTextSize(12);
+        canvas.setItalic(true);
+        canvas.setSize(10);
+        canvas.drawText(Report::helpNote(), 32, note, wrap);
+        canvas.setItalic(false);
+        canvas.setSize(12);
     }
 }

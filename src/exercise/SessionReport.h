@@ -15,7 +15,7 @@
 #include "numbers/Session.h"
 
 class ReportCanvas;
-class Window1;
+class ExerciseWindow;
 
 // What the report reads of the exercise window.
 struct ReportFields {
@@ -26,14 +26,14 @@ struct ReportFields {
     int sumType = 0;     // kind of standard-form sum, 1 to 5
     int answerForm = 0;  // answer form of significant-figure sums
 
-    static ReportFields fromWindow(const Window1 &w);
+    static ReportFields fromWindow(const ExerciseWindow &w);
 };
 
 class SessionReport {
 public:
     // Starts with the line position at 75, both columns at 0 and no row drawn.
-    SessionReport(ReportCanvas &g, const Session &session, int pageWidth, int pageHeight, const ReportFields &fields,
-                  const Report::Times &times);
+    SessionReport(ReportCanvas &canvas, const Session &session, int pageWidth, int pageHeight,
+                  const ReportFields &fields, const Report::Times &times);
 
     void measureColumns();
     void drawHeader();
@@ -46,22 +46,23 @@ public:
     int rowsDrawn() const { return rows; }
 
 private:
-    bool standardForm() const { return f.topic == 1; }
+    bool standardForm() const { return fields.topic == 1; }
     void continuationPage();
-    void sigFigRow(const SumRecord &sum);
-    void stdFormRow(const SumRecord &sum);
+    void drawSignificantFiguresRow(const SumRecord &sum);
+    void drawStandardFormRow(const SumRecord &sum);
     // The mode the header names.
     QString modeLabel() const;
     void drawMark(const SumRecord &sum, int x, int y);
-    void keyLine(int y);
-    int w12(const QString &t);
-    int w10(const QString &t);
+    void drawKey(int y);
+    // The text's width at 12 or 10 points; the canvas keeps that size.
+    int widthAt12(const QString &t);
+    int widthAt10(const QString &t);
 
-    ReportCanvas &g;
+    ReportCanvas &canvas;
     const Session &session;
     int pageWidth;
     int pageHeight;
-    ReportFields f;
+    ReportFields fields;
     Report::Times times;
     int line = 75;
     int answerCol = 0;

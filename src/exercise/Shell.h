@@ -6,7 +6,7 @@
 class Shell {
 public:
     virtual ~Shell() = default;
-    // The menu rules read the exercise window's state again (Window1::menuState).
+    // The menu rules read the exercise window's state again (ExerciseWindow::menuState).
     virtual void refreshMenus() = 0;
     // Ends the application. Callers mark the session as quitting first, so that the
     // exercise window lets itself be closed.

@@ -142,9 +142,9 @@ private slots:
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, opened);
-        Window1 *w = f.open();
+        ExerciseWindow *w = f.open();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NameField));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->nameField));
         int pageSetups = 0;
         PageSetup::setDialog([&pageSetups](QPrinter &) {
             ++pageSetups;
@@ -164,25 +164,25 @@ private slots:
     // F10 opens the File menu, and Escape leaves it without running anything.
     void f10OpensTheFirstMenu()
     {
-        Window1 *w = f.open();
+        ExerciseWindow *w = f.open();
         QVERIFY(QTest::qWaitForWindowActive(w));
         press("F10");
         QCOMPARE(QApplication::activePopupWidget(), Menu::instance()->menuNamed("UntitledMenu3"));
         press("Escape");
         press("Escape");
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
     }
 
     void helpAccessorIsTheActivityItem()
     {
-        QCOMPARE(Menu::designText(Help()), QStringLiteral("Help Me..."));
-        QVERIFY(Menu::instance()->menuNamed("Activity")->actions().contains(Help()));
+        QCOMPARE(Menu::designText(Menu::helpMeItem()), QStringLiteral("Help Me..."));
+        QVERIFY(Menu::instance()->menuNamed("Activity")->actions().contains(Menu::helpMeItem()));
     }
 
     void enabledAtStartUp()
     {
-        App::instance()->EnableMenuItems();
+        App::instance()->refreshMenuItems();
         const QStringList enabled{"AppleAboutTallimo", "FilePageSetup", "FileQuit", "Info", "Preferences",
                                   "Teach", "ProgHelp"};
         const QStringList disabled{"FilePrint", "EditUndo", "EditCopy", "EditPaste", "Help", "Cont"};
@@ -196,7 +196,7 @@ private slots:
     {
         AboutBox *before = AboutBox::existing();
         QVERIFY(!before);
-        AppleAboutTallimo()->trigger();
+        Menu::aboutItem()->trigger();
         QVERIFY(AboutBox::existing());
         Menu::instance()->item("ProgHelp")->trigger();
         QVERIFY(ProgramHelpWindow::existing());
@@ -211,20 +211,20 @@ private slots:
             p.setPageOrientation(QPageLayout::Landscape);
             return true;
         });
-        FilePageSetup()->trigger();
+        Menu::pageSetupItem()->trigger();
         const QString first = session.pageSetup;
         QVERIFY(!first.isEmpty());
         PageSetup::setDialog([](QPrinter &) { return false; });
-        FilePageSetup()->trigger();
+        Menu::pageSetupItem()->trigger();
         QCOMPARE(session.pageSetup, first);
         PageSetup::setDialog({});
     }
 
     void quitCommandGoesThroughTheCloseCheck()
     {
-        Window1 *w = Window1::existing();
-        FileQuit()->trigger();
-        QCOMPARE(Window1::existing(), w);
+        ExerciseWindow *w = ExerciseWindow::existing();
+        Menu::quitItem()->trigger();
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(!w->isHidden());
     }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the real exercise window offscreen with the platform seams fixed: a "." / ","
 // locale, a counted beep, recorded message boxes, an in-memory clipboard and a clock
-// that the test moves by hand; and does what the student does to start a sum.
+// that the test moves by hand; and does what the student does to start a sum. The
+// helpers that check (startFirstSum, chooseFigures) are called through CHECKED.
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,8 +10,9 @@
 #include <QTest>
 
 #include "App.h"
+#include "Checked.h"
 #include "app/Services.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 
 struct ExerciseFixture {
@@ -19,7 +21,7 @@ struct ExerciseFixture {
     QString clipboard;
     qint64 ticks = 60 * 1000;  // sixtieths of a second
     QString decimal = QStringLiteral(".");
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     void install()
     {
@@ -33,21 +35,21 @@ struct ExerciseFixture {
 
     // Runs the start-up once per test program and returns the exercise window it opened;
     // later calls return the open window, or build one afresh.
-    Window1 *startApp()
+    ExerciseWindow *startApp()
     {
         static bool started = false;
         if (!started) {
-            App::_Startup();
+            App::start();
             started = true;
-            w = Window1::existing();
+            w = ExerciseWindow::existing();
         } else {
-            w = Window1::instance();
+            w = ExerciseWindow::instance();
         }
         return w;
     }
 
     // Closes every window and opens the exercise window afresh on a clean currentSession().
-    Window1 *open()
+    ExerciseWindow *open()
     {
         currentSession().quitting = true;
         QApplication::closeAllWindows();
@@ -71,8 +73,8 @@ struct ExerciseFixture {
 
     void typeName(const QString &name)
     {
-        w->NameField->setFocus();
-        QTest::keyClicks(w->NameField, name);
+        w->nameField->setFocus();
+        QTest::keyClicks(w->nameField, name);
     }
 
     // Chooses a pop-up row as the student does, with the arrow keys.
@@ -96,11 +98,11 @@ struct ExerciseFixture {
         currentSession().separators.group = group;
         currentSession().separators.groupDec = groupDec;
         if (numbers == OwnNumbers) {
-            click(w->RadioButton2);
+            click(w->ownNumbersRadio);
             QCOMPARE(currentSession().mode, 2);
         }
         typeName(QStringLiteral("Ann"));
-        click(w->StartButton);
+        click(w->startButton);
         QCOMPARE(currentSession().sumNumber(), 1);
     }
 
@@ -108,7 +110,7 @@ struct ExerciseFixture {
     // to the answer field, so the chooser takes it back for every step, as a click would.
     void chooseFigures(int row)
     {
-        PopupMenu *m = w->PopupMenu1;
+        PopupMenu *m = w->figuresChooser;
         QVERIFY(m->isEnabled() && row < m->count());
         while (m->currentIndex() != row) {
             m->setFocus();
@@ -123,13 +125,13 @@ struct ExerciseFixture {
     void clickContinue()
     {
         ticks += 60;
-        click(w->ContinueButton);
+        click(w->continueButton);
     }
 
     // Moves the clock on and lets the sum clock tick once.
     void tick(int seconds)
     {
         ticks += qint64(seconds) * 60;
-        w->Timer1_Action();
+        w->tickSumClock();
     }
 };

@@ -12,16 +12,16 @@
 class NumberFieldTest : public QObject {
 protected:
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     TextField *field = nullptr;
 
     // The first sum of the student's own numbers started with these group separators.
     void start(const QString &group, const QString &groupDec = QString())
     {
         f.clipboard.clear();
-        f.startFirstSum(ExerciseFixture::OwnNumbers, group, groupDec);
+        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, group, groupDec));
         w = f.w;
-        field = w->NumberField;
+        field = w->numberField;
         QVERIFY(field->hasFocus());
         QVERIFY(field->text().isEmpty());
     }
@@ -35,8 +35,8 @@ protected:
             field->setSelection(caret, selection);
         else
             field->setCursorPosition(caret);
-        QCOMPARE(w->entry.qq, caret);
-        QCOMPARE(w->entry.ql, selection);
+        QCOMPARE(w->numberEntry.qq, caret);
+        QCOMPARE(w->numberEntry.ql, selection);
     }
 
     void press(const QString &k)
@@ -53,25 +53,25 @@ protected:
 
     void flagsAreClear()
     {
-        QVERIFY(!w->entry.bs);
-        QVERIFY(!w->entry.bs2);
-        QVERIFY(!w->entry.dcp);
-        QCOMPARE(w->entry.Sb1, 0);
-        QCOMPARE(w->entry.Sb2, 0);
-        QVERIFY(!w->entry.udi);
+        QVERIFY(!w->numberEntry.bs);
+        QVERIFY(!w->numberEntry.bs2);
+        QVERIFY(!w->numberEntry.dcp);
+        QCOMPARE(w->numberEntry.Sb1, 0);
+        QCOMPARE(w->numberEntry.Sb2, 0);
+        QVERIFY(!w->numberEntry.udi);
     }
 
     QStringList rows()
     {
         QStringList r;
-        for (int i = 0; i < w->PopupMenu1->count(); ++i)
-            r << w->PopupMenu1->itemText(i);
+        for (int i = 0; i < w->figuresChooser->count(); ++i)
+            r << w->figuresChooser->itemText(i);
         return r;
     }
 
     void triggerMenu(QAction *a)
     {
-        App::instance()->EnableMenuItems();
+        App::instance()->refreshMenuItems();
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         a->trigger();
     }

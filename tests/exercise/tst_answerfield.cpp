@@ -16,25 +16,25 @@ class TestAnswerField : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     // The first sum started with these group separators (a blank unless said); the
     // student's own numbers when `own`, else the program's.
     void start(bool own, const QString &group = QStringLiteral(" "))
     {
-        f.startFirstSum(own ? ExerciseFixture::OwnNumbers : ExerciseFixture::ProgramNumbers, group, group);
+        CHECKED(f.startFirstSum(own ? ExerciseFixture::OwnNumbers : ExerciseFixture::ProgramNumbers, group, group));
         w = f.w;
     }
 
     // Keys in a number of the student's own and picks the figures.
     void pose(const QString &number, int figures)
     {
-        w->NumberField->setFocus();
-        w->NumberField->setCursorPosition(w->NumberField->text().size());
-        while (!w->NumberField->text().isEmpty())
-            QTest::keyClick(w->NumberField, Qt::Key_Backspace);
-        QTest::keyClicks(w->NumberField, number);
-        f.chooseFigures(figures);
+        w->numberField->setFocus();
+        w->numberField->setCursorPosition(w->numberField->text().size());
+        while (!w->numberField->text().isEmpty())
+            QTest::keyClick(w->numberField, Qt::Key_Backspace);
+        QTest::keyClicks(w->numberField, number);
+        CHECKED(f.chooseFigures(figures));
     }
 
     // Types the keys one by one; "<" stands for the left arrow, "#" for forward delete.
@@ -42,11 +42,11 @@ class TestAnswerField : public QObject {
     {
         for (QChar c : keys) {
             if (c == QLatin1Char('<'))
-                QTest::keyClick(w->AnswerField, Qt::Key_Left);
+                QTest::keyClick(w->answerField, Qt::Key_Left);
             else if (c == QLatin1Char('#'))
-                QTest::keyClick(w->AnswerField, Qt::Key_Delete);
+                QTest::keyClick(w->answerField, Qt::Key_Delete);
             else
-                QTest::keyClicks(w->AnswerField, QString(c));
+                QTest::keyClicks(w->answerField, QString(c));
         }
     }
 
@@ -86,33 +86,33 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, group);
         QFETCH(QString, shown);
-        start(false, group);
-        QVERIFY(w->AnswerField->isEnabled());
-        QVERIFY(w->AnswerField->hasFocus());
+        CHECKED(start(false, group));
+        QVERIFY(w->answerField->isEnabled());
+        QVERIFY(w->answerField->hasFocus());
         type(keys);
-        QCOMPARE(w->AnswerField->text(), shown);
-        QCOMPARE(w->qq2, w->AnswerField->cursorPosition());
+        QCOMPARE(w->answerField->text(), shown);
+        QCOMPARE(w->answerCaret, w->answerField->cursorPosition());
     }
 
     void arrowsUpAndDownAreSwallowed()
     {
-        start(false);
+        CHECKED(start(false));
         type(QStringLiteral("123<"));
-        QCOMPARE(w->AnswerField->cursorPosition(), 2);
-        QTest::keyClick(w->AnswerField, Qt::Key_Up);
-        QTest::keyClick(w->AnswerField, Qt::Key_Down);
-        QTest::keyClick(w->AnswerField, Qt::Key_Home);
-        QCOMPARE(w->AnswerField->cursorPosition(), 2);
+        QCOMPARE(w->answerField->cursorPosition(), 2);
+        QTest::keyClick(w->answerField, Qt::Key_Up);
+        QTest::keyClick(w->answerField, Qt::Key_Down);
+        QTest::keyClick(w->answerField, Qt::Key_Home);
+        QCOMPARE(w->answerField->cursorPosition(), 2);
         // The caret the filter reads is the selection's start.
-        w->AnswerField->setSelection(1, 2);
-        QCOMPARE(w->qq2, 1);
+        w->answerField->setSelection(1, 2);
+        QCOMPARE(w->answerCaret, 1);
     }
 
     void atMost42Characters()
     {
-        start(false);
+        CHECKED(start(false));
         type(QString(50, QLatin1Char('7')));
-        QCOMPARE(w->AnswerField->text(), QString(42, QLatin1Char('7')));
+        QCOMPARE(w->answerField->text(), QString(42, QLatin1Char('7')));
     }
 
     // An input method's text goes through the key filter as typed keys would, decimal
@@ -133,92 +133,92 @@ private slots:
     {
         QFETCH(QString, committed);
         QFETCH(QString, shown);
-        start(false);
-        QCOMPARE(w->AnswerField->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        CHECKED(start(false));
+        QCOMPARE(w->answerField->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         QInputMethodEvent composing(QStringLiteral("xyz"), {});
-        QApplication::sendEvent(w->AnswerField, &composing);
+        QApplication::sendEvent(w->answerField, &composing);
         QInputMethodEvent composed;
         composed.setCommitString(committed);
-        QApplication::sendEvent(w->AnswerField, &composed);
-        QCOMPARE(w->AnswerField->text(), shown);
-        QCOMPARE(w->qq2, w->AnswerField->cursorPosition());
+        QApplication::sendEvent(w->answerField, &composed);
+        QCOMPARE(w->answerField->text(), shown);
+        QCOMPARE(w->answerCaret, w->answerField->cursorPosition());
 
         // The same characters typed.
-        start(false);
+        CHECKED(start(false));
         for (const QChar c : committed)
-            QTest::sendKeyEvent(QTest::Click, w->AnswerField, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QCOMPARE(w->AnswerField->text(), shown);
+            QTest::sendKeyEvent(QTest::Click, w->answerField, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(w->answerField->text(), shown);
     }
 
     // The program's numbers: the number field hands the focus on to the answer field while
     // it is open, and keeps nobody's focus once it is closed.
     void focusInProgramNumbers()
     {
-        start(false);
-        QVERIFY(!w->OKButton->isHidden());
-        w->PopupMenu2->setFocus();
-        w->OKButton->hide();
-        QTest::mouseClick(w->NumberField, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
-        QVERIFY(!w->OKButton->isHidden());  // shown again on focus
+        CHECKED(start(false));
+        QVERIFY(!w->okButton->isHidden());
+        w->topicChooser->setFocus();
+        w->okButton->hide();
+        QTest::mouseClick(w->numberField, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
+        QVERIFY(!w->okButton->isHidden());  // shown again on focus
         QVERIFY(f.messages.isEmpty());
 
-        w->AnswerField->setEnabled(false);
-        QTest::mouseClick(w->NumberField, Qt::LeftButton);
-        QVERIFY(!w->NumberField->hasFocus());
-        QVERIFY(!w->AnswerField->hasFocus());
+        w->answerField->setEnabled(false);
+        QTest::mouseClick(w->numberField, Qt::LeftButton);
+        QVERIFY(!w->numberField->hasFocus());
+        QVERIFY(!w->answerField->hasFocus());
     }
 
     // A sum of the student's own that repeats an earlier one (sign aside, spelling
     // exact) is refused; changing the figures or the number lets it through.
     void repeatedSumIsRefused()
     {
-        start(true);
-        pose(QStringLiteral("7"), 1);
+        CHECKED(start(true));
+        CHECKED(pose(QStringLiteral("7"), 1));
         QVERIFY(f.messages.isEmpty());  // the first sum is compared with nothing
-        QVERIFY(w->AnswerField->isEnabled());
+        QVERIFY(w->answerField->isEnabled());
         QCOMPARE(session.sum(1).numberPlain, QStringLiteral("7"));
         QCOMPARE(session.sum(1).figuresAsked, 1);
 
-        w->ContinueButton_Action();
-        pose(QStringLiteral("2.5"), 2);
-        w->ContinueButton_Action();
-        pose(QStringLiteral("3"), 1);
-        w->ContinueButton_Action();
+        w->continueToNextSum();
+        CHECKED(pose(QStringLiteral("2.5"), 2));
+        w->continueToNextSum();
+        CHECKED(pose(QStringLiteral("3"), 1));
+        w->continueToNextSum();
         QCOMPARE(session.sumNumber(), 4);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.beeps, 0);
 
         f.ticks += 90 * 60;
-        pose(QStringLiteral("-2.5"), 2);
+        CHECKED(pose(QStringLiteral("-2.5"), 2));
         QCOMPARE(f.messages, QStringList{QStringLiteral("This sum is the same as Question Number 2.\n"
                                                         "Please change it before you proceed.")});
         QCOMPARE(f.beeps, 1);
         QCOMPARE(session.sumNumber(), 4);
         QCOMPARE(session.sum(4).numberPlain, QStringLiteral("2.5"));
         QCOMPARE(session.sum(4).figuresAsked, 2);
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->AnswerField->text().isEmpty());
-        QVERIFY(w->OKButton->isHidden());
-        QVERIFY(w->StaticText14->text().isEmpty());
-        QVERIFY(w->RorWStaticText->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->NumberField));
-        QCOMPARE(w->NumberField->cursorPosition(), 4);
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->answerField->text().isEmpty());
+        QVERIFY(w->okButton->isHidden());
+        QVERIFY(w->instructionLine->text().isEmpty());
+        QVERIFY(w->feedbackLine->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->numberField));
+        QCOMPARE(w->numberField->cursorPosition(), 4);
+        QCOMPARE(w->clockText->text(), QStringLiteral("0 : 00"));
         QCOMPARE(session.clock.startSecond, qint32(f.ticks / 60));
 
         // Another number of figures of the same number makes another sum.
-        f.chooseFigures(1);
+        CHECKED(f.chooseFigures(1));
         QCOMPARE(f.messages.size(), 1);
-        QVERIFY(w->AnswerField->isEnabled());
-        QVERIFY(!w->OKButton->isHidden());
-        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
+        QVERIFY(w->answerField->isEnabled());
+        QVERIFY(!w->okButton->isHidden());
+        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 1 significant figure."));
         QCOMPARE(session.sum(4).figuresAsked, 1);
 
         // 2.50 is not 2.5.
-        pose(QStringLiteral("2.50"), 2);
+        CHECKED(pose(QStringLiteral("2.50"), 2));
         QCOMPARE(f.messages.size(), 1);
-        QVERIFY(w->AnswerField->isEnabled());
+        QVERIFY(w->answerField->isEnabled());
         QCOMPARE(session.sum(4).numberPlain, QStringLiteral("2.50"));
     }
 };

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "ExerciseFixture.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "numbers/Platform.h"
 
 #include <algorithm>
@@ -33,19 +33,19 @@ class TestExerciseFocus : public QObject {
     QList<double> draws;  // the next Rnd() values; 0.5 once used up
 
     // The first sum of a fresh session, started from the keyboard, answers accepted in
-    // this form (0: either); returns an answer that is marked.
+    // this form (0: either); returns an answer that is marked, or nothing when a step failed.
     QString startFirstSum(Mode mode, int answerForm = 0)
     {
         f.open();
         session.separators.group = QStringLiteral(",");
         session.separators.groupDec = QString();
-        f.w->AnswerForm->setListIndex(answerForm);
+        f.w->answerFormChooser->setListIndex(answerForm);
         if (mode == OwnNumbers)
-            f.click(f.w->RadioButton2);
+            f.click(f.w->ownNumbersRadio);
         f.typeName(QStringLiteral("Ann"));
         if (mode == StandardForm) {
-            ExerciseFixture::choose(f.w->PopupMenu2, 1);
-            ExerciseFixture::choose(f.w->PopupMenu3, 1);
+            ExerciseFixture::choose(f.w->topicChooser, 1);
+            ExerciseFixture::choose(f.w->sumTypeChooser, 1);
         }
         draws = {0.9, 0.2345, 0.1, 0.5};  // the program's 234,501, to 3 figures
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -56,16 +56,18 @@ class TestExerciseFocus : public QObject {
         case StandardForm: return session.sum(1).answerAsTyped;
         case OwnNumbers: break;
         }
-        if (focused() != f.w->NumberField)
+        if (focused() != f.w->numberField)
             return QString();
         QTest::keyClicks(focused(), QStringLiteral("12345"));
         f.chooseFigures(2);
+        if (QTest::currentTestFailed())
+            return QString();
         return QStringLiteral("12000");
     }
 
     QWidget *answerOrNumberField(Mode mode) const
     {
-        return mode == OwnNumbers ? static_cast<QWidget *>(f.w->NumberField) : f.w->AnswerField;
+        return mode == OwnNumbers ? static_cast<QWidget *>(f.w->numberField) : f.w->answerField;
     }
 
     // Presses the key until the focus is back where it started (or has been lost, or 40
@@ -129,22 +131,22 @@ private slots:
         QFETCH(int, mode);
         const QString answer = startFirstSum(Mode(mode));
         QVERIFY(!answer.isEmpty());
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->AnswerField));
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->answerField));
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
-        QVERIFY(f.w->OKButton->isHidden());  // marked
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
+        QVERIFY(f.w->okButton->isHidden());  // marked
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
 
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(focused(), key);
             QCOMPARE(session.sumNumber(), 1);
-            QVERIFY(!f.w->ContinueButton->isHidden());
-            QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
+            QVERIFY(!f.w->continueButton->isHidden());
+            QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
         }
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(session.sumNumber(), 2);
         QCOMPARE(focused(), answerOrNumberField(Mode(mode)));
-        QCOMPARE(Window1::existing(), f.w);
+        QCOMPARE(ExerciseWindow::existing(), f.w);
         QVERIFY(!session.quitting);
     }
 
@@ -157,21 +159,21 @@ private slots:
         session.reportPrinted = true;  // printed
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
-        QVERIFY(f.w->OKButton->isHidden());
-        QVERIFY(f.w->ContinueButton->isHidden());
+        QVERIFY(f.w->okButton->isHidden());
+        QVERIFY(f.w->continueButton->isHidden());
         // A printed session has nothing left to lose: its next step is Quit, which asks.
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->QuitButton));
-        const QString number = f.w->NumberField->text();
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->quitButton));
+        const QString number = f.w->numberField->text();
         QWidget *target = focused();
         QTest::keyClicks(target, QStringLiteral("7"));
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClick(target, Qt::Key_Space);
-        QCOMPARE(f.w->NumberField->text(), number);
+        QCOMPARE(f.w->numberField->text(), number);
         QCOMPARE(session.sumNumber(), 1);
-        QVERIFY(f.w->OKButton->isHidden());
-        QVERIFY(QuitDialogBox2::existing());
+        QVERIFY(f.w->okButton->isHidden());
+        QVERIFY(QuitAfterReportDialog::existing());
         QVERIFY(!session.quitting);
-        QuitDialogBox2::existing()->DonQuitButton->click();
+        QuitAfterReportDialog::existing()->dontQuitButton->click();
     }
 
     // Tab walks every shown, enabled control of the window once, in the order of the
@@ -205,7 +207,7 @@ private slots:
         if (marked) {
             QTest::keyClicks(focused(), answer);
             QTest::keyClick(focused(), Qt::Key_Return);
-            QVERIFY(f.w->OKButton->isHidden());
+            QVERIFY(f.w->okButton->isHidden());
         }
         QVERIFY(focused());
         QCOMPARE(walk(Qt::Key_Tab), stops);
@@ -219,7 +221,7 @@ private slots:
         back << stops.last();
         QCOMPARE(walk(Qt::Key_Backtab), back);
         QCOMPARE(session.sumNumber(), 1);
-        QCOMPARE(f.w->OKButton->isHidden(), marked);
+        QCOMPARE(f.w->okButton->isHidden(), marked);
     }
 
     // Where the program puts the focus (Continue, once a sum is marked) the window draws it
@@ -230,13 +232,13 @@ private slots:
         QVERIFY(!answer.isEmpty());
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
         const QImage placed = shot(f.w);
         QTest::keyClick(focused(), Qt::Key_Tab);
-        QVERIFY(focused() != f.w->ContinueButton);
+        QVERIFY(focused() != f.w->continueButton);
         QVERIFY(shot(f.w) != placed);  // the frame has moved on
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->ContinueButton));
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
         QCOMPARE(shot(f.w), placed);
     }
 
@@ -249,9 +251,9 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Return);
         session.mostSums = session.sumNumber();
         QTest::keyClick(focused(), Qt::Key_Space);
-        QCOMPARE(f.w->RorWStaticText->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
-        QVERIFY(f.w->ContinueButton->isHidden());
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->PrintButton));
+        QCOMPARE(f.w->feedbackLine->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
+        QVERIFY(f.w->continueButton->isHidden());
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->printButton));
     }
 
     // An answer in a form the chosen option refuses, OK pressed with the mouse: after the
@@ -270,11 +272,11 @@ private slots:
         QFETCH(QString, typed);
         QVERIFY(!startFirstSum(ProgramNumbers, answerForm).isEmpty());
         QTest::keyClicks(focused(), typed);
-        QTest::mouseClick(f.w->OKButton, Qt::LeftButton);
+        QTest::mouseClick(f.w->okButton, Qt::LeftButton);
         QCOMPARE(f.messages.size(), 1);
-        QVERIFY(!f.w->OKButton->isHidden());  // refused
-        QCOMPARE(focused(), static_cast<QWidget *>(f.w->AnswerField));
-        QCOMPARE(f.w->AnswerField->cursorPosition(), int(typed.size()));
+        QVERIFY(!f.w->okButton->isHidden());  // refused
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->answerField));
+        QCOMPARE(f.w->answerField->cursorPosition(), int(typed.size()));
     }
 };
 

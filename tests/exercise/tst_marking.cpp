@@ -55,58 +55,58 @@ class TestMarking : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     QList<double> draws;  // the next Rnd() values; 0.5 once used up
 
     void typeName()
     {
         f.typeName(QStringLiteral("Ann"));
-        QVERIFY(w->StartButton->isEnabled());
+        QVERIFY(w->startButton->isEnabled());
     }
 
     // The program's number 234,501, to 3 figures.
     void startProgramSum()
     {
-        typeName();
+        CHECKED(typeName());
         draws = {0.9, 0.2345, 0.1, 0.5};
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
-        QCOMPARE(w->NumberField->text(), QStringLiteral("234,501"));
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
+        QCOMPARE(w->numberField->text(), QStringLiteral("234,501"));
         QCOMPARE(session.figuresAsked, 3);
-        QVERIFY(!w->OKButton->isHidden());
-        QVERIFY(w->AnswerField->isEnabled());
+        QVERIFY(!w->okButton->isHidden());
+        QVERIFY(w->answerField->isEnabled());
     }
 
     void press(const QString &answer)
     {
-        w->AnswerField->setText(answer);
-        w->AnswerField->setCursorPosition(0);
-        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        w->answerField->setText(answer);
+        w->answerField->setCursorPosition(0);
+        QTest::mouseClick(w->okButton, Qt::LeftButton);
     }
 
     void expectRefusal(const QString &typedShown, const QString &message)
     {
-        QCOMPARE(w->RorWStaticText->text(), message);
-        QCOMPARE(colourOf(w->RorWStaticText), kRefused);
-        QVERIFY(!w->OKButton->isHidden());
-        QVERIFY(w->AnswerField->isEnabled());
-        QVERIFY(!w->AnswerField->isHidden());
-        QCOMPARE(w->AnswerField->text(), typedShown);
-        QCOMPARE(w->AnswerField->cursorPosition(), int(typedShown.size()));
-        QVERIFY(w->PrintButton->isHidden());
-        QVERIFY(w->ContinueButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), message);
+        QCOMPARE(colourOf(w->feedbackLine), kRefused);
+        QVERIFY(!w->okButton->isHidden());
+        QVERIFY(w->answerField->isEnabled());
+        QVERIFY(!w->answerField->isHidden());
+        QCOMPARE(w->answerField->text(), typedShown);
+        QCOMPARE(w->answerField->cursorPosition(), int(typedShown.size()));
+        QVERIFY(w->printButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
     }
 
     void expectMarked()
     {
-        QVERIFY(w->OKButton->isHidden());
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->AnswerField->isHidden());
-        QVERIFY(!w->Canvas3->isHidden());
-        QVERIFY(!w->PrintButton->isHidden());
-        QVERIFY(!w->QuitButton->isHidden());
-        QCOMPARE(colourOf(w->RorWStaticText), kPrompt);
-        QVERIFY(FilePrint()->isEnabled());
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(w->okButton->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->answerField->isHidden());
+        QVERIFY(!w->markedAnswerCanvas->isHidden());
+        QVERIFY(!w->printButton->isHidden());
+        QVERIFY(!w->quitButton->isHidden());
+        QCOMPARE(colourOf(w->feedbackLine), kPrompt);
+        QVERIFY(Menu::printItem()->isEnabled());
+        QVERIFY(!w->figuresChooser->isEnabled());
     }
 
 private slots:
@@ -139,32 +139,32 @@ private slots:
 
     void refusedThenMended()
     {
-        startProgramSum();
-        const QPixmap well1 = w->ImageWell1[1]->image();
+        CHECKED(startProgramSum());
+        const QPixmap well1 = w->awardWells[1]->image();
         press(QStringLiteral("05"));
-        expectRefusal(QStringLiteral("05"), QStringLiteral("Error in answer - Zero in front of number."));
-        QCOMPARE(w->ScoreText->text(), QString());
+        CHECKED(expectRefusal(QStringLiteral("05"), QStringLiteral("Error in answer - Zero in front of number.")));
+        QCOMPARE(w->scoreText->text(), QString());
         QCOMPARE(session.scoring.right, 0);
         QVERIFY(session.sum(1).mark.isEmpty());
         QVERIFY(session.sum(1).typedHead.isEmpty());
-        QVERIFY(samePicture(w->ImageWell1[1]->image(), well1));
-        QVERIFY(!FilePrint()->isEnabled());
+        QVERIFY(samePicture(w->awardWells[1]->image(), well1));
+        QVERIFY(!Menu::printItem()->isEnabled());
 
         draws = {0.0};  // the first line of the list
         press(QStringLiteral("235,000"));
-        expectMarked();
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Congratulations! That's it!"));
+        CHECKED(expectMarked());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Congratulations! That's it!"));
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(session.sum(1).mark, session.tick);
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
-        QCOMPARE(colourOf(w->ScoreText), QColor(0, 0, 255));
-        QVERIFY(!w->ContinueButton->isHidden());
-        QVERIFY(Cont()->isEnabled());
+        QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
+        QCOMPARE(colourOf(w->scoreText), QColor(0, 0, 255));
+        QVERIFY(!w->continueButton->isHidden());
+        QVERIFY(Menu::continueItem()->isEnabled());
         QCOMPARE(Marking::markedModeLabel(session), QStringLiteral("Sums provided by Tallimo"));
         // The correct answer in both forms, and the records for the report.
-        QVERIFY(!w->StaticText5->isHidden());
-        QVERIFY(!w->StaticText7->isHidden());
-        QCOMPARE(w->StaticText6->text(), QStringLiteral("235,000"));
+        QVERIFY(!w->ordinaryAnswerHeading->isHidden());
+        QVERIFY(!w->standardAnswerHeading->isHidden());
+        QCOMPARE(w->ordinaryAnswerText->text(), QStringLiteral("235,000"));
         const Marking::ExpectedAnswer expected = Marking::expectedAnswerOfSum(session);
         QCOMPARE(expected.mantissa, QStringLiteral("2.35"));
         QCOMPARE(expected.exponent, QStringLiteral("5"));
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(session.sum(1).figuresText, QStringLiteral("3"));
         QVERIFY(session.sum(1).answerPowerX > 0);
         QVERIFY(session.sum(1).answerPowerXOnScreen > session.sum(1).answerPowerX / 2);
-        QCOMPARE(colourOf(w->StaticText16), QColor(145, 145, 145));
+        QCOMPARE(colourOf(w->figuresCaption), QColor(145, 145, 145));
     }
 
     void emptyAnswer_data()
@@ -190,14 +190,14 @@ private slots:
     void emptyAnswer()
     {
         QFETCH(QString, typed);
-        startProgramSum();
-        w->AnswerField->setText(typed);
-        w->AnswerField->setCursorPosition(int(typed.size()) / 2);
-        QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("No answer? Please key in your answer."));
-        QCOMPARE(colourOf(w->RorWStaticText), kEmpty);
-        QCOMPARE(w->AnswerField->cursorPosition(), int(typed.size()) / 2);
-        QVERIFY(!w->OKButton->isHidden());
+        CHECKED(startProgramSum());
+        w->answerField->setText(typed);
+        w->answerField->setCursorPosition(int(typed.size()) / 2);
+        QTest::mouseClick(w->okButton, Qt::LeftButton);
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("No answer? Please key in your answer."));
+        QCOMPARE(colourOf(w->feedbackLine), kEmpty);
+        QCOMPARE(w->answerField->cursorPosition(), int(typed.size()) / 2);
+        QVERIFY(!w->okButton->isHidden());
     }
 
     // The answers of the checks' edge cases, as the window refuses them.
@@ -237,40 +237,40 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, message);
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(typed);
-        expectRefusal(shown, message);
+        CHECKED(expectRefusal(shown, message));
         QCOMPARE(session.scoring.right, 0);
         QCOMPARE(session.scoring.bombs + session.scoring.awards, 0);
-        QCOMPARE(w->ScoreText->text(), QString());
+        QCOMPARE(w->scoreText->text(), QString());
         QVERIFY(f.messages.isEmpty());
     }
 
     void wrongAnswer()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         draws = {0.9};
         press(QStringLiteral("234000"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.cross);
         QCOMPARE(session.sum(1).mark, session.cross);
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Check carefully!  That's wrong."));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("0"));
-        QCOMPARE(colourOf(w->ScoreText), QColor(255, 0, 0));
-        QVERIFY(!w->StaticText7->isHidden());
-        QCOMPARE(w->StaticText6->text(), QStringLiteral("235,000"));
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Check carefully!  That's wrong."));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("0"));
+        QCOMPARE(colourOf(w->scoreText), QColor(255, 0, 0));
+        QVERIFY(!w->standardAnswerHeading->isHidden());
+        QCOMPARE(w->ordinaryAnswerText->text(), QStringLiteral("235,000"));
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("234,000"));
-        QCOMPARE(w->AnswerField->text(), QStringLiteral("234,000"));
+        QCOMPARE(w->answerField->text(), QStringLiteral("234,000"));
     }
 
     // The standard-form answer is accepted too, and shown with its exponent apart.
     void standardFormAnswerShown()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("2.35*10^5"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
-        QCOMPARE(w->AnswerField->text(), QStringLiteral("2.35 x 10^5"));
+        QCOMPARE(w->answerField->text(), QStringLiteral("2.35 x 10^5"));
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("2.35 x 10"));
         QCOMPARE(session.sum(1).typedPower, QStringLiteral("5"));
         QVERIFY(session.sum(1).typedPowerX > 0);
@@ -278,7 +278,7 @@ private slots:
 
     void trailingPointAndBareTen()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         press(QStringLiteral("235000."));
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("235,000"));
@@ -286,65 +286,65 @@ private slots:
 
     void standardFormOnly()
     {
-        w->AnswerForm->setListIndex(2);
-        startProgramSum();
+        w->answerFormChooser->setListIndex(2);
+        CHECKED(startProgramSum());
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages, QStringList{QStringLiteral(
                                  "The option you have chosen only accepts correct answers in Standard Form.")});
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
-        QCOMPARE(colourOf(w->RorWStaticText), kPrompt);
-        QCOMPARE(w->AnswerField->cursorPosition(), 6);
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(colourOf(w->feedbackLine), kPrompt);
+        QCOMPARE(w->answerField->cursorPosition(), 6);
         QCOMPARE(session.answerFormWarnings, 1);
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages.size(), 2);
         QVERIFY(f.messages.last().startsWith(QStringLiteral("Your answer is again not in Standard Form.")));
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages.size(), 2);
-        expectRefusal(QStringLiteral("235000"), QStringLiteral("Error in answer - Answer not in Standard Form."));
+        CHECKED(expectRefusal(QStringLiteral("235000"), QStringLiteral("Error in answer - Answer not in Standard Form.")));
         press(QStringLiteral("2.35x10^5"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
-        QCOMPARE(colourOf(w->StaticText6), QColor(180, 180, 180));
+        QCOMPARE(colourOf(w->ordinaryAnswerText), QColor(180, 180, 180));
     }
 
     void ordinaryFormOnly()
     {
-        w->AnswerForm->setListIndex(1);
-        startProgramSum();
+        w->answerFormChooser->setListIndex(1);
+        CHECKED(startProgramSum());
         press(QStringLiteral("2.35x10^5"));
         QCOMPARE(f.messages, QStringList{QStringLiteral(
                                  "The option you have chosen only accepts correct answers in Ordinary Form.")});
         // The message line keeps the prompt.
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
-        QCOMPARE(w->AnswerField->cursorPosition(), 9);
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(w->answerField->cursorPosition(), 9);
         press(QStringLiteral("2.35x10^5"));
         press(QStringLiteral("2.35x10^5"));
-        expectRefusal(QStringLiteral("2.35x10^5"), QStringLiteral("Error in answer - No 'x' or '^' sign is allowed."));
+        CHECKED(expectRefusal(QStringLiteral("2.35x10^5"), QStringLiteral("Error in answer - No 'x' or '^' sign is allowed.")));
         press(QStringLiteral("235,000"));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
-        QCOMPARE(colourOf(w->StaticText6), QColor(Qt::black));
+        QCOMPARE(colourOf(w->ordinaryAnswerText), QColor(Qt::black));
     }
 
     void helpCostsTwoMarks()
     {
-        startProgramSum();
-        QTest::mouseClick(w->HelpButton, Qt::LeftButton);
+        CHECKED(startProgramSum());
+        QTest::mouseClick(w->helpButton, Qt::LeftButton);
         QVERIFY(session.scoring.helpUsed);
         press(QStringLiteral("235000"));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("8"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("8"));
         QCOMPARE(session.sum(1).helpMark, QStringLiteral("H"));
         QCOMPARE(session.scoring.helpMarks, 2);
     }
 
     void awardsAndBombsFillTheWells()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         session.scoring.rightTowardsAward = 19;  // the 20th right answer towards the first award
         press(QStringLiteral("235000"));
         QCOMPARE(session.scoring.awards, 1);
-        QVERIFY(samePicture(w->ImageWell1[1]->image(), star()));
-        QVERIFY(samePicture(w->ImageWell1[2]->image(), Incol2()));
+        QVERIFY(samePicture(w->awardWells[1]->image(), star()));
+        QVERIFY(samePicture(w->awardWells[2]->image(), Incol2()));
 
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 2);
@@ -353,21 +353,21 @@ private slots:
         QCOMPARE(session.currentSum()->mark, session.cross);
         QCOMPARE(session.scoring.awards, 0);
         QCOMPARE(session.scoring.bombs, 1);
-        QVERIFY(samePicture(w->ImageWell1[1]->image(), Bomb()));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
-        QCOMPARE(colourOf(w->ScoreText), QColor(0, 0, 255));  // 50 per cent
+        QVERIFY(samePicture(w->awardWells[1]->image(), Bomb()));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
+        QCOMPARE(colourOf(w->scoreText), QColor(0, 0, 255));  // 50 per cent
     }
 
     // An answer composed by an input method is marked on what the key filter let in:
     // full-width digits are the digits 0 to 9.
     void composedAnswerIsMarked()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("\uFF12\uFF13\uFF15,\uFF10\uFF10\uFF10"));
-        QApplication::sendEvent(w->AnswerField, &composed);
-        QCOMPARE(w->AnswerField->text(), QStringLiteral("235,000"));
-        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QApplication::sendEvent(w->answerField, &composed);
+        QCOMPARE(w->answerField->text(), QStringLiteral("235,000"));
+        QTest::mouseClick(w->okButton, Qt::LeftButton);
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("235,000"));
         QCOMPARE(session.currentSum()->mark, session.tick);
     }
@@ -388,56 +388,56 @@ private slots:
         QFETCH(int, interval);
         const int before = QApplication::doubleClickInterval();
         QApplication::setDoubleClickInterval(interval);
-        startProgramSum();
-        w->AnswerField->setText(QStringLiteral("235000"));
-        QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QVERIFY(!w->ContinueButton->isHidden());
-        const QString verdict = w->RorWStaticText->text();
+        CHECKED(startProgramSum());
+        w->answerField->setText(QStringLiteral("235000"));
+        QTest::mouseClick(w->okButton, Qt::LeftButton);
+        QVERIFY(!w->continueButton->isHidden());
+        const QString verdict = w->feedbackLine->text();
 
-        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
-        QTest::mouseDClick(w->ContinueButton, Qt::LeftButton);
+        QTest::mouseClick(w->continueButton, Qt::LeftButton);
+        QTest::mouseDClick(w->continueButton, Qt::LeftButton);
         f.ticks += (interval - 20) * 60 / 1000;
-        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        QTest::mouseClick(w->continueButton, Qt::LeftButton);
         for (Qt::Key held : {Qt::Key_Space, Qt::Key_Return}) {
             QKeyEvent repeat(QEvent::KeyPress, held, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(w->ContinueButton, &repeat);
+            QApplication::sendEvent(w->continueButton, &repeat);
             QKeyEvent release(QEvent::KeyRelease, held, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(w->ContinueButton, &release);
+            QApplication::sendEvent(w->continueButton, &release);
         }
         QCOMPARE(session.sumNumber(), 1);
-        QVERIFY(!w->ContinueButton->isHidden());
-        QCOMPARE(w->RorWStaticText->text(), verdict);
+        QVERIFY(!w->continueButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), verdict);
 
         f.ticks += 3;  // 50 ms: past the interval
-        QTest::mouseClick(w->ContinueButton, Qt::LeftButton);
+        QTest::mouseClick(w->continueButton, Qt::LeftButton);
         QApplication::setDoubleClickInterval(before);
         QCOMPARE(session.sumNumber(), 2);
     }
 
     void mouseOverOkFocusesTheAnswer()
     {
-        startProgramSum();
-        w->AnswerField->clearFocus();
-        w->OKButton->hide();  // shown again by the answer field's focus handler
-        w->OKButton_MouseMove(5, 5);
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->AnswerField));
-        QVERIFY(!w->OKButton->isHidden());
+        CHECKED(startProgramSum());
+        w->answerField->clearFocus();
+        w->okButton->hide();  // shown again by the answer field's focus handler
+        w->focusAnswerOnHover();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->answerField));
+        QVERIFY(!w->okButton->isHidden());
     }
 
     void continueHiddenAfterReport()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         session.reportPrinted = true;
         press(QStringLiteral("235000"));
-        QVERIFY(!w->PrintButton->isHidden());
-        QVERIFY(!w->QuitButton->isHidden());
-        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(!w->printButton->isHidden());
+        QVERIFY(!w->quitButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
     }
 
     // Marked before the clock's first tick: the sum before must not add its seconds again.
     void timeOfTheSumTakenAtMarking()
     {
-        startProgramSum();
+        CHECKED(startProgramSum());
         session.clock.lastSeconds = 75;
         f.ticks += 30;
         press(QStringLiteral("235000"));
@@ -450,15 +450,16 @@ private slots:
         QCOMPARE(session.clock.totalSeconds, 42.0);
     }
 
-    // Canvas1 stays blank until the answer is marked, then draws the mantissa and " x 10"
-    // with the exponent raised; Canvas3 draws the student's answer the same way.
+    // The standard-form answer's canvas stays blank until the answer is marked, then draws
+    // the mantissa and " x 10" with the exponent raised; the marked answer's canvas draws
+    // the student's answer the same way.
     void canvasesDrawRaisedExponents()
     {
-        startProgramSum();
-        const Ink before = inkIn(w->Canvas1->grab().toImage(), 0, 1000);
+        CHECKED(startProgramSum());
+        const Ink before = inkIn(w->standardAnswerCanvas->grab().toImage(), 0, 1000);
         QCOMPARE(before.count, 0);
         press(QStringLiteral("2.35x10^5"));
-        const QImage answer = w->Canvas1->grab().toImage();
+        const QImage answer = w->standardAnswerCanvas->grab().toImage();
         const int dist = session.sum(1).answerPowerXOnScreen;
         QVERIFY(dist > 20);
         const Ink base = inkIn(answer, 0, dist);
@@ -467,7 +468,7 @@ private slots:
         QVERIFY(power.count > 5);
         QVERIFY2(power.top < base.top, qPrintable(QStringLiteral("%1 %2").arg(power.top).arg(base.top)));
 
-        const QImage typed = w->Canvas3->grab().toImage();
+        const QImage typed = w->markedAnswerCanvas->grab().toImage();
         const QFontMetricsF typedFont(Controls::designFont(QStringLiteral("Helvetica"), 15, true));
         const int split =
             session.sum(1).typedPowerX > 0 ? int(typedFont.horizontalAdvance(session.sum(1).typedHead)) : 0;
@@ -477,17 +478,17 @@ private slots:
         QVERIFY(typedPower.count > 5);
         QVERIFY(typedPower.top < typedBase.top);
 
-        // Continue empties the answer: Canvas1 is blank again while the next sum waits.
+        // Continue empties the answer: the canvas is blank again while the next sum waits.
         f.clickContinue();
-        QCOMPARE(inkIn(w->Canvas1->grab().toImage(), 0, 1000).count, 0);
+        QCOMPARE(inkIn(w->standardAnswerCanvas->grab().toImage(), 0, 1000).count, 0);
     }
 
     void ordinaryFormOnlyGreysTheStandardForm()
     {
-        w->AnswerForm->setListIndex(1);
-        startProgramSum();
+        w->answerFormChooser->setListIndex(1);
+        CHECKED(startProgramSum());
         press(QStringLiteral("235000"));
-        const QImage img = w->Canvas1->grab().toImage();
+        const QImage img = w->standardAnswerCanvas->grab().toImage();
         int grey = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -497,45 +498,46 @@ private slots:
         QCOMPARE(inkIn(img, 0, img.width()).count, 0);
     }
 
-    // A run on the Standard Form topic: the question on Canvas2, the answer needs an "x",
-    // the mantissa is compared without trailing zeros, Canvas1 draws only once marked.
+    // A run on the Standard Form topic: the question on its canvas, the answer needs an
+    // "x", the mantissa is compared without trailing zeros, the correct answer's canvas
+    // draws only once marked.
     void standardFormTopic()
     {
-        w->PopupMenu2->setListIndex(1);
-        w->PopupMenu3->setListIndex(1);  // Convert To Standard Form
-        typeName();
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
+        w->topicChooser->setListIndex(1);
+        w->sumTypeChooser->setListIndex(1);  // Convert To Standard Form
+        CHECKED(typeName());
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
         QCOMPARE(session.mode, ModeToStandardForm);
-        QVERIFY(!w->OKButton->isHidden());
+        QVERIFY(!w->okButton->isHidden());
         QVERIFY(!session.sum(1).answerAsTyped.isEmpty());
-        QVERIFY(inkIn(w->Canvas2->grab().toImage(), 0, 1000).count > 20);
-        QCOMPARE(inkIn(w->Canvas1->grab().toImage(), 0, 1000).count, 0);
+        QVERIFY(inkIn(w->questionCanvas->grab().toImage(), 0, 1000).count > 20);
+        QCOMPARE(inkIn(w->standardAnswerCanvas->grab().toImage(), 0, 1000).count, 0);
 
         press(QStringLiteral("250"));
-        expectRefusal(QStringLiteral("250"), QStringLiteral("Answer not in Standard Form - missing 'x' sign."));
+        CHECKED(expectRefusal(QStringLiteral("250"), QStringLiteral("Answer not in Standard Form - missing 'x' sign.")));
 
         const QString typed = session.sum(1).answerAsTyped;
         const QString mantissa = typed.section(QLatin1Char('x'), 0, 0);
         const QString padded = mantissa + (mantissa.contains(QLatin1Char('.')) ? QStringLiteral("0") : QStringLiteral(".0"));
         press(padded + QLatin1Char('x') + typed.section(QLatin1Char('x'), 1));
-        expectMarked();
+        CHECKED(expectMarked());
         QCOMPARE(session.currentSum()->mark, session.tick);
         QCOMPARE(Marking::markedModeLabel(session), QStringLiteral("Standard Form - Conversion"));
-        QVERIFY(w->StaticText5->isHidden());
-        QVERIFY(w->StaticText7->isHidden());  // shown only after a wrong answer here
-        QVERIFY(w->StaticText6->text().isEmpty());
+        QVERIFY(w->ordinaryAnswerHeading->isHidden());
+        QVERIFY(w->standardAnswerHeading->isHidden());  // shown only after a wrong answer here
+        QVERIFY(w->ordinaryAnswerText->text().isEmpty());
         QVERIFY(session.sum(1).ordinaryAnswer.isEmpty());
-        QVERIFY(inkIn(w->Canvas1->grab().toImage(), 0, 1000).count > 20);
-        QVERIFY(inkIn(w->Canvas3->grab().toImage(), 0, 1000).count > 20);
+        QVERIFY(inkIn(w->standardAnswerCanvas->grab().toImage(), 0, 1000).count > 20);
+        QVERIFY(inkIn(w->markedAnswerCanvas->grab().toImage(), 0, 1000).count > 20);
     }
 
     // The question of a division: both exponents raised, and the closing bracket last.
     void questionWithRaisedExponents()
     {
-        w->PopupMenu2->setListIndex(1);
-        w->PopupMenu3->setListIndex(4);  // Multiplication & Division
-        typeName();
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
+        w->topicChooser->setListIndex(1);
+        w->sumTypeChooser->setListIndex(4);  // Multiplication & Division
+        CHECKED(typeName());
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
         QVERIFY(session.mode == 7 || session.mode == 8);
         const QFont big = Controls::designFont(QStringLiteral("Helvetica"), 16);
         const QFont small = Controls::designFont(QStringLiteral("Helvetica"), 13);
@@ -551,7 +553,7 @@ private slots:
         session.sum(1).headPower = QStringLiteral("3");
         session.sum(1).questionTail = QStringLiteral(") ÷ (5 x 10");
         session.sum(1).tailPower = QStringLiteral("-2");
-        const QImage division = w->Canvas2->grab().toImage();
+        const QImage division = w->questionCanvas->grab().toImage();
         const int wQ = width(big, session.sum(1).questionHead);
         const int w1 = width(small, session.sum(1).headPower);
         const int wQ1 = width(big, session.sum(1).questionTail);
@@ -565,7 +567,7 @@ private slots:
 
         session.sum(1).questionHead = QStringLiteral("2.5 x 10");
         session.sum(1).questionTail = QStringLiteral(" x 5 x 10");
-        const QImage product = w->Canvas2->grab().toImage();
+        const QImage product = w->questionCanvas->grab().toImage();
         const int end = width(big, session.sum(1).questionHead) + w1 + width(big, session.sum(1).questionTail) + w2;
         QVERIFY(rightmost(product) < end + 1);
         QVERIFY(rightmost(product) > end - w2);
@@ -573,14 +575,14 @@ private slots:
 
     void standardFormTopicWrongShowsCaption()
     {
-        w->PopupMenu2->setListIndex(1);
-        w->PopupMenu3->setListIndex(1);
-        typeName();
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
+        w->topicChooser->setListIndex(1);
+        w->sumTypeChooser->setListIndex(1);
+        CHECKED(typeName());
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
         press(QStringLiteral("9x10^9"));
         QCOMPARE(session.currentSum()->mark, session.cross);
-        QVERIFY(!w->StaticText7->isHidden());
-        QVERIFY(w->StaticText5->isHidden());
+        QVERIFY(!w->standardAnswerHeading->isHidden());
+        QVERIFY(w->ordinaryAnswerHeading->isHidden());
     }
 
     // Posing and marking a sum each redraw the window at once, and that one redraw paints
@@ -596,26 +598,26 @@ private slots:
                 return false;
             }
         } counter;
-        const QList<Canvas *> canvases = {w->Canvas1, w->Canvas2, w->Canvas3};
+        const QList<Canvas *> canvases = {w->standardAnswerCanvas, w->questionCanvas, w->markedAnswerCanvas};
         for (Canvas *c : canvases)
             c->installEventFilter(&counter);
 
-        // The Standard Form topic: the question on Canvas2, the student's answer on
-        // Canvas3 once marked.
-        w->PopupMenu2->setListIndex(1);
-        w->PopupMenu3->setListIndex(1);
-        typeName();
+        // The Standard Form topic: the question on its canvas, the student's answer on
+        // the marked answer's canvas once marked.
+        w->topicChooser->setListIndex(1);
+        w->sumTypeChooser->setListIndex(1);
+        CHECKED(typeName());
         QCoreApplication::sendPostedEvents();
         counter.paints.clear();
-        QTest::mouseClick(w->StartButton, Qt::LeftButton);
-        QVERIFY(w->Canvas3->isHidden());
+        QTest::mouseClick(w->startButton, Qt::LeftButton);
+        QVERIFY(w->markedAnswerCanvas->isHidden());
         for (Canvas *c : canvases)
             QCOMPARE(counter.paints.value(c), c->isVisible() ? 1 : 0);
 
         QCoreApplication::sendPostedEvents();
         counter.paints.clear();
         press(session.currentSum()->answerAsTyped);
-        expectMarked();
+        CHECKED(expectMarked());
         for (Canvas *c : canvases) {
             QVERIFY(c->isVisible());
             QCOMPARE(counter.paints.value(c), 1);

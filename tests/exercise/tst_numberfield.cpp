@@ -95,19 +95,19 @@ private slots:
         QFETCH(int, selection);
         QFETCH(QString, typed);
         QFETCH(QString, after);
-        start(QStringLiteral(" "));
-        prepare(text, caret, selection);
+        CHECKED(start(QStringLiteral(" ")));
+        CHECKED(prepare(text, caret, selection));
         press(typed);
         QCOMPARE(field->text(), after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // The other keys a line edit knows never get in. Tab is no character either: it
     // moves the focus on, to the chooser of figures.
     void otherKeysAreRefused()
     {
-        start(QStringLiteral(","));
-        prepare(QStringLiteral("1,234"), 3);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(QStringLiteral("1,234"), 3));
         for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
             QTest::keyClick(field, k);
             QCOMPARE(field->text(), QStringLiteral("1,234"));
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_Tab);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->PopupMenu1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->figuresChooser));
     }
 
     // Regrouping with a comma as thousands separator; the question records the number
@@ -151,12 +151,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, group);
         QFETCH(QString, after);
-        start(group);
-        prepare(text, caret);
+        CHECKED(start(group));
+        CHECKED(prepare(text, caret));
         press(typed);
         QCOMPARE(field->text(), after);
         QCOMPARE(session.sum(1).numberShown, after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // The caret repair's worked examples, typed with a comma as thousands separator.
@@ -210,27 +210,27 @@ private slots:
         QFETCH(QString, groupDec);
         QFETCH(QString, after);
         QFETCH(int, caretAfter);
-        start(group, groupDec);
-        prepare(text, caret, selection);
+        CHECKED(start(group, groupDec));
+        CHECKED(prepare(text, caret, selection));
         press(typed);
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
         QVERIFY(!field->hasSelectedText());
         // The selection change after the edit leaves the filter's view of the caret right.
-        QCOMPARE(w->entry.qq, caretAfter);
-        QCOMPARE(w->entry.Tu1, after);
-        flagsAreClear();
+        QCOMPARE(w->numberEntry.qq, caretAfter);
+        QCOMPARE(w->numberEntry.Tu1, after);
+        CHECKED(flagsAreClear());
     }
 
     // Each keystroke that changes the number runs the chooser's change once, on the
     // number as it then stands.
     void chooserChangesOncePerKeystroke()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         int runs = 0;
         QStringList seen;
-        const auto original = w->PopupMenu1->onChange;
-        w->PopupMenu1->onChange = [&] {
+        const auto original = w->figuresChooser->onChange;
+        w->figuresChooser->onChange = [&] {
             ++runs;
             seen << field->text();
             original();
@@ -245,47 +245,47 @@ private slots:
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(runs, 1);
         QCOMPARE(session.number.plain, QStringLiteral("123"));
-        w->PopupMenu1->onChange = original;
+        w->figuresChooser->onChange = original;
     }
 
     // The key-down records the caret and length for every key, and the first key after a
     // click the caret that Undo restores.
     void keyDownRecordsTheCaret()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
         QTest::keyClick(field, Qt::Key_Left);
-        QCOMPARE(w->entry.pc, 5);
-        QCOMPARE(w->entry.lt1, 5);
+        QCOMPARE(w->numberEntry.pc, 5);
+        QCOMPARE(w->numberEntry.lt1, 5);
         QCOMPARE(field->cursorPosition(), 4);
         QTest::keyClick(field, Qt::Key_Up);  // refused, recorded all the same
-        QCOMPARE(w->entry.pc, 4);
+        QCOMPARE(w->numberEntry.pc, 4);
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QVERIFY(w->entry.mdi);
-        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
+        QVERIFY(w->numberEntry.mdi);
+        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         field->setCursorPosition(2);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(w->entry.pc2, 2);
-        QVERIFY(!w->entry.mdi);
+        QCOMPARE(w->numberEntry.pc2, 2);
+        QVERIFY(!w->numberEntry.mdi);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(w->entry.pc2, 2);
-        flagsAreClear();
+        QCOMPARE(w->numberEntry.pc2, 2);
+        CHECKED(flagsAreClear());
     }
 
     // A backspace in the empty field is accepted but deletes nothing: its flag must not
     // make the next digit land in front of the one before.
     void acceptedKeyThatChangesNothingLeavesNoFlag()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClick(field, Qt::Key_Backspace);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("56"));
         QCOMPARE(field->cursorPosition(), 2);
 
         QTest::keyClick(field, Qt::Key_Left);
         QTest::keyClick(field, Qt::Key_Right);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     void validityShownByTheChooser_data()
@@ -308,15 +308,15 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, valid);
-        start(QStringLiteral(","));
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        CHECKED(start(QStringLiteral(",")));
+        QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, typed);
-        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
-        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(w->PopupMenu1->listIndex(), valid ? 0 : -1);
-        QVERIFY(w->StaticText9->isHidden());
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
+        QCOMPARE(w->figuresChooser->isEnabled(), valid);
+        QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
+        QCOMPARE(w->figuresChooser->listIndex(), valid ? 0 : -1);
+        QVERIFY(w->yourAnswerCaption->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->okButton->isHidden());
     }
 
     // The current number and the chooser's rows, from what was typed.
@@ -348,7 +348,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, digits);
         QFETCH(int, figures);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), shown);
         QCOMPARE(session.number.plain, plain);
@@ -358,15 +358,15 @@ private slots:
         for (int i = 1; i <= figures; ++i)
             expected << QString::number(i);
         QCOMPARE(rows(), expected);
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->listIndex(), 0);
         QCOMPARE(session.figuresAsked, 0);
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->StaticText9->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->yourAnswerCaption->isHidden());
     }
 
     void signedNumber()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("-.5"));
         QCOMPARE(session.number.value, -0.5);
         QCOMPARE(session.number.plain, QStringLiteral("0.5"));
@@ -376,49 +376,49 @@ private slots:
     // Picking the figures opens the answer area; any edit of the number closes it again.
     void choosingTheFigures()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
-        f.chooseFigures(1);
+        CHECKED(f.chooseFigures(1));
         QCOMPARE(session.figuresAsked, 1);
-        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 1 significant figure."));
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
-        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
-        QVERIFY(!w->StaticText9->isHidden());
-        QVERIFY(w->AnswerField->isEnabled());
-        QVERIFY(!w->OKButton->isHidden());
-        QVERIFY(w->HelpButton->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->AnswerField));
+        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 1 significant figure."));
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(Controls::textColor(w->feedbackLine), QColor(23, 33, 204));
+        QVERIFY(!w->yourAnswerCaption->isHidden());
+        QVERIFY(w->answerField->isEnabled());
+        QVERIFY(!w->okButton->isHidden());
+        QVERIFY(w->helpButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
 
-        f.chooseFigures(3);
-        QCOMPARE(w->StaticText14->text(), QStringLiteral("The number correct to 3 significant figures."));
+        CHECKED(f.chooseFigures(3));
+        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 3 significant figures."));
 
-        f.chooseFigures(0);
+        CHECKED(f.chooseFigures(0));
         QCOMPARE(session.figuresAsked, 0);
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->StaticText14->text().isEmpty());
-        QVERIFY(w->RorWStaticText->text().isEmpty());
-        QVERIFY(w->OKButton->isHidden());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->instructionLine->text().isEmpty());
+        QVERIFY(w->feedbackLine->text().isEmpty());
+        QVERIFY(w->okButton->isHidden());
 
-        f.chooseFigures(2);
+        CHECKED(f.chooseFigures(2));
         f.ticks += 5 * 60;
-        w->Timer1_Action();
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0:05"));
+        w->tickSumClock();
+        QCOMPARE(w->clockText->text(), QStringLiteral("0:05"));
         field->setFocus();
         field->setCursorPosition(field->text().size());
         QTest::keyClick(field, '5');
         QCOMPARE(field->text(), QStringLiteral("12,345"));
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
-        QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Select"));
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
+        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->okButton->isHidden());
+        QCOMPARE(w->clockText->text(), QStringLiteral("0 : 00"));
     }
 
     // Thirty digits typed and then edited in the middle: nothing lost or doubled, one
     // decimal separator at most, the caret beside what was typed.
     void longNumberEditedInTheMiddle()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         const QString thirty = QStringLiteral("123456789012345678901234567890");
         QTest::keyClicks(field, thirty);
         QCOMPARE(field->text(), QStringLiteral("123,456,789,012,345,678,901,234,567,890"));
@@ -452,14 +452,14 @@ private slots:
         QCOMPARE(field->cursorPosition(), 1);
         QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 30);
         QCOMPARE(rows().size(), 13);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // Random keys and selections into the real field follow the rules exactly as the
     // number-entry functions state them.
     void randomTypingMatchesTheRules()
     {
-        start(QStringLiteral(","), QStringLiteral(","));
+        CHECKED(start(QStringLiteral(","), QStringLiteral(",")));
         const NumberEntry::Separators s{session.separators.dec, session.separators.group, session.separators.groupDec};
         const QStringList keys{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("8"),
                                QStringLiteral("-"), QStringLiteral("."), NumberEntry::backspaceKey(),
@@ -468,7 +468,7 @@ private slots:
         NumberEntry::Field model;
         for (int step = 0; step < 1500; ++step) {
             if (step % 300 == 0) {
-                prepare(QString(), 0);
+                CHECKED(prepare(QString(), 0));
                 model = NumberEntry::Field{};
             }
             if (rng.bounded(5) == 0) {
@@ -504,60 +504,60 @@ private slots:
     // Undo puts back the text of the last click and the caret of the first key after it.
     void undo()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
-        App::instance()->EnableMenuItems();
-        QVERIFY(EditUndo()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(Menu::undoItem()->isEnabled());
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("123,456"));
-        QCOMPARE(w->entry.pc2, 5);
-        triggerMenu(EditUndo());
+        QCOMPARE(w->numberEntry.pc2, 5);
+        CHECKED(triggerMenu(Menu::undoItem()));
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
-        QCOMPARE(w->entry.Ud, QStringLiteral("1,234"));
-        App::instance()->EnableMenuItems();
-        QVERIFY(!EditUndo()->isEnabled());
-        flagsAreClear();
+        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::undoItem()->isEnabled());
+        CHECKED(flagsAreClear());
 
         // With a blank as group separator, a click between 4 and 5 of 456 and a 0 typed.
-        start(QStringLiteral(" "));
+        CHECKED(start(QStringLiteral(" ")));
         QTest::keyClicks(field, QStringLiteral("456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         field->setCursorPosition(1);
         QTest::keyClick(field, '0');
         QCOMPARE(field->text(), QStringLiteral("4 056"));
-        QCOMPARE(w->entry.pc2, 1);
+        QCOMPARE(w->numberEntry.pc2, 1);
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // through the menu command
         QCOMPARE(field->text(), QStringLiteral("456"));
         QCOMPARE(field->cursorPosition(), 1);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // In a later sum the field was never clicked: Undo empties it, and the caret kept from
     // the earlier sum lies beyond the text.
     void undoInALaterSumClampsTheCaret()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("123456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTest::keyClick(field, '7');
-        QCOMPARE(w->entry.pc2, 7);
-        w->ContinueButton_Action();
+        QCOMPARE(w->numberEntry.pc2, 7);
+        w->continueToNextSum();
         QCOMPARE(session.sumNumber(), 2);
         QVERIFY(field->text().isEmpty());
         QVERIFY(session.sum(2).numberShown.isEmpty());
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->figuresChooser->isEnabled());
         QTest::keyClicks(field, QStringLiteral("89"));
-        triggerMenu(EditUndo());
+        CHECKED(triggerMenu(Menu::undoItem()));
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->cursorPosition(), 0);
-        QVERIFY(!w->entry.udi);
+        QVERIFY(!w->numberEntry.udi);
         // Undo with nothing to undo leaves no flag for the next edit.
-        App::instance()->_EditUndo_Action();
-        QVERIFY(!w->entry.udi);
+        App::instance()->undo();
+        QVERIFY(!w->numberEntry.udi);
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(field->text(), QStringLiteral("12"));
         QCOMPARE(field->cursorPosition(), 2);
@@ -566,10 +566,10 @@ private slots:
     // The field keeps the focus only while the student keys a number in.
     void focus()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QVERIFY(field->hasFocus());
-        w->NameField->setEnabled(true);
-        w->NameField->setFocus();
+        w->nameField->setEnabled(true);
+        w->nameField->setFocus();
         field->setReadOnly(true);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(!field->hasFocus());
@@ -598,29 +598,29 @@ private slots:
     {
         QFETCH(QString, committed);
         QFETCH(QString, after);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QInputMethodEvent composed;
         composed.setCommitString(committed);
         QApplication::sendEvent(field, &composed);
         QCOMPARE(field->text(), after);
         const QStringList offered = rows();
-        const int chosen = w->PopupMenu1->listIndex();
+        const int chosen = w->figuresChooser->listIndex();
         QCOMPARE(session.sum(1).numberShown, after);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
 
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         for (const QChar c : committed)
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(field->text(), after);
         QCOMPARE(rows(), offered);
-        QCOMPARE(w->PopupMenu1->listIndex(), chosen);
+        QCOMPARE(w->figuresChooser->listIndex(), chosen);
     }
 
     // Text still being composed is not shown in the field, whose filter has not seen it;
     // the field tells input methods that it takes no text.
     void inputMethodShowsNoComposing()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(field, &query);
@@ -638,23 +638,23 @@ private slots:
     // A marked sum takes nothing from an input method: not its number, not its answer.
     void inputMethodLeavesAMarkedSum()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("25"));
-        f.chooseFigures(1);
-        QTest::keyClicks(w->AnswerField, QStringLiteral("30"));
-        QTest::keyClick(w->AnswerField, Qt::Key_Return);
-        QVERIFY(w->OKButton->isHidden());
-        const QString number = w->EquationNumber->text();
-        for (TextField *target : {field, w->AnswerField, w->EquationNumber}) {
+        CHECKED(f.chooseFigures(1));
+        QTest::keyClicks(w->answerField, QStringLiteral("30"));
+        QTest::keyClick(w->answerField, Qt::Key_Return);
+        QVERIFY(w->okButton->isHidden());
+        const QString number = w->sumNumberField->text();
+        for (TextField *target : {field, w->answerField, w->sumNumberField}) {
             QInputMethodEvent composed;
             composed.setCommitString(QStringLiteral("9"));
             QApplication::sendEvent(target, &composed);
         }
         QCOMPARE(field->text(), QStringLiteral("25"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
-        QCOMPARE(w->EquationNumber->text(), number);
+        QCOMPARE(w->sumNumberField->text(), number);
         QCOMPARE(session.sum(1).typedHead, QStringLiteral("30"));
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QVERIFY(!w->figuresChooser->isEnabled());
     }
 };
 

@@ -60,17 +60,17 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, valid);
         QFETCH(int, caretAfter);
-        start(QStringLiteral(","));
-        prepare(text, caret, selection);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(text, caret, selection));
         f.clipboard = pasted;
-        triggerMenu(EditPaste());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
-        QCOMPARE(w->PopupMenu1->isEnabled(), valid);
-        QCOMPARE(Controls::textColor(w->StaticText16), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
+        QCOMPARE(w->figuresChooser->isEnabled(), valid);
+        QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
         QCOMPARE(session.sum(1).numberShown, after);
         QCOMPARE(f.beeps, 0);
-        flagsAreClear();
+        CHECKED(flagsAreClear());
     }
 
     // A paste never leaves what the key filter keeps out: text that typing could not have
@@ -105,18 +105,18 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, pasted);
         QFETCH(QString, message);
-        start(QStringLiteral(","));
-        prepare(text, caret);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(text, caret));
         const QString question = session.sum(1).numberShown;
-        const bool chooser = w->PopupMenu1->isEnabled();
+        const bool chooser = w->figuresChooser->isEnabled();
         f.clipboard = pasted;
-        triggerMenu(EditPaste());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), text);
         QCOMPARE(field->cursorPosition(), caret);
         QCOMPARE(session.sum(1).numberShown, question);
-        QCOMPARE(w->PopupMenu1->isEnabled(), chooser);
-        QCOMPARE(w->RorWStaticText->text(), message);
-        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(220, 0, 0));
+        QCOMPARE(w->figuresChooser->isEnabled(), chooser);
+        QCOMPARE(w->feedbackLine->text(), message);
+        QCOMPARE(Controls::textColor(w->feedbackLine), QColor(220, 0, 0));
         QCOMPARE(f.beeps, 1);
     }
 
@@ -124,13 +124,13 @@ private slots:
     // typed, then letters pasted after it: only the digit is ever in the field.
     void pastedTextNeverMixesWithTheNumber()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         f.clipboard = QStringLiteral("·");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(field->text().isEmpty());
         QTest::keyClick(field, '5');
         QCOMPARE(field->text(), QStringLiteral("5"));
-        QVERIFY(w->PopupMenu1->isEnabled());
+        QVERIFY(w->figuresChooser->isEnabled());
         f.clipboard = QStringLiteral("abc");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("5"));
@@ -142,26 +142,26 @@ private slots:
     // chosen.
     void invalidPasteKeepsTheRows()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        prepare(QString(), 0);
+        CHECKED(prepare(QString(), 0));
         f.clipboard = QStringLiteral("-");
-        triggerMenu(EditPaste());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), QStringLiteral("-"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        QCOMPARE(w->PopupMenu1->listIndex(), -1);
-        QVERIFY(!w->PopupMenu1->isEnabled());
+        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QVERIFY(!w->figuresChooser->isEnabled());
     }
 
     // A paste that the decimal-separator repair would undo changes nothing: the figures
     // offered stay those of the number shown, not those of the pasted text.
     void revertedPasteOffersTheFiguresShown()
     {
-        start(QStringLiteral(","));
-        prepare(QStringLiteral("0.5"), 3);
+        CHECKED(start(QStringLiteral(",")));
+        CHECKED(prepare(QStringLiteral("0.5"), 3));
         f.clipboard = QStringLiteral("12.3");
-        triggerMenu(EditPaste());
+        CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), QStringLiteral("0.5"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1")}));
         QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size(), 1);
@@ -171,7 +171,7 @@ private slots:
     // paste, no input method; the paste and undo chords reach the menu commands.
     void noBypass()
     {
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!field->acceptDrops());
         QVERIFY(!field->testAttribute(Qt::WA_InputMethodEnabled));
@@ -182,7 +182,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("1,234"));
-        QCOMPARE(w->PopupMenu1->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->listIndex(), 0);
     }
 
     // Shift+Insert is a paste like Ctrl+V and Edit > Paste: the same text goes in, and the
@@ -206,19 +206,19 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         QFETCH(QString, message);
-        start(QStringLiteral(","));
+        CHECKED(start(QStringLiteral(",")));
         f.clipboard = pasted;
         if (way == QLatin1String("Edit > Paste"))
-            triggerMenu(EditPaste());
+            CHECKED(triggerMenu(Menu::pasteItem()));
         else if (way == QLatin1String("Ctrl+V"))
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         else
             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(field->text(), after);
         QCOMPARE(session.sum(1).numberShown, after);
-        QCOMPARE(w->RorWStaticText->text(), message);
+        QCOMPARE(w->feedbackLine->text(), message);
         QCOMPARE(f.beeps, message.isEmpty() ? 0 : 1);
-        QCOMPARE(w->PopupMenu1->listIndex(), after.isEmpty() ? -1 : 0);
+        QCOMPARE(w->figuresChooser->listIndex(), after.isEmpty() ? -1 : 0);
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
@@ -22,23 +22,23 @@ class TestPracticeLoop : public QObject {
     void startStandardForm(int sumType, int difficulty = 0)
     {
         f.typeName("Ann");
-        ExerciseFixture::choose(f.w->PopupMenu2, 1);
-        ExerciseFixture::choose(f.w->PopupMenu3, sumType);
+        ExerciseFixture::choose(f.w->topicChooser, 1);
+        ExerciseFixture::choose(f.w->sumTypeChooser, sumType);
         if (sumType >= 3)
-            ExerciseFixture::choose(f.w->PopupMenu5, difficulty);
-        f.click(f.w->StartButton);
+            ExerciseFixture::choose(f.w->levelChooser, difficulty);
+        f.click(f.w->startButton);
     }
 
     // Types the expected answer of a standard-form sum and presses Return.
     void answerRight()
     {
-        QTest::keyClicks(f.w->AnswerField, session.currentSum()->answerAsTyped);
-        QTest::keyClick(f.w->AnswerField, Qt::Key_Return);
+        QTest::keyClicks(f.w->answerField, session.currentSum()->answerAsTyped);
+        QTest::keyClick(f.w->answerField, Qt::Key_Return);
     }
 
     QStringList enabledItems()
     {
-        App::instance()->EnableMenuItems();
+        App::instance()->refreshMenuItems();
         QStringList on;
         for (const char *n : {"FilePrint", "EditUndo", "EditCopy", "EditPaste", "Help", "Cont", "Preferences",
                               "Teach", "Info", "ProgHelp", "FilePageSetup", "FileQuit", "AppleAboutTallimo"}) {
@@ -57,38 +57,38 @@ private slots:
 
     void firstStartOnProgramNumbers()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
-        QTest::keyClick(w->NameField, Qt::Key_Return);  // Return presses the default button
+        QTest::keyClick(w->nameField, Qt::Key_Return);  // Return presses the default button
         QCOMPARE(session.sumNumber(), 1);
         QCOMPARE(session.currentSum(), &session.sum(1));
         QCOMPARE(session.scoring.answersPerAward, 20);
         QCOMPARE(session.mostSums, 300);
-        QCOMPARE(w->EquationNumber->text(), QStringLiteral("1"));
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0:00"));
-        QCOMPARE(w->HelpButton->text(), QStringLiteral("Help Me"));
-        QCOMPARE(w->StaticText1->text(), QStringLiteral("MODE"));
-        QCOMPARE(w->StaticText11->text(), QStringLiteral("Name"));
-        QCOMPARE(Controls::textColor(w->StaticText4), QColor(180, 180, 180));
-        QCOMPARE(Controls::textColor(w->StaticText8), QColor(171, 171, 171));
-        for (QWidget *c : std::initializer_list<QWidget *>{w->RadioButton1, w->RadioButton2, w->DateField,
-                                                           w->ClassField, w->NameField, w->AnswerForm,
-                                                           w->PopupMenu2, w->PopupMenu3, w->PopupMenu5})
+        QCOMPARE(w->sumNumberField->text(), QStringLiteral("1"));
+        QCOMPARE(w->clockText->text(), QStringLiteral("0:00"));
+        QCOMPARE(w->helpButton->text(), QStringLiteral("Help Me"));
+        QCOMPARE(w->modeHeading->text(), QStringLiteral("MODE"));
+        QCOMPARE(w->namePrompt->text(), QStringLiteral("Name"));
+        QCOMPARE(Controls::textColor(w->ownNumbersCaption), QColor(180, 180, 180));
+        QCOMPARE(Controls::textColor(w->classCaption), QColor(171, 171, 171));
+        for (QWidget *c : std::initializer_list<QWidget *>{w->programNumbersRadio, w->ownNumbersRadio, w->dateField,
+                                                           w->classField, w->nameField, w->answerFormChooser,
+                                                           w->topicChooser, w->sumTypeChooser, w->levelChooser})
             QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-        QVERIFY(w->StartButton->isHidden());
-        QVERIFY(!w->StaticText19->isHidden());
-        QVERIFY(w->NumberField->isReadOnly());
-        QVERIFY(!w->NumberField->text().isEmpty());
-        QCOMPARE(session.sum(1).numberShown, w->NumberField->text());
+        QVERIFY(w->startButton->isHidden());
+        QVERIFY(!w->clockHeading->isHidden());
+        QVERIFY(w->numberField->isReadOnly());
+        QVERIFY(!w->numberField->text().isEmpty());
+        QCOMPARE(session.sum(1).numberShown, w->numberField->text());
         QVERIFY(session.figuresAsked >= 1);
-        QVERIFY(w->StaticText14->text().startsWith(QStringLiteral("The number correct to ")));
+        QVERIFY(w->instructionLine->text().startsWith(QStringLiteral("The number correct to ")));
         QVERIFY(session.helpPage >= 1 && session.helpPage <= 3);
-        QVERIFY(w->AnswerField->isEnabled());
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->AnswerField));
-        QVERIFY(!w->OKButton->isHidden());
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please type in your answer."));
-        QCOMPARE(Controls::textColor(w->RorWStaticText), QColor(23, 33, 204));
-        QVERIFY(!w->StaticText13->isHidden() && !w->StaticText15->isHidden());
+        QVERIFY(w->answerField->isEnabled());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->answerField));
+        QVERIFY(!w->okButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
+        QCOMPARE(Controls::textColor(w->feedbackLine), QColor(23, 33, 204));
+        QVERIFY(!w->sumNumberCaption->isHidden() && !w->numberHeading->isHidden());
         QCOMPARE(session.clock.startSecond, qint32(f.ticks / 60));
     }
 
@@ -108,13 +108,13 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, shown);
         f.tick(5);  // before the first start the clock does not run
-        QCOMPARE(f.w->TimerText->text(), QStringLiteral("0 : 00"));
+        QCOMPARE(f.w->clockText->text(), QStringLiteral("0 : 00"));
         f.typeName("Ann");
-        f.click(f.w->StartButton);
+        f.click(f.w->startButton);
         f.tick(seconds);
-        QCOMPARE(f.w->TimerText->text(), shown);
+        QCOMPARE(f.w->clockText->text(), shown);
         QCOMPARE(session.clock.lastSeconds, seconds);
-        QCOMPARE(f.w->TimerText->text().section(QLatin1Char(':'), 0, 0), QString::number(seconds / 60));
+        QCOMPARE(f.w->clockText->text().section(QLatin1Char(':'), 0, 0), QString::number(seconds / 60));
     }
 
     void clockStopsWhenTheAnswerIsMarked()
@@ -122,37 +122,37 @@ private slots:
         startStandardForm(1);
         f.tick(7);
         answerRight();
-        QVERIFY(f.w->OKButton->isHidden());
-        const QString shown = f.w->TimerText->text();
+        QVERIFY(f.w->okButton->isHidden());
+        const QString shown = f.w->clockText->text();
         f.tick(30);
-        QCOMPARE(f.w->TimerText->text(), shown);
+        QCOMPARE(f.w->clockText->text(), shown);
         QCOMPARE(session.clock.lastSeconds, 7);
     }
 
     void continuePosesTheNextSum()
     {
         startStandardForm(1);
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         QVERIFY(session.scoring.helpUsed);
         ToStandardFormHelp::existing()->close();
         answerRight();
-        QVERIFY(!f.w->ContinueButton->isHidden());
+        QVERIFY(!f.w->continueButton->isHidden());
         const QString first = session.sum(1).questionHead;
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 2);
         QVERIFY(!session.scoring.helpUsed);
-        QCOMPARE(f.w->EquationNumber->text(), QStringLiteral("2"));
-        QVERIFY(f.w->ContinueButton->isHidden());
-        QVERIFY(f.w->PrintButton->isHidden());
-        QVERIFY(f.w->QuitButton->isHidden());
-        QVERIFY(f.w->StaticText5->isHidden());
-        QVERIFY(f.w->StaticText7->isHidden());
-        QVERIFY(f.w->StaticText6->text().isEmpty());
-        QVERIFY(f.w->AnswerField->text().isEmpty());
-        QVERIFY(!f.w->OKButton->isHidden());
+        QCOMPARE(f.w->sumNumberField->text(), QStringLiteral("2"));
+        QVERIFY(f.w->continueButton->isHidden());
+        QVERIFY(f.w->printButton->isHidden());
+        QVERIFY(f.w->quitButton->isHidden());
+        QVERIFY(f.w->ordinaryAnswerHeading->isHidden());
+        QVERIFY(f.w->standardAnswerHeading->isHidden());
+        QVERIFY(f.w->ordinaryAnswerText->text().isEmpty());
+        QVERIFY(f.w->answerField->text().isEmpty());
+        QVERIFY(!f.w->okButton->isHidden());
         QVERIFY(!session.sum(2).questionHead.isEmpty());
         QVERIFY(session.sum(2).questionHead != first || session.sum(2).questionTail != session.sum(1).questionTail);
-        QCOMPARE(f.w->TimerText->text(), QStringLiteral("0:00"));
+        QCOMPARE(f.w->clockText->text(), QStringLiteral("0:00"));
     }
 
     void stopsAfterThe300thSum()
@@ -165,15 +165,15 @@ private slots:
         answerRight();
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 300);
-        QCOMPARE(f.w->EquationNumber->text(), QStringLiteral("300"));
+        QCOMPARE(f.w->sumNumberField->text(), QStringLiteral("300"));
         answerRight();
         const int beeps = f.beeps;
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 300);
         QCOMPARE(f.beeps, beeps + 1);
-        QCOMPARE(f.w->RorWStaticText->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
-        QVERIFY(f.w->ContinueButton->isHidden());
-        QVERIFY(!f.w->PrintButton->isHidden());
+        QCOMPARE(f.w->feedbackLine->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
+        QVERIFY(f.w->continueButton->isHidden());
+        QVERIFY(!f.w->printButton->isHidden());
         QVERIFY(!enabledItems().contains("Cont"));
     }
 
@@ -202,38 +202,38 @@ private slots:
         QFETCH(QString, heading);
         if (sumType == 2) {
             // The level pop-up is hidden for conversions, whatever it holds.
-            ExerciseFixture::choose(f.w->PopupMenu2, 1);
-            ExerciseFixture::choose(f.w->PopupMenu3, 3);
-            ExerciseFixture::choose(f.w->PopupMenu5, difficulty);
+            ExerciseFixture::choose(f.w->topicChooser, 1);
+            ExerciseFixture::choose(f.w->sumTypeChooser, 3);
+            ExerciseFixture::choose(f.w->levelChooser, difficulty);
         }
         startStandardForm(sumType, difficulty);
         QCOMPARE(session.mode, level);
         QCOMPARE(session.scoring.answersPerAward, 15);
-        QCOMPARE(f.w->StaticText15->text(), heading);
+        QCOMPARE(f.w->numberHeading->text(), heading);
         QVERIFY(session.helpPage >= 101 && session.helpPage <= 110);
         QVERIFY(!session.sum(1).questionHead.isEmpty());
         QVERIFY(!session.sum(1).answerAsTyped.isEmpty());
-        QVERIFY(f.w->NumberField->isHidden());
-        QVERIFY(!f.w->OKButton->isHidden());
+        QVERIFY(f.w->numberField->isHidden());
+        QVERIFY(!f.w->okButton->isHidden());
     }
 
     void ownNumberStart()
     {
-        Window1 *w = f.w;
-        f.click(w->RadioButton2);
+        ExerciseWindow *w = f.w;
+        f.click(w->ownNumbersRadio);
         f.typeName("Ann");
-        f.click(w->StartButton);
+        f.click(w->startButton);
         QCOMPARE(session.scoring.answersPerAward, 15);
-        QVERIFY(w->NumberField->text().isEmpty());
-        QVERIFY(!w->NumberField->isReadOnly());
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NumberField));
-        QVERIFY(!w->PopupMenu1->isHidden());
-        QCOMPARE(w->PopupMenu1->listIndex(), -1);
-        QVERIFY(!w->HelpButton->isEnabled());
-        QVERIFY(w->StaticText9->isHidden());
-        QVERIFY(w->OKButton->isHidden());
-        QCOMPARE(w->StaticText15->text(), QStringLiteral("Please key in a number."));
-        QCOMPARE(w->EquationNumber->text(), QStringLiteral("1"));
+        QVERIFY(w->numberField->text().isEmpty());
+        QVERIFY(!w->numberField->isReadOnly());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->numberField));
+        QVERIFY(!w->figuresChooser->isHidden());
+        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QVERIFY(!w->helpButton->isEnabled());
+        QVERIFY(w->yourAnswerCaption->isHidden());
+        QVERIFY(w->okButton->isHidden());
+        QCOMPARE(w->numberHeading->text(), QStringLiteral("Please key in a number."));
+        QCOMPARE(w->sumNumberField->text(), QStringLiteral("1"));
         QVERIFY(enabledItems().contains("FilePrint"));
     }
 
@@ -243,12 +243,12 @@ private slots:
     // on from there as well: Tab back to the chooser, another row, the answer.
     void ownNumbersByKeys()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         auto focused = [] { return QApplication::focusWidget(); };
         auto widget = [](QWidget *c) { return c; };
         session.separators.group = QStringLiteral(",");
         session.separators.groupDec = QString();
-        f.click(w->RadioButton2);
+        f.click(w->ownNumbersRadio);
         f.typeName("Ann");
         QTest::keyClick(focused(), Qt::Key_Return);  // Practise Now
         QCOMPARE(session.sumNumber(), 1);
@@ -262,45 +262,45 @@ private slots:
         const Sum sums[] = {{"456", 1, "500", false}, {"456", 1, "460", true}, {"-0.0872", 2, "-0.087", false}};
         for (const Sum &sum : sums) {
             const int n = session.sumNumber();
-            QCOMPARE(focused(), widget(w->NumberField));
+            QCOMPARE(focused(), widget(w->numberField));
             QTest::keyClicks(focused(), QString::fromLatin1(sum.number));
-            QCOMPARE(w->NumberField->text(), QString::fromLatin1(sum.number));
+            QCOMPARE(w->numberField->text(), QString::fromLatin1(sum.number));
             // Shift+Tab leaves the number too, and Tab comes back to it.
             QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QVERIFY(focused() && focused() != w->NumberField);
-            while (focused() && focused() != w->NumberField)
+            QVERIFY(focused() && focused() != w->numberField);
+            while (focused() && focused() != w->numberField)
                 QTest::keyClick(focused(), Qt::Key_Tab);
-            QCOMPARE(w->NumberField->text(), QString::fromLatin1(sum.number));
+            QCOMPARE(w->numberField->text(), QString::fromLatin1(sum.number));
 
             QTest::keyClick(focused(), Qt::Key_Tab);
-            QCOMPARE(focused(), widget(w->PopupMenu1));
-            QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Select"));
+            QCOMPARE(focused(), widget(w->figuresChooser));
+            QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
             for (int k = 0; k < sum.downs; ++k)
-                QTest::keyClick(w->PopupMenu1, Qt::Key_Down);
+                QTest::keyClick(w->figuresChooser, Qt::Key_Down);
             if (sum.refusedFirst) {
                 QCOMPARE(f.messages.size(), 1);
                 QVERIFY(f.messages.last().startsWith(QStringLiteral("This sum is the same as Question Number 1.")));
-                QVERIFY(!w->AnswerField->isEnabled());
-                QCOMPARE(focused(), widget(w->NumberField));
+                QVERIFY(!w->answerField->isEnabled());
+                QCOMPARE(focused(), widget(w->numberField));
                 QTest::keyClick(focused(), Qt::Key_Tab);
-                QCOMPARE(focused(), widget(w->PopupMenu1));
+                QCOMPARE(focused(), widget(w->figuresChooser));
                 QTest::keyClick(focused(), Qt::Key_Down);
             }
             QCOMPARE(session.figuresAsked, sum.downs + (sum.refusedFirst ? 1 : 0));
-            QCOMPARE(focused(), widget(w->AnswerField));
-            QVERIFY(!w->OKButton->isHidden());
+            QCOMPARE(focused(), widget(w->answerField));
+            QVERIFY(!w->okButton->isHidden());
 
             QTest::keyClicks(focused(), QString::fromLatin1(sum.answer));
             QTest::keyClick(focused(), Qt::Key_Return);
-            QVERIFY(w->OKButton->isHidden());
+            QVERIFY(w->okButton->isHidden());
             QCOMPARE(session.sum(n).mark, session.tick);
             QCOMPARE(session.sum(n).numberShown, QString::fromLatin1(sum.number));
-            QCOMPARE(focused(), widget(w->ContinueButton));
+            QCOMPARE(focused(), widget(w->continueButton));
             QTest::keyClick(focused(), Qt::Key_Space);
             QCOMPARE(session.sumNumber(), n + 1);
         }
         QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(focused(), widget(w->NumberField));
+        QCOMPARE(focused(), widget(w->numberField));
     }
 
     // The box with the sum's number passes the focus on to the answer field while a sum
@@ -323,18 +323,18 @@ private slots:
         startStandardForm(1);
         if (marked) {
             answerRight();
-            QVERIFY(f.w->OKButton->isHidden());
+            QVERIFY(f.w->okButton->isHidden());
         }
-        QVERIFY(f.w->EquationNumber->isEnabled());
+        QVERIFY(f.w->sumNumberField->isEnabled());
         if (clicked)
-            QTest::mouseClick(f.w->EquationNumber, Qt::LeftButton);
+            QTest::mouseClick(f.w->sumNumberField, Qt::LeftButton);
         else
-            f.w->EquationNumber->SetFocus();
-        QVERIFY(!f.w->EquationNumber->hasFocus());
-        QVERIFY(f.w->focusWidget() != f.w->EquationNumber);
+            f.w->sumNumberField->SetFocus();
+        QVERIFY(!f.w->sumNumberField->hasFocus());
+        QVERIFY(f.w->focusWidget() != f.w->sumNumberField);
         // It goes on to the next step: the answer, or Continue once the sum is marked.
-        QCOMPARE(f.w->focusWidget(), marked ? static_cast<QWidget *>(f.w->ContinueButton)
-                                            : static_cast<QWidget *>(f.w->AnswerField));
+        QCOMPARE(f.w->focusWidget(), marked ? static_cast<QWidget *>(f.w->continueButton)
+                                            : static_cast<QWidget *>(f.w->answerField));
     }
 
     void helpRouting_data()
@@ -360,11 +360,11 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, code);
         QFETCH(QString, page);
-        ExerciseFixture::choose(f.w->PopupMenu2, topic);
+        ExerciseFixture::choose(f.w->topicChooser, topic);
         session.sums.resize(std::size_t(n));
         session.helpPage = code;
         session.scoring.helpMarks = 6;
-        f.w->HelpButton->click();
+        f.w->helpButton->click();
         QWidget *shown = nullptr;
         for (QWidget *t : QApplication::topLevelWidgets()) {
             if (t->objectName() == page && !t->isHidden())
@@ -378,8 +378,8 @@ private slots:
 
     void standardFormChainInTeachTime()
     {
-        ExerciseFixture::choose(f.w->PopupMenu2, 1);
-        f.click(f.w->HelpButton);
+        ExerciseFixture::choose(f.w->topicChooser, 1);
+        f.click(f.w->helpButton);
         ToStandardFormHelp *first = ToStandardFormHelp::existing();
         QVERIFY(first);
         QVERIFY(!first->button("NButton")->isHidden());
@@ -392,7 +392,7 @@ private slots:
         // Once a sum is posed a page offers Close alone, as the default button.
         session.sums.resize(1);
         session.helpPage = 101;
-        f.w->HelpButton->click();
+        f.w->helpButton->click();
         QVERIFY(ToStandardFormHelp::existing()->button("NButton")->isHidden());
         QVERIFY(ToStandardFormHelp::existing()->button("CButton")->isDefault());
         ToStandardFormHelp::existing()->close();
@@ -400,7 +400,7 @@ private slots:
 
     void infoOpensTheInfoBox()
     {
-        f.click(f.w->PushButton2);
+        f.click(f.w->infoButton);
         QVERIFY(InfoBox::existing());
         InfoBox::existing()->close();
     }
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help", "Cont"}) + always);
         // After printing the continue button is gone and the report may be printed again.
         session.reportPrinted = true;
-        f.w->ContinueButton->hide();
+        f.w->continueButton->hide();
         QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help"}) + always);
     }
 
@@ -425,7 +425,7 @@ private slots:
         QTest::keyClick(f.w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(session.sumNumber(), 2);
         answerRight();
-        Cont()->trigger();
+        Menu::continueItem()->trigger();
         QCOMPARE(session.sumNumber(), 3);
     }
 
@@ -444,10 +444,10 @@ private slots:
         startStandardForm(1);
         answerRight();
         session.reportPrinted = printed == 1;
-        f.click(f.w->QuitButton);
+        f.click(f.w->quitButton);
         QCOMPARE(f.beeps, 1);
-        QWidget *d = printed ? static_cast<QWidget *>(QuitDialogBox2::existing())
-                             : static_cast<QWidget *>(QuitDialogBox::existing());
+        QWidget *d = printed ? static_cast<QWidget *>(QuitAfterReportDialog::existing())
+                             : static_cast<QWidget *>(QuitBeforeReportDialog::existing());
         QVERIFY(d);
         QCOMPARE(d->objectName(), dialog);
         d->close();
@@ -456,13 +456,13 @@ private slots:
     void closeBoxAndQuitCommandAsk()
     {
         QVERIFY(!f.w->close());
-        QVERIFY(QuitDialogBox2::existing());
-        QuitDialogBox2::existing()->close();
-        FileQuit()->trigger();
-        QCOMPARE(Window1::existing(), f.w);
-        QVERIFY(QuitDialogBox2::existing());
+        QVERIFY(QuitAfterReportDialog::existing());
+        QuitAfterReportDialog::existing()->close();
+        Menu::quitItem()->trigger();
+        QCOMPARE(ExerciseWindow::existing(), f.w);
+        QVERIFY(QuitAfterReportDialog::existing());
         QCOMPARE(f.beeps, 2);
-        QuitDialogBox2::existing()->close();
+        QuitAfterReportDialog::existing()->close();
     }
 
     // Last: it ends the session the way the program ends itself.
@@ -470,12 +470,12 @@ private slots:
     {
         f.typeName("Ann");
         f.decimal = QStringLiteral(",");
-        f.click(f.w->StartButton);
+        f.click(f.w->startButton);
         QCOMPARE(f.messages, QStringList({"The decimal separator in the system has been changed. You need to "
                                           "restart Tallimo to avoid errors."}));
         QVERIFY(session.quitting);
-        QVERIFY(!Window1::existing());
-        QVERIFY(!QuitDialogBox2::existing());
+        QVERIFY(!ExerciseWindow::existing());
+        QVERIFY(!QuitAfterReportDialog::existing());
     }
 };
 

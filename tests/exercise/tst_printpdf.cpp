@@ -15,7 +15,7 @@
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "numbers/Report.h"
 
 namespace {
@@ -27,7 +27,7 @@ class TestPrintPdf : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     QTemporaryDir dir;
     int dialogs = 0;
     QPageLayout layoutSeen;
@@ -43,12 +43,12 @@ class TestPrintPdf : public QObject {
     {
         w = f.open();
         QVERIFY(w);
-        w->NameField->setText(QStringLiteral("Ann Lee"));
-        w->DateField->setText(QStringLiteral("3/4/2025"));
-        w->ClassField->setText(QStringLiteral("10B"));
+        w->nameField->setText(QStringLiteral("Ann Lee"));
+        w->dateField->setText(QStringLiteral("3/4/2025"));
+        w->classField->setText(QStringLiteral("10B"));
         if (topic == 1) {
-            w->PopupMenu2->setListIndex(1);
-            w->PopupMenu3->setListIndex(4);
+            w->topicChooser->setListIndex(1);
+            w->sumTypeChooser->setListIndex(4);
         }
         session.sums.resize(std::size_t(sums));
         session.mostSums = 300;
@@ -81,10 +81,10 @@ class TestPrintPdf : public QObject {
         session.scoring.outOf100 = 71.7;
         session.clock.totalSeconds = 754;
         // As the start of the first sum and the marking leave the window.
-        w->StartButton->hide();
-        w->PrintButton->show();
-        w->QuitButton->show();
-        w->ContinueButton->show();
+        w->startButton->hide();
+        w->printButton->show();
+        w->quitButton->show();
+        w->continueButton->show();
         dialogs = 0;
         f.messages.clear();
         accept = true;
@@ -96,11 +96,11 @@ class TestPrintPdf : public QObject {
     void startPrint(bool byCommand)
     {
         if (byCommand) {
-            App::instance()->EnableMenuItems();
-            QVERIFY(FilePrint()->isEnabled());
-            FilePrint()->trigger();
+            App::instance()->refreshMenuItems();
+            QVERIFY(Menu::printItem()->isEnabled());
+            Menu::printItem()->trigger();
         } else {
-            QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+            QTest::mouseClick(w->printButton, Qt::LeftButton);
         }
     }
 
@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, sums);
         QFETCH(QStringList, lines);
-        newSession(sums, topic);
+        CHECKED(newSession(sums, topic));
         outputFile = pdfPath(QStringLiteral("report%1").arg(topic));
         // A4 portrait with 10 mm margins: a printable height of 785 points.
         choose = [](QPrinter &p) {
@@ -193,7 +193,7 @@ private slots:
             p.setPageOrientation(QPageLayout::Portrait);
             p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         };
-        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QTest::mouseClick(w->printButton, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
         QVERIFY(f.messages.isEmpty());
         QVERIFY(session.reportPrinted);
@@ -247,29 +247,29 @@ private slots:
         QFETCH(bool, printedBefore);
         QFETCH(bool, printEnabled);
         QFETCH(bool, continueShown);
-        newSession(sums, 0);
+        CHECKED(newSession(sums, 0));
         session.reportPrinted = printedBefore;
         session.scoring.outOf100 = 87.5;
         if (printedBefore)
-            w->ContinueButton->hide();
+            w->continueButton->hide();
         const bool printShown = !byCommand;
-        w->PrintButton->setVisible(printShown);
+        w->printButton->setVisible(printShown);
         const QColor colour(12, 140, 40);
-        Controls::setTextColor(w->RorWStaticText, colour);
-        w->RorWStaticText->setText(QStringLiteral("Right!"));
+        Controls::setTextColor(w->feedbackLine, colour);
+        w->feedbackLine->setText(QStringLiteral("Right!"));
         outputFile = pdfPath(QStringLiteral("endstate"));
         QFile::remove(outputFile);
         accept = printed;
 
-        startPrint(byCommand);
+        CHECKED(startPrint(byCommand));
         QCOMPARE(dialogs, 1);
         QCOMPARE(session.reportPrinted, printed || printedBefore);
-        QCOMPARE(w->PrintButton->isEnabled(), printEnabled);
-        QCOMPARE(!w->PrintButton->isHidden(), printShown);
-        QCOMPARE(!w->ContinueButton->isHidden(), continueShown);
-        QVERIFY(!w->QuitButton->isHidden());
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 87.5/100 Marks."));
-        QCOMPARE(Controls::textColor(w->RorWStaticText), colour);
+        QCOMPARE(w->printButton->isEnabled(), printEnabled);
+        QCOMPARE(!w->printButton->isHidden(), printShown);
+        QCOMPARE(!w->continueButton->isHidden(), continueShown);
+        QVERIFY(!w->quitButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 87.5/100 Marks."));
+        QCOMPARE(Controls::textColor(w->feedbackLine), colour);
         QCOMPARE(QFileInfo::exists(outputFile), printed);
         QVERIFY(f.messages.isEmpty());
 
@@ -278,7 +278,7 @@ private slots:
         if (!printed) {
             accept = true;
             outputFile = pdfPath(QStringLiteral("endstate-next"));
-            startPrint(true);
+            CHECKED(startPrint(true));
             QCOMPARE(dialogs, 2);
         }
         if (!canReadPdfText())
@@ -319,22 +319,22 @@ private slots:
         QFETCH(bool, printedBefore);
         QFETCH(QString, step);
         auto focused = [] { return QApplication::focusWidget(); };
-        newSession(sums, 0);
+        CHECKED(newSession(sums, 0));
         session.reportPrinted = printedBefore;
-        w->ContinueButton->setVisible(w->nextSumMayStart());
+        w->continueButton->setVisible(w->nextSumMayStart());
         outputFile = pdfPath(QStringLiteral("focus"));
         accept = printed;
         // Where marking (or Continue at the last sum) leaves the focus.
-        (w->ContinueButton->isHidden() ? w->PrintButton : w->ContinueButton)->setFocus();
+        (w->continueButton->isHidden() ? w->printButton : w->continueButton)->setFocus();
         QVERIFY(focused());
 
         if (byCommand) {
-            App::instance()->EnableMenuItems();
+            App::instance()->refreshMenuItems();
             QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
         } else {
-            if (focused() == w->ContinueButton)
+            if (focused() == w->continueButton)
                 QTest::keyClick(focused(), Qt::Key_Tab);
-            QCOMPARE(focused(), static_cast<QWidget *>(w->PrintButton));
+            QCOMPARE(focused(), static_cast<QWidget *>(w->printButton));
             QTest::keyClick(focused(), Qt::Key_Space);
         }
         QCOMPARE(dialogs, 1);
@@ -346,43 +346,43 @@ private slots:
         if (step != QLatin1String("QuitButton"))
             return;
         QTest::keyClick(focused(), Qt::Key_Space);
-        QPointer<QuitDialogBox2> ask = QuitDialogBox2::existing();
+        QPointer<QuitAfterReportDialog> ask = QuitAfterReportDialog::existing();
         QVERIFY(ask);
         QApplication::setActiveWindow(ask);
         QVERIFY(QTest::qWaitForWindowActive(ask));
         QTest::keyClick(focused(), Qt::Key_Space);  // "Don't Quit"
-        QVERIFY(!QuitDialogBox2::existing());
+        QVERIFY(!QuitAfterReportDialog::existing());
         QVERIFY(!session.quitting);
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->QuitButton));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->quitButton));
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(focused(), static_cast<QWidget *>(w->QuitButton));
+        QCOMPARE(focused(), static_cast<QWidget *>(w->quitButton));
     }
 
     // The hover hints speak only while the button is disabled.
     void hoverHints()
     {
-        newSession(3, 0);
+        CHECKED(newSession(3, 0));
         session.scoring.outOf100 = 100;
         outputFile = pdfPath(QStringLiteral("hover"));
-        w->RorWStaticText->setText(QStringLiteral("before"));
-        pointerTo(w->PrintButton);
+        w->feedbackLine->setText(QStringLiteral("before"));
+        pointerTo(w->printButton);
         pointerTo(w->centralWidget(), QPoint(720, 540));
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("before"));
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("before"));
 
-        pointerTo(w->PrintButton);
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("before"));
-        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
-        QVERIFY(!w->PrintButton->isEnabled());
+        pointerTo(w->printButton);
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("before"));
+        QTest::mouseClick(w->printButton, Qt::LeftButton);
+        QVERIFY(!w->printButton->isEnabled());
         // The pointer leaves the button it clicked, then comes back.
-        w->RorWStaticText->setText(QStringLiteral("something else"));
+        w->feedbackLine->setText(QStringLiteral("something else"));
         pointerTo(w->centralWidget(), QPoint(720, 540));
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
-        w->RorWStaticText->setText(QStringLiteral("something else"));
-        pointerTo(w->PrintButton);
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Please print from the File Menu."));
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 100/100 Marks."));
+        w->feedbackLine->setText(QStringLiteral("something else"));
+        pointerTo(w->printButton);
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please print from the File Menu."));
         pointerTo(w->centralWidget(), QPoint(720, 540));
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 100/100 Marks."));
     }
 
     // Accepted but not printed: a message, the session stays open as after a cancel.
@@ -396,19 +396,19 @@ private slots:
     void failedPrint()
     {
         QFETCH(bool, byCommand);
-        newSession(4, 0);
+        CHECKED(newSession(4, 0));
         outputFile = dir.filePath(QStringLiteral("no such folder/report.pdf"));
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        startPrint(byCommand);
+        CHECKED(startPrint(byCommand));
         QCOMPARE(f.messages, QStringList{QStringLiteral("The report could not be printed.")});
         QVERIFY(!session.reportPrinted);
-        QCOMPARE(w->PrintButton->isEnabled(), !byCommand);
-        QVERIFY(!w->ContinueButton->isHidden());
-        QVERIFY(!w->QuitButton->isHidden());
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 71.7/100 Marks."));
+        QCOMPARE(w->printButton->isEnabled(), !byCommand);
+        QVERIFY(!w->continueButton->isHidden());
+        QVERIFY(!w->quitButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 71.7/100 Marks."));
         // The next run prints the whole report: nothing of the failed one is left over.
         outputFile = pdfPath(QStringLiteral("after-failure"));
-        startPrint(true);
+        CHECKED(startPrint(true));
         QVERIFY(session.reportPrinted);
         if (!canReadPdfText())
             QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
@@ -419,7 +419,7 @@ private slots:
     // that prints, whatever the student chose in the dialog.
     void storedPageSetup()
     {
-        newSession(30, 0);
+        CHECKED(newSession(30, 0));
         QPageLayout stored(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
                            QPageLayout::Millimeter);
         session.pageSetup = PageSetup::toString(stored);
@@ -429,7 +429,7 @@ private slots:
             p.setPageOrientation(QPageLayout::Portrait);
             p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         };
-        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QTest::mouseClick(w->printButton, Qt::LeftButton);
         QCOMPARE(layoutSeen.pageSize().id(), QPageSize::A5);
         QCOMPARE(layoutSeen.orientation(), QPageLayout::Landscape);
         QVERIFY(session.reportPrinted);
@@ -445,9 +445,9 @@ private slots:
     // Without a stored set-up the dialog starts from a fresh printer.
     void noStoredPageSetup()
     {
-        newSession(2, 0);
+        CHECKED(newSession(2, 0));
         outputFile = pdfPath(QStringLiteral("fresh"));
-        QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+        QTest::mouseClick(w->printButton, Qt::LeftButton);
         QCOMPARE(layoutSeen.pageSize().id(), QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id());
         QCOMPARE(PdfFile::pages(outputFile), 1);
     }

@@ -6,7 +6,7 @@
 
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 
 namespace {
 // The program's session, which the tests set up and read.
@@ -17,7 +17,7 @@ class TestQuitDialogs : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     // As a marked sum leaves the window; the Print button enabled or not.
     void afterMarking(int sums, int printed, bool printEnabled = true)
@@ -27,18 +27,18 @@ class TestQuitDialogs : public QObject {
         session.reportPrinted = printed == 1;
         if (sums > 0)
             session.sum(sums).mark = session.tick;
-        w->StartButton->hide();
-        w->PrintButton->show();
-        w->PrintButton->setEnabled(printEnabled);
-        w->QuitButton->show();
-        w->ContinueButton->setVisible(printed == 0);
+        w->startButton->hide();
+        w->printButton->show();
+        w->printButton->setEnabled(printEnabled);
+        w->quitButton->show();
+        w->continueButton->setVisible(printed == 0);
     }
 
-    static QuitDialogBase *openDialog()
+    static QuitDialog *openDialog()
     {
-        if (QuitDialogBox::existing())
-            return QuitDialogBox::existing();
-        return QuitDialogBox2::existing();
+        if (QuitBeforeReportDialog::existing())
+            return QuitBeforeReportDialog::existing();
+        return QuitAfterReportDialog::existing();
     }
 
     struct Buttons {
@@ -51,8 +51,8 @@ class TestQuitDialogs : public QObject {
     };
     Buttons buttons() const
     {
-        return {!w->PrintButton->isHidden(), w->PrintButton->isEnabled(), !w->QuitButton->isHidden(),
-                !w->ContinueButton->isHidden()};
+        return {!w->printButton->isHidden(), w->printButton->isEnabled(), !w->quitButton->isHidden(),
+                !w->continueButton->isHidden()};
     }
 
     // The three ways of asking to quit.
@@ -60,9 +60,9 @@ class TestQuitDialogs : public QObject {
     void ask(int request)
     {
         switch (request) {
-        case QuitButtonRequest: QTest::mouseClick(w->QuitButton, Qt::LeftButton); break;
+        case QuitButtonRequest: QTest::mouseClick(w->quitButton, Qt::LeftButton); break;
         case CloseBoxRequest: QVERIFY(!w->close()); break;
-        case QuitCommandRequest: FileQuit()->trigger(); break;
+        case QuitCommandRequest: Menu::quitItem()->trigger(); break;
         }
     }
 
@@ -77,9 +77,9 @@ private slots:
 
     void cleanup()
     {
-        if (QuitDialogBox *d = QuitDialogBox::existing())
+        if (QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing())
             d->close();
-        if (QuitDialogBox2 *d = QuitDialogBox2::existing())
+        if (QuitAfterReportDialog *d = QuitAfterReportDialog::existing())
             d->close();
     }
 
@@ -100,8 +100,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, textTop);
         afterMarking(3, printed);
-        ask(QuitButtonRequest);
-        QuitDialogBase *d = openDialog();
+        CHECKED(ask(QuitButtonRequest));
+        QuitDialog *d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->objectName(), name);
         QCOMPARE(d->windowTitle(), QStringLiteral("Tallimo"));
@@ -112,24 +112,25 @@ private slots:
         QVERIFY(d->windowFlags() & Qt::CustomizeWindowHint);
         QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
 
-        QCOMPARE(d->Quit1->geometry(), QRect(200, 54, 78, 20));
-        QCOMPARE(d->Quit1->text(), QStringLiteral("Quit"));
-        QCOMPARE(d->DonQuitButton->geometry(), QRect(41, 54, 88, 20));
-        QCOMPARE(d->DonQuitButton->text(), QStringLiteral("Don't Quit"));
-        for (QPushButton *b : {static_cast<QPushButton *>(d->Quit1), static_cast<QPushButton *>(d->DonQuitButton)}) {
+        QCOMPARE(d->quitButton->geometry(), QRect(200, 54, 78, 20));
+        QCOMPARE(d->quitButton->text(), QStringLiteral("Quit"));
+        QCOMPARE(d->dontQuitButton->geometry(), QRect(41, 54, 88, 20));
+        QCOMPARE(d->dontQuitButton->text(), QStringLiteral("Don't Quit"));
+        for (QPushButton *b :
+             {static_cast<QPushButton *>(d->quitButton), static_cast<QPushButton *>(d->dontQuitButton)}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
             QCOMPARE(b->font().pixelSize(), 12);
         }
-        QCOMPARE(d->Quit1->nextInFocusChain(), static_cast<QWidget *>(d->DonQuitButton));
-        QCOMPARE(d->QuitDialogText->designGeometry(), QRect(46, textTop, 209, 37));
-        QCOMPARE(d->QuitDialogText->text(), QStringLiteral("Are you sure you want to Quit?\n"));
-        QCOMPARE(d->QuitDialogText->font().pixelSize(), 12);
-        QCOMPARE(d->StaticText1->designGeometry(), QRect(46, 32, 255, 24));
-        QCOMPARE(d->StaticText1->text(), QStringLiteral("Don't quit if you want your results printed.\n"));
-        QCOMPARE(d->StaticText1->font().pixelSize(), 10);
-        QVERIFY(d->StaticText1->wordWrap());
-        QCOMPARE(Controls::textColor(d->StaticText1), QColor(Qt::black));
+        QCOMPARE(d->quitButton->nextInFocusChain(), static_cast<QWidget *>(d->dontQuitButton));
+        QCOMPARE(d->question->designGeometry(), QRect(46, textTop, 209, 37));
+        QCOMPARE(d->question->text(), QStringLiteral("Are you sure you want to Quit?\n"));
+        QCOMPARE(d->question->font().pixelSize(), 12);
+        QCOMPARE(d->hintLine->designGeometry(), QRect(46, 32, 255, 24));
+        QCOMPARE(d->hintLine->text(), QStringLiteral("Don't quit if you want your results printed.\n"));
+        QCOMPARE(d->hintLine->font().pixelSize(), 10);
+        QVERIFY(d->hintLine->wordWrap());
+        QCOMPARE(Controls::textColor(d->hintLine), QColor(Qt::black));
 
         // The caution icon left of the texts.
         const QImage shot = d->grab().toImage();
@@ -167,20 +168,20 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(bool, hint);
         afterMarking(sums, printed);
-        ask(request);
+        CHECKED(ask(request));
         QCOMPARE(f.beeps, 1);
-        QuitDialogBase *d = openDialog();
+        QuitDialog *d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->objectName(), dialog);
-        QVERIFY(!(QuitDialogBox::existing() && QuitDialogBox2::existing()));
-        QCOMPARE(!d->StaticText1->isHidden(), hint);
+        QVERIFY(!(QuitBeforeReportDialog::existing() && QuitAfterReportDialog::existing()));
+        QCOMPARE(!d->hintLine->isHidden(), hint);
         // The request was refused: the exercise window stays open.
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
         QVERIFY(!session.quitting);
     }
 
-    // QuitDialogBox's way back: Print and Quit shown again, Continue while a sum may follow;
+    // The first dialog's way back: Print and Quit shown again, Continue while a sum may follow;
     // the Print button's enabled state is left alone.
     void dontQuitBeforePrinting_data()
     {
@@ -201,23 +202,23 @@ private slots:
         QFETCH(bool, printEnabled);
         QFETCH(bool, continueShown);
         afterMarking(sums, 0, printEnabled);
-        ask(QuitButtonRequest);
-        QuitDialogBox *d = QuitDialogBox::existing();
+        CHECKED(ask(QuitButtonRequest));
+        QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
-        w->PrintButton->hide();
-        w->ContinueButton->hide();
+        w->printButton->hide();
+        w->continueButton->hide();
         if (escape)
-            QTest::keyClick(d->Quit1, Qt::Key_Escape);
+            QTest::keyClick(d->quitButton, Qt::Key_Escape);
         else
-            QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
-        QVERIFY(!QuitDialogBox::existing());
+            QTest::mouseClick(d->dontQuitButton, Qt::LeftButton);
+        QVERIFY(!QuitBeforeReportDialog::existing());
         QVERIFY(!d->isVisible());
         QCOMPARE(buttons(), (Buttons{true, printEnabled, true, continueShown}));
         QVERIFY(!session.quitting);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
     }
 
-    // QuitDialogBox2's way back only closes it: a printed session, or a sum in progress,
+    // The second dialog's way back only closes it: a printed session, or a sum in progress,
     // stays exactly as it was.
     void dontQuitLeavesWindowAlone_data()
     {
@@ -237,21 +238,21 @@ private slots:
         afterMarking(3, printed, printed == 0);
         if (request != QuitButtonRequest) {
             // A sum waiting for its answer: the marking's buttons are hidden.
-            w->PrintButton->hide();
-            w->QuitButton->hide();
-            w->ContinueButton->hide();
+            w->printButton->hide();
+            w->quitButton->hide();
+            w->continueButton->hide();
         }
         const Buttons before = buttons();
-        ask(request);
-        QuitDialogBox2 *d = QuitDialogBox2::existing();
+        CHECKED(ask(request));
+        QuitAfterReportDialog *d = QuitAfterReportDialog::existing();
         QVERIFY(d);
         if (escape)
-            QTest::keyClick(d->Quit1, Qt::Key_Escape);
+            QTest::keyClick(d->quitButton, Qt::Key_Escape);
         else
-            QTest::mouseClick(d->DonQuitButton, Qt::LeftButton);
-        QVERIFY(!QuitDialogBox2::existing());
+            QTest::mouseClick(d->dontQuitButton, Qt::LeftButton);
+        QVERIFY(!QuitAfterReportDialog::existing());
         QCOMPARE(buttons(), before);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(!session.quitting);
     }
 
@@ -259,20 +260,20 @@ private slots:
     void returnDoesNothing()
     {
         afterMarking(3, 0);
-        ask(QuitButtonRequest);
-        QuitDialogBox *d = QuitDialogBox::existing();
+        CHECKED(ask(QuitButtonRequest));
+        QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
-        QTest::keyClick(d->Quit1, Qt::Key_Return);
+        QTest::keyClick(d->quitButton, Qt::Key_Return);
         QTest::keyClick(d, Qt::Key_Enter);
-        QCOMPARE(QuitDialogBox::existing(), d);
+        QCOMPARE(QuitBeforeReportDialog::existing(), d);
         QVERIFY(d->isVisible());
         QVERIFY(!session.quitting);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
     }
 
     // A dialog opens with the focus on "Don't Quit": one key on whatever has the focus never
     // ends the session. Space and Escape answer "Don't Quit", Return answers nothing; back
-    // from QuitDialogBox the focus stands on Continue, the session's next step.
+    // from the first dialog the focus stands on Continue, the session's next step.
     void singleKeyKeepsTheSession_data()
     {
         QTest::addColumn<int>("request");
@@ -303,20 +304,20 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, answered);
         afterMarking(3, printed);
-        ask(request);
-        QPointer<QuitDialogBase> d = openDialog();
+        CHECKED(ask(request));
+        QPointer<QuitDialog> d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(!openDialog(), answered);
         QVERIFY(!session.quitting);
-        QCOMPARE(Window1::existing(), w);
+        QCOMPARE(ExerciseWindow::existing(), w);
         QVERIFY(w->isVisible());
-        if (answered && request == QuitButtonRequest && printed == 0)  // QuitDialogBox
-            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->ContinueButton));
+        if (answered && request == QuitButtonRequest && printed == 0)  // the first dialog
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->continueButton));
     }
 
     // A dialog opens with "Don't Quit" framed as the focus, as it is after Tab: the dialog
@@ -332,18 +333,18 @@ private slots:
     {
         QFETCH(int, printed);
         afterMarking(3, printed);
-        ask(QuitButtonRequest);
-        QuitDialogBase *d = openDialog();
+        CHECKED(ask(QuitButtonRequest));
+        QuitDialog *d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
         const QImage opened = d->grab().toImage();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->Quit1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->quitButton));
         QVERIFY(d->grab().toImage() != opened);  // the frame has moved
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->DonQuitButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
         QCOMPARE(d->grab().toImage(), opened);
         QVERIFY(!session.quitting);
     }
@@ -379,12 +380,12 @@ private slots:
         QFETCH(QString, step);
         afterMarking(sums, printed, printed == 0);
         if (printed == 0 && sums == 300)
-            w->ContinueButton->hide();
+            w->continueButton->hide();
         if (QWidget *f = w->focusWidget())
             f->clearFocus();
         QVERIFY(!w->focusWidget());
-        ask(request);
-        QPointer<QuitDialogBase> d = openDialog();
+        CHECKED(ask(request));
+        QPointer<QuitDialog> d = openDialog();
         QVERIFY(d);
         QApplication::setActiveWindow(d);
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -403,12 +404,12 @@ private slots:
     {
         afterMarking(0, 0);
         QVERIFY(!w->close());
-        QVERIFY(QuitDialogBox2::existing()->StaticText1->isHidden());
-        QTest::mouseClick(QuitDialogBox2::existing()->DonQuitButton, Qt::LeftButton);
+        QVERIFY(QuitAfterReportDialog::existing()->hintLine->isHidden());
+        QTest::mouseClick(QuitAfterReportDialog::existing()->dontQuitButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         session.sums.resize(1);
         QVERIFY(!w->close());
-        QVERIFY(!QuitDialogBox2::existing()->StaticText1->isHidden());
+        QVERIFY(!QuitAfterReportDialog::existing()->hintLine->isHidden());
     }
 
     // "Quit" ends the application: the exercise window's close check now lets it close.
@@ -426,18 +427,18 @@ private slots:
         QFETCH(int, request);
         QFETCH(int, printed);
         afterMarking(3, printed);
-        ask(request);
-        QuitDialogBase *d = openDialog();
+        CHECKED(ask(request));
+        QuitDialog *d = openDialog();
         QVERIFY(d);
-        QPointer<QuitDialogBase> dialog(d);
-        QPointer<Window1> window(w);
+        QPointer<QuitDialog> dialog(d);
+        QPointer<ExerciseWindow> window(w);
         f.beeps = 0;
-        QTest::mouseClick(d->Quit1, Qt::LeftButton);
+        QTest::mouseClick(d->quitButton, Qt::LeftButton);
         QVERIFY(session.quitting);
         QCOMPARE(f.beeps, 0);  // no further question
-        QVERIFY(!Window1::existing());
-        QVERIFY(!QuitDialogBox::existing());
-        QVERIFY(!QuitDialogBox2::existing());
+        QVERIFY(!ExerciseWindow::existing());
+        QVERIFY(!QuitBeforeReportDialog::existing());
+        QVERIFY(!QuitAfterReportDialog::existing());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
         QVERIFY(!dialog);
@@ -451,7 +452,7 @@ private slots:
         QVERIFY(w->close());
         QCOMPARE(f.beeps, 0);
         QVERIFY(!openDialog());
-        QVERIFY(!Window1::existing());
+        QVERIFY(!ExerciseWindow::existing());
     }
 };
 

@@ -13,7 +13,7 @@
 #include "PdfFile.h"
 #include "app/Menu.h"
 #include "app/PrintDialogs.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 #include "numbers/Report.h"
 
 namespace {
@@ -25,7 +25,7 @@ class TestSessionRecord : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
     QTemporaryDir dir;
     bool acceptPrint = true;
     QString outputFile;
@@ -33,11 +33,11 @@ class TestSessionRecord : public QObject {
     // One sum on a number of the student's own: keyed in, its figures chosen, answered.
     void ownSum(const QString &number, int figures, const QString &answer)
     {
-        QTest::keyClicks(w->NumberField, number);
-        f.chooseFigures(figures);
-        QTest::keyClicks(w->AnswerField, answer);
-        QTest::keyClick(w->AnswerField, Qt::Key_Return);
-        QVERIFY(w->OKButton->isHidden());
+        QTest::keyClicks(w->numberField, number);
+        CHECKED(f.chooseFigures(figures));
+        QTest::keyClicks(w->answerField, answer);
+        QTest::keyClick(w->answerField, Qt::Key_Return);
+        QVERIFY(w->okButton->isHidden());
     }
 
     // Prints through File > Print, brought up to date as opening the menu does; returns
@@ -46,10 +46,10 @@ class TestSessionRecord : public QObject {
     {
         acceptPrint = accept;
         outputFile = dir.filePath(name + QStringLiteral(".pdf"));
-        App::instance()->EnableMenuItems();
-        if (!FilePrint()->isEnabled())
+        App::instance()->refreshMenuItems();
+        if (!Menu::printItem()->isEnabled())
             return QStringLiteral("(Print disabled)");
-        FilePrint()->trigger();
+        Menu::printItem()->trigger();
         if (!accept)
             return QString();
         QString text = PdfFile::text(outputFile);
@@ -73,7 +73,7 @@ private slots:
 
     void init()
     {
-        f.startFirstSum(ExerciseFixture::OwnNumbers, QStringLiteral(","), QString());
+        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, QStringLiteral(","), QString()));
         w = f.w;
     }
 
@@ -87,32 +87,32 @@ private slots:
     // chooser stays shut, Undo and Paste do nothing, and OK cannot mark it a second time.
     void markedSumIsNotMarkedAgain()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
 
         // Type 6 after the 5 and, should the chooser open, answer the new number too.
-        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
-        QTest::keyClick(w->NumberField, '6');
-        if (w->PopupMenu1->isEnabled()) {
-            f.chooseFigures(1);
-            QTest::keyClicks(w->AnswerField, QStringLiteral("300"));
-            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
+        QTest::keyClick(w->numberField, '6');
+        if (w->figuresChooser->isEnabled()) {
+            CHECKED(f.chooseFigures(1));
+            QTest::keyClicks(w->answerField, QStringLiteral("300"));
+            QTest::keyClick(w->answerField, Qt::Key_Return);
         }
         f.clipboard = QStringLiteral("9");
-        App::instance()->EnableMenuItems();
-        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled() && !EditCopy()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::pasteItem()->isEnabled() && !Menu::undoItem()->isEnabled() && !Menu::copyItem()->isEnabled());
         w->pasteNumber(f.clipboard);
         w->undoNumber();
         QTest::keyClick(w, Qt::Key_Return);
-        w->OKButton_Action();
+        w->markAnswer();
 
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("10"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
         QCOMPARE(session.scoring.right, 1);
         QCOMPARE(session.scoring.outOf100, 100.0);
         QCOMPARE(session.sumNumber(), 1);
-        QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
-        QVERIFY(!w->PopupMenu1->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
+        QCOMPARE(w->numberField->text(), QStringLiteral("25"));
+        QVERIFY(!w->figuresChooser->isEnabled());
+        QVERIFY(w->okButton->isHidden());
         const QString report = printFromMenu(true, QStringLiteral("remark"));
         QVERIFY2(report.contains(QStringLiteral("RESULT: Sums done: 1; Sums correct: 1; Score: 100/100 Marks.")),
                  qPrintable(report));
@@ -121,10 +121,10 @@ private slots:
     // The report shows the number that was marked, not one edited after the marking.
     void reportHoldsTheMarkedNumber()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
-        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
-        QTest::keyClick(w->NumberField, '6');
-        QCOMPARE(w->NumberField->text(), QStringLiteral("25"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
+        QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
+        QTest::keyClick(w->numberField, '6');
+        QCOMPARE(w->numberField->text(), QStringLiteral("25"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
         const QString report = printFromMenu(true, QStringLiteral("marked"));
         QVERIFY2(report.contains(QStringLiteral("Express 25 correct to 1 significant figure.")), qPrintable(report));
@@ -137,31 +137,31 @@ private slots:
     // goes on being keyed in. No sum is skipped.
     void cancelledPrintWhileKeyingInSkipsNoSum()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 2);
-        QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
+        QTest::keyClicks(w->numberField, QStringLiteral("98765"));
         QCOMPARE(printFromMenu(false, QStringLiteral("cancelled")), QString());
-        QVERIFY(w->ContinueButton->isHidden());
-        App::instance()->EnableMenuItems();
-        QVERIFY(!Cont()->isEnabled());
-        App::instance()->_Continue_Action();
+        QVERIFY(w->continueButton->isHidden());
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::continueItem()->isEnabled());
+        App::instance()->continueToNextSum();
         QCOMPARE(session.sumNumber(), 2);
-        if (!w->QuitButton->isHidden()) {
-            f.click(w->QuitButton);
-            QVERIFY(QuitDialogBox::existing());
-            f.click(QuitDialogBox::existing()->DonQuitButton);
-            QVERIFY(w->ContinueButton->isHidden());
+        if (!w->quitButton->isHidden()) {
+            f.click(w->quitButton);
+            QVERIFY(QuitBeforeReportDialog::existing());
+            f.click(QuitBeforeReportDialog::existing()->dontQuitButton);
+            QVERIFY(w->continueButton->isHidden());
         }
 
-        QVERIFY(!w->NumberField->isReadOnly());
-        QTest::keyClick(w->NumberField, '4');
-        QCOMPARE(w->NumberField->text(), QStringLiteral("987,654"));
-        ownSum(QString(), 2, QStringLiteral("990000"));
+        QVERIFY(!w->numberField->isReadOnly());
+        QTest::keyClick(w->numberField, '4');
+        QCOMPARE(w->numberField->text(), QStringLiteral("987,654"));
+        CHECKED(ownSum(QString(), 2, QStringLiteral("990000")));
         QCOMPARE(session.scoring.right, 2);
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 3);
-        QCOMPARE(w->EquationNumber->text(), QStringLiteral("3"));
+        QCOMPARE(w->sumNumberField->text(), QStringLiteral("3"));
     }
 
     // A printed report closes the session: the sum whose number was being keyed in can
@@ -169,46 +169,46 @@ private slots:
     // the first said.
     void printedReportIsFinal()
     {
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         f.clickContinue();
-        ownSum(QStringLiteral("47"), 1, QStringLiteral("50"));
+        CHECKED(ownSum(QStringLiteral("47"), 1, QStringLiteral("50")));
         f.clickContinue();
-        QTest::keyClicks(w->NumberField, QStringLiteral("98"));
+        QTest::keyClicks(w->numberField, QStringLiteral("98"));
         const QString first = printFromMenu(true, QStringLiteral("first"));
         QVERIFY2(first.contains(QStringLiteral("RESULT: Sums done: 2; Sums correct: 2")), qPrintable(first));
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("20"));
 
         // Every way the student might still finish the third sum.
-        QTest::mouseClick(w->NumberField, Qt::LeftButton, {}, QPoint(w->NumberField->width() - 3, 10));
-        QTest::keyClick(w->NumberField, '7');
+        QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
+        QTest::keyClick(w->numberField, '7');
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("6"));
-        QApplication::sendEvent(w->NumberField, &composed);
+        QApplication::sendEvent(w->numberField, &composed);
         f.clipboard = QStringLiteral("5");
-        App::instance()->EnableMenuItems();
-        QVERIFY(!EditPaste()->isEnabled() && !EditUndo()->isEnabled());
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::pasteItem()->isEnabled() && !Menu::undoItem()->isEnabled());
         w->pasteNumber(f.clipboard);
         w->undoNumber();
-        QCOMPARE(w->NumberField->text(), QStringLiteral("98"));
-        if (w->PopupMenu1->isEnabled())
-            f.chooseFigures(1);
-        if (w->AnswerField->isEnabled()) {
-            QTest::keyClicks(w->AnswerField, QStringLiteral("100"));
-            QTest::keyClick(w->AnswerField, Qt::Key_Return);
+        QCOMPARE(w->numberField->text(), QStringLiteral("98"));
+        if (w->figuresChooser->isEnabled())
+            CHECKED(f.chooseFigures(1));
+        if (w->answerField->isEnabled()) {
+            QTest::keyClicks(w->answerField, QStringLiteral("100"));
+            QTest::keyClick(w->answerField, Qt::Key_Return);
         }
         QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY(!w->PopupMenu1->isEnabled());
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(w->OKButton->isHidden());
-        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(!w->figuresChooser->isEnabled());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(w->okButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
         QVERIFY(session.sum(3).mark.isEmpty());
-        QCOMPARE(w->ScoreText->text(), QStringLiteral("20"));
+        QCOMPARE(w->scoreText->text(), QStringLiteral("20"));
 
         QCOMPARE(printFromMenu(true, QStringLiteral("second")), first);
         // The rest of the run's end states stand.
-        QVERIFY(!w->PrintButton->isEnabled());
-        QVERIFY(!w->QuitButton->isHidden());
-        QCOMPARE(w->RorWStaticText->text(), QStringLiteral("Your Score: 100/100 Marks."));
+        QVERIFY(!w->printButton->isEnabled());
+        QVERIFY(!w->quitButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 100/100 Marks."));
     }
 
     // The report's header holds what the set-up fields show. A name and a class pasted
@@ -236,16 +236,16 @@ private slots:
         QFETCH(QString, shownClass);
         w = f.open();
         session.separators.group = QStringLiteral(",");
-        f.click(w->RadioButton2);
-        for (auto [field, text] : {std::pair{w->NameField, name}, {w->ClassField, className}}) {
+        f.click(w->ownNumbersRadio);
+        for (auto [field, text] : {std::pair{w->nameField, name}, {w->classField, className}}) {
             field->setFocus();
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
-        QCOMPARE(w->NameField->text(), shownName);
-        QCOMPARE(w->ClassField->text(), shownClass);
-        f.click(w->StartButton);
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        QCOMPARE(w->nameField->text(), shownName);
+        QCOMPARE(w->classField->text(), shownClass);
+        f.click(w->startButton);
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
 
         const QStringList lines = printFromMenu(true, QStringLiteral("header")).split(QLatin1Char('\n'));
         QStringList header;
@@ -255,7 +255,7 @@ private slots:
         }
         QCOMPARE(header.value(0), (QStringLiteral("Name: ") + shownName).simplified());
         QCOMPARE(header.value(1),
-                 Report::modeLine(QStringLiteral("Sums provided by user"), w->DateField->text(), shownClass)
+                 Report::modeLine(QStringLiteral("Sums provided by user"), w->dateField->text(), shownClass)
                      .simplified());
         int results = 0;
         for (const QString &line : lines) {
@@ -270,9 +270,9 @@ private slots:
     void reportPrintedMidNumberHoldsTheMarkedSums()
     {
         f.tick(0);
-        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         f.clickContinue();
-        QTest::keyClicks(w->NumberField, QStringLiteral("98765"));
+        QTest::keyClicks(w->numberField, QStringLiteral("98765"));
         f.tick(40);
         const QString report = printFromMenu(true, QStringLiteral("midnumber"));
         QVERIFY2(report.contains(QStringLiteral("RESULT: Sums done: 1; Sums correct: 1; Score: 100/100 Marks.")),
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(!report.contains(QStringLiteral("\n2.")));
         static const QRegularExpression row(QStringLiteral("^[ \\t]*\\d+\\. "), QRegularExpression::MultilineOption);
         QCOMPARE(report.count(row), 1);
-        QVERIFY(w->ContinueButton->isHidden());
+        QVERIFY(w->continueButton->isHidden());
     }
 };
 

@@ -104,26 +104,26 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, startEnabled);
         f.typeName(typed);
-        QCOMPARE(f.w->NameField->text(), name);
-        QCOMPARE(f.w->StartButton->isEnabled(), startEnabled);
+        QCOMPARE(f.w->nameField->text(), name);
+        QCOMPARE(f.w->startButton->isEnabled(), startEnabled);
     }
 
     void digitBeforeAGoodNameEmptiesIt()
     {
         f.typeName("Ann");
-        QTest::keyClick(f.w->NameField, Qt::Key_Home);
-        QTest::keyClick(f.w->NameField, '7');
-        QVERIFY(f.w->NameField->text().isEmpty());
-        QVERIFY(!f.w->StartButton->isEnabled());
+        QTest::keyClick(f.w->nameField, Qt::Key_Home);
+        QTest::keyClick(f.w->nameField, '7');
+        QVERIFY(f.w->nameField->text().isEmpty());
+        QVERIFY(!f.w->startButton->isEnabled());
     }
 
     void deletingTheNameDisablesStart()
     {
         f.typeName("Al");
-        QVERIFY(f.w->StartButton->isEnabled());
-        QTest::keyClick(f.w->NameField, Qt::Key_Backspace);
-        QTest::keyClick(f.w->NameField, Qt::Key_Backspace);
-        QVERIFY(!f.w->StartButton->isEnabled());
+        QVERIFY(f.w->startButton->isEnabled());
+        QTest::keyClick(f.w->nameField, Qt::Key_Backspace);
+        QTest::keyClick(f.w->nameField, Qt::Key_Backspace);
+        QVERIFY(!f.w->startButton->isEnabled());
     }
 
     void classField_data()
@@ -139,9 +139,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        f.w->ClassField->setFocus();
-        QTest::keyClicks(f.w->ClassField, typed);
-        QCOMPARE(f.w->ClassField->text(), kept);
+        f.w->classField->setFocus();
+        QTest::keyClicks(f.w->classField, typed);
+        QCOMPARE(f.w->classField->text(), kept);
     }
 
     // The name, class and date fields hold to their lengths however text comes in.
@@ -168,7 +168,7 @@ private slots:
         const QString pasted = QStringLiteral("Abcdefghij").repeated(6) + QStringLiteral("yz");
         QCOMPARE(pasted.size(), 62);
         QGuiApplication::clipboard()->setText(pasted);
-        pasteBy(edit, way);
+        CHECKED(pasteBy(edit, way));
         QCOMPARE(edit->text(), pasted.left(most));
         QCOMPARE(edit->cursorPosition(), most);
         // Undo and Redo bring back only what the field has held.
@@ -213,7 +213,7 @@ private slots:
         edit->setText(QString());
         edit->setFocus();
         QGuiApplication::clipboard()->setText(brought);
-        pasteBy(edit, way);
+        CHECKED(pasteBy(edit, way));
         QCOMPARE(edit->text(), kept);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!holdsStrayCharacters(edit->text()));
@@ -226,20 +226,20 @@ private slots:
     void lockedFieldsTakeNoComposedText()
     {
         f.typeName(QStringLiteral("Ann"));
-        f.w->ClassField->setText(QStringLiteral("7B"));
-        const QString date = f.w->DateField->text();
-        f.click(f.w->StartButton);
+        f.w->classField->setText(QStringLiteral("7B"));
+        const QString date = f.w->dateField->text();
+        f.click(f.w->startButton);
         QCOMPARE(session.sumNumber(), 1);
-        for (TextField *field : {f.w->NameField, f.w->ClassField, f.w->DateField}) {
+        for (TextField *field : {f.w->nameField, f.w->classField, f.w->dateField}) {
             QVERIFY(!field->isEnabled());
             QCOMPARE(field->inputMethodQuery(Qt::ImEnabled), QVariant(false));
             QInputMethodEvent composed;
             composed.setCommitString(QStringLiteral("X"));
             QApplication::sendEvent(field, &composed);
         }
-        QCOMPARE(f.w->NameField->text(), QStringLiteral("Ann"));
-        QCOMPARE(f.w->ClassField->text(), QStringLiteral("7B"));
-        QCOMPARE(f.w->DateField->text(), date);
+        QCOMPARE(f.w->nameField->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.w->classField->text(), QStringLiteral("7B"));
+        QCOMPARE(f.w->dateField->text(), date);
     }
 
     // Text that the program puts in is one line too: a date format with direction marks
@@ -247,15 +247,15 @@ private slots:
     void dateFromCodeIsOneLine()
     {
         const QChar rlm(0x200F);
-        f.w->DateField->setText(QStringLiteral("12") + rlm + QStringLiteral("/05") + rlm + QStringLiteral("/2025"));
-        QCOMPARE(f.w->DateField->text(), QStringLiteral("12/05/2025"));
+        f.w->dateField->setText(QStringLiteral("12") + rlm + QStringLiteral("/05") + rlm + QStringLiteral("/2025"));
+        QCOMPARE(f.w->dateField->text(), QStringLiteral("12/05/2025"));
     }
 
     // A paste into a nearly full field keeps the head of the pasted text, where the caret
     // is; a full field takes nothing.
     void pasteIntoANearlyFullField()
     {
-        QLineEdit *edit = f.w->ClassField;
+        QLineEdit *edit = f.w->classField;
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("7B-1234"));
         edit->setCursorPosition(2);
@@ -271,7 +271,7 @@ private slots:
     // longer than the field's 11 characters; but nothing the student brings makes it longer.
     void longDateFromTheLocaleStaysWhole()
     {
-        TextField *date = f.w->DateField;
+        TextField *date = f.w->dateField;
         date->setText(QStringLiteral("2026. 12. 12."));
         QCOMPARE(date->text(), QStringLiteral("2026. 12. 12."));
         date->setFocus();
@@ -289,85 +289,86 @@ private slots:
 
     void standardFormNeedsASumType()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
-        ExerciseFixture::choose(w->PopupMenu2, 1);
-        QVERIFY(!w->PopupMenu3->isHidden());
-        QVERIFY(w->AnswerForm->isHidden());
-        QVERIFY(w->StaticText10->isHidden());
-        QVERIFY(!w->RadioButton1->isEnabled() && !w->RadioButton2->isEnabled());
-        QVERIFY(!w->Rectangle1->isHidden() && !w->Canvas2->isHidden() && !w->Canvas3->isHidden());
-        QVERIFY(w->NumberField->isHidden());
-        QVERIFY(!w->StartButton->isEnabled());
+        ExerciseFixture::choose(w->topicChooser, 1);
+        QVERIFY(!w->sumTypeChooser->isHidden());
+        QVERIFY(w->answerFormChooser->isHidden());
+        QVERIFY(w->answerFormCaption->isHidden());
+        QVERIFY(!w->programNumbersRadio->isEnabled() && !w->ownNumbersRadio->isEnabled());
+        QVERIFY(!w->questionFrame->isHidden() && !w->questionCanvas->isHidden()
+                && !w->markedAnswerCanvas->isHidden());
+        QVERIFY(w->numberField->isHidden());
+        QVERIFY(!w->startButton->isEnabled());
 
-        ExerciseFixture::choose(w->PopupMenu3, 1);
-        QVERIFY(w->StartButton->isEnabled());
-        QCOMPARE(w->StaticText7->text(), QStringLiteral("Answer in Standard Form"));
-        QVERIFY(w->PopupMenu5->isHidden());
+        ExerciseFixture::choose(w->sumTypeChooser, 1);
+        QVERIFY(w->startButton->isEnabled());
+        QCOMPARE(w->standardAnswerHeading->text(), QStringLiteral("Answer in Standard Form"));
+        QVERIFY(w->levelChooser->isHidden());
 
-        ExerciseFixture::choose(w->PopupMenu3, 2);
-        QCOMPARE(w->StaticText7->text(), QStringLiteral("Answer in Ordinary Form"));
+        ExerciseFixture::choose(w->sumTypeChooser, 2);
+        QCOMPARE(w->standardAnswerHeading->text(), QStringLiteral("Answer in Ordinary Form"));
 
-        ExerciseFixture::choose(w->PopupMenu3, 4);
-        QVERIFY(!w->PopupMenu5->isHidden());
-        QVERIFY(!w->StaticText20->isHidden());
+        ExerciseFixture::choose(w->sumTypeChooser, 4);
+        QVERIFY(!w->levelChooser->isHidden());
+        QVERIFY(!w->levelCaption->isHidden());
 
-        ExerciseFixture::choose(w->PopupMenu3, 0);
-        QVERIFY(!w->StartButton->isEnabled());
-        QVERIFY(w->PopupMenu5->isHidden());
+        ExerciseFixture::choose(w->sumTypeChooser, 0);
+        QVERIFY(!w->startButton->isEnabled());
+        QVERIFY(w->levelChooser->isHidden());
     }
 
     void switchingTopicsResetsTheSource()
     {
-        Window1 *w = f.w;
-        f.click(w->RadioButton2);
+        ExerciseWindow *w = f.w;
+        f.click(w->ownNumbersRadio);
         QCOMPARE(session.mode, ModeOwnNumbers);
         f.typeName("Ann");
-        ExerciseFixture::choose(w->AnswerForm, 2);
+        ExerciseFixture::choose(w->answerFormChooser, 2);
 
-        ExerciseFixture::choose(w->PopupMenu2, 1);
-        QVERIFY(w->RadioButton1->isChecked());
+        ExerciseFixture::choose(w->topicChooser, 1);
+        QVERIFY(w->programNumbersRadio->isChecked());
         QCOMPARE(session.mode, ModeProgramNumbers);
-        QCOMPARE(colour(w->StaticText3), QColor(89, 23, 186));
-        QCOMPARE(colour(w->StaticText4), QColor(180, 180, 180));
-        QVERIFY(!w->StartButton->isEnabled());
-        QCOMPARE(w->AnswerForm->listIndex(), 0);
+        QCOMPARE(colour(w->programNumbersCaption), QColor(89, 23, 186));
+        QCOMPARE(colour(w->ownNumbersCaption), QColor(180, 180, 180));
+        QVERIFY(!w->startButton->isEnabled());
+        QCOMPARE(w->answerFormChooser->listIndex(), 0);
 
-        ExerciseFixture::choose(w->PopupMenu3, 3);
-        ExerciseFixture::choose(w->PopupMenu2, 0);
-        QVERIFY(!w->AnswerForm->isHidden());
-        QCOMPARE(w->AnswerForm->currentText(), QStringLiteral("Ordinary or Std Form"));
-        QVERIFY(w->RadioButton1->isEnabled() && w->RadioButton2->isEnabled());
-        QVERIFY(w->RadioButton1->isChecked());
-        QVERIFY(w->PopupMenu5->isHidden());
-        QVERIFY(w->StartButton->isEnabled());
+        ExerciseFixture::choose(w->sumTypeChooser, 3);
+        ExerciseFixture::choose(w->topicChooser, 0);
+        QVERIFY(!w->answerFormChooser->isHidden());
+        QCOMPARE(w->answerFormChooser->currentText(), QStringLiteral("Ordinary or Std Form"));
+        QVERIFY(w->programNumbersRadio->isEnabled() && w->ownNumbersRadio->isEnabled());
+        QVERIFY(w->programNumbersRadio->isChecked());
+        QVERIFY(w->levelChooser->isHidden());
+        QVERIFY(w->startButton->isEnabled());
         // The sum type chosen before stays chosen.
-        QCOMPARE(w->PopupMenu3->listIndex(), 3);
+        QCOMPARE(w->sumTypeChooser->listIndex(), 3);
     }
 
     void ownNumbersRadio()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
-        f.click(w->RadioButton2);
+        f.click(w->ownNumbersRadio);
         QCOMPARE(session.mode, ModeOwnNumbers);
-        QCOMPARE(colour(w->StaticText4), QColor(89, 23, 186));
-        QCOMPARE(colour(w->StaticText3), QColor(180, 180, 180));
-        QVERIFY(w->StartButton->isEnabled());
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
-        f.click(w->RadioButton1);
+        QCOMPARE(colour(w->ownNumbersCaption), QColor(89, 23, 186));
+        QCOMPARE(colour(w->programNumbersCaption), QColor(180, 180, 180));
+        QVERIFY(w->startButton->isEnabled());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
+        f.click(w->programNumbersRadio);
         QCOMPARE(session.mode, ModeProgramNumbers);
     }
 
     void hoverColours()
     {
-        Window1 *w = f.w;
-        hover(w->RadioButton2);
-        QCOMPARE(colour(w->StaticText4), QColor(89, 23, 186));
-        QCOMPARE(colour(w->StaticText3), QColor(180, 180, 180));
-        leave(w->RadioButton2);
-        QCOMPARE(colour(w->StaticText3), QColor(89, 23, 186));
-        QCOMPARE(colour(w->StaticText4), QColor(180, 180, 180));
+        ExerciseWindow *w = f.w;
+        hover(w->ownNumbersRadio);
+        QCOMPARE(colour(w->ownNumbersCaption), QColor(89, 23, 186));
+        QCOMPARE(colour(w->programNumbersCaption), QColor(180, 180, 180));
+        leave(w->ownNumbersRadio);
+        QCOMPARE(colour(w->programNumbersCaption), QColor(89, 23, 186));
+        QCOMPARE(colour(w->ownNumbersCaption), QColor(180, 180, 180));
     }
 
     // Every movement of the pointer over a radio puts the focus in the name field, also
@@ -386,46 +387,47 @@ private slots:
     {
         QFETCH(bool, standardForm);
         QFETCH(int, radio);
-        Window1 *w = f.w;
-        QWidget *button = radio == 1 ? static_cast<QWidget *>(w->RadioButton1) : w->RadioButton2;
+        ExerciseWindow *w = f.w;
+        QWidget *button = radio == 1 ? static_cast<QWidget *>(w->programNumbersRadio) : w->ownNumbersRadio;
         if (standardForm)
-            ExerciseFixture::choose(w->PopupMenu2, 1);
+            ExerciseFixture::choose(w->topicChooser, 1);
         QCOMPARE(button->isEnabled(), !standardForm);
-        QVERIFY(w->NameField->isEnabled());
+        QVERIFY(w->nameField->isEnabled());
         // The pointer comes onto the radio from elsewhere, then moves on it.
-        QTest::mouseMove(w, w->PopupMenu2->geometry().center());
-        w->PopupMenu2->setFocus();
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->PopupMenu2));
-        const QColor before3 = colour(w->StaticText3);
-        const QColor before4 = colour(w->StaticText4);
+        QTest::mouseMove(w, w->topicChooser->geometry().center());
+        w->topicChooser->setFocus();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->topicChooser));
+        const QColor before3 = colour(w->programNumbersCaption);
+        const QColor before4 = colour(w->ownNumbersCaption);
         QTest::mouseMove(button, QPoint(8, 9));
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
-        w->PopupMenu2->setFocus();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
+        w->topicChooser->setFocus();
         QTest::mouseMove(button, QPoint(9, 9));
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
         if (standardForm) {
-            QCOMPARE(colour(w->StaticText3), before3);
-            QCOMPARE(colour(w->StaticText4), before4);
+            QCOMPARE(colour(w->programNumbersCaption), before3);
+            QCOMPARE(colour(w->ownNumbersCaption), before4);
         }
     }
 
     void lockedRadiosKeepTheirColours()
     {
-        Window1 *w = f.w;
+        ExerciseWindow *w = f.w;
         f.typeName("Ann");
-        f.click(w->StartButton);
-        const QColor before3 = colour(w->StaticText3);
-        const QColor before4 = colour(w->StaticText4);
-        for (QWidget *radio : {static_cast<QWidget *>(w->RadioButton1), static_cast<QWidget *>(w->RadioButton2)}) {
+        f.click(w->startButton);
+        const QColor before3 = colour(w->programNumbersCaption);
+        const QColor before4 = colour(w->ownNumbersCaption);
+        for (QWidget *radio :
+             {static_cast<QWidget *>(w->programNumbersRadio), static_cast<QWidget *>(w->ownNumbersRadio)}) {
             QVERIFY(!radio->isEnabled());
             // The pointer reaches a disabled radio too; the colours must not follow it.
             QEnterEvent enter(QPointF(9, 9), QPointF(9, 9), radio->mapToGlobal(QPointF(9, 9)));
             QCoreApplication::sendEvent(radio, &enter);
-            QCOMPARE(colour(w->StaticText3), before3);
-            QCOMPARE(colour(w->StaticText4), before4);
+            QCOMPARE(colour(w->programNumbersCaption), before3);
+            QCOMPARE(colour(w->ownNumbersCaption), before4);
             leave(radio);
-            QCOMPARE(colour(w->StaticText3), before3);
-            QCOMPARE(colour(w->StaticText4), before4);
+            QCOMPARE(colour(w->programNumbersCaption), before3);
+            QCOMPARE(colour(w->ownNumbersCaption), before4);
         }
     }
 };

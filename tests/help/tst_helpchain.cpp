@@ -90,10 +90,10 @@ class TestHelpChain : public QObject {
     // open and shown, or nullptr.
     PageWindow *help()
     {
-        ExerciseFixture::choose(f.w->PopupMenu2, 1);
-        if (!f.w->HelpButton->isEnabled())
+        ExerciseFixture::choose(f.w->topicChooser, 1);
+        if (!f.w->helpButton->isEnabled())
             return nullptr;
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         const QList<PageWindow *> open = openPages();
         return open.size() == 1 && !open.first()->isHidden() ? open.first() : nullptr;
     }

@@ -265,16 +265,16 @@ class TestRoundingHelp : public QObject {
     void startSumAndAskForHelp(int page, const SeparatorSet &s)
     {
         locale = {s.dec, s.dec == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".")};
-        f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec);
+        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec));
         QCOMPARE(session.separators.dec, s.dec);
-        Window1 *w = f.w;
-        w->NumberField->setFocus();
-        QTest::keyClicks(w->NumberField, numberFor(page, s.dec));
-        f.chooseFigures(3);
+        ExerciseWindow *w = f.w;
+        w->numberField->setFocus();
+        QTest::keyClicks(w->numberField, numberFor(page, s.dec));
+        CHECKED(f.chooseFigures(3));
         QCOMPARE(session.helpPage, page);
-        QVERIFY(w->HelpButton->isEnabled());
-        QCOMPARE(w->HelpButton->text(), QStringLiteral("Help Me"));
-        f.click(w->HelpButton);
+        QVERIFY(w->helpButton->isEnabled());
+        QCOMPARE(w->helpButton->text(), QStringLiteral("Help Me"));
+        f.click(w->helpButton);
     }
 
     // The page, opened through a sum; a page opened for the same row is reused.
@@ -677,7 +677,7 @@ private slots:
         pressKey(p, Qt::Key_Return);
         QVERIFY(!existing(page));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         PageWindow *again = existing(page);
         QVERIFY(again);
         QVERIFY(QTest::qWaitForWindowExposed(again));

@@ -47,7 +47,7 @@ class TestAboutBox : public QObject {
 
     static AboutBox *openByMenu()
     {
-        AppleAboutTallimo()->trigger();
+        Menu::aboutItem()->trigger();
         AboutBox *box = AboutBox::existing();
         if (box)
             (void)QTest::qWaitForWindowActive(box);

@@ -30,7 +30,7 @@ class TestInfoBox : public QObject {
 
     InfoBox *openByButton()
     {
-        f.click(f.w->PushButton2);
+        f.click(f.w->infoButton);
         InfoBox *box = InfoBox::existing();
         if (box)
             (void)QTest::qWaitForWindowActive(box);

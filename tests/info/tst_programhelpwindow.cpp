@@ -197,10 +197,10 @@ private slots:
         QCOMPARE(tabs->currentIndex(), int(Tutorial));
 
         // The window is not modal: the exercise window still takes the student's input.
-        f.w->NameField->setFocus();
+        f.w->nameField->setFocus();
         QApplication::setActiveWindow(f.w);
-        QTest::keyClicks(f.w->NameField, QStringLiteral("Bo"));
-        QCOMPARE(f.w->NameField->text(), QStringLiteral("Bo"));
+        QTest::keyClicks(f.w->nameField, QStringLiteral("Bo"));
+        QCOMPARE(f.w->nameField->text(), QStringLiteral("Bo"));
     }
 
     // Every control of every tab, with "." and blanks as separators, on its own tab at

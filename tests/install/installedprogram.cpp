@@ -15,7 +15,7 @@
 
 #include "App.h"
 #include "app/Pictures.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ private slots:
     // folder at its two sizes (as the icon theme has them too).
     void installedWindowShowsTheIcon()
     {
-        App::_Startup();
-        Window1 *w = Window1::existing();
+        App::start();
+        ExerciseWindow *w = ExerciseWindow::existing();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(w->windowHandle());

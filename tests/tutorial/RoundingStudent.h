@@ -32,7 +32,7 @@ inline void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); 
 // returns shown.
 inline PageWindow *reach(ExerciseFixture &f, int n)
 {
-    click(f.w->HelpButton);
+    click(f.w->helpButton);
     PageWindow *page = CountingWholeNumbersPage::existing();
     for (int k = 1; page && k < n; ++k) {
         if (!QTest::qWaitForWindowExposed(page))

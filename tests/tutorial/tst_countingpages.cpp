@@ -121,7 +121,7 @@ class TestCountingPages : public QObject {
     // and Next leads on from page to page.
     PageWindow *reach(int page)
     {
-        f.click(f.w->HelpButton);
+        f.click(f.w->helpButton);
         PageWindow *p = CountingWholeNumbersPage::existing();
         if (!p)
             return nullptr;

@@ -55,7 +55,7 @@ class TestLessonKeys : public QObject {
     // The page is still the open one and the session has not moved.
     static bool stays(const PageWindow *page, int number)
     {
-        return existing(number) == page && page->isVisible() && Window1::existing() && session.sumNumber() == 0
+        return existing(number) == page && page->isVisible() && ExerciseWindow::existing() && session.sumNumber() == 0
                && !session.quitting;
     }
 

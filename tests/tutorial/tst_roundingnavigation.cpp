@@ -233,7 +233,7 @@ private slots:
 
         help->closePage();
         settle();
-        click(f.w->HelpButton);  // session.helpPage is still 0: the tutorial
+        click(f.w->helpButton);  // session.helpPage is still 0: the tutorial
         PageWindow *page = CountingWholeNumbersPage::existing();
         QVERIFY(page);
         for (int n = 1; n <= 3; ++n) {

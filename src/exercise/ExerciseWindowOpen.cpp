@@ -5,18 +5,18 @@
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 
-void Window1::Event_Open()
+void ExerciseWindow::prepareOpening()
 {
     session.separators.dec = Platform::systemSeparators().decimal;
     ReadSeparatorPrefs(session.separators);
 
     Services::setClipboardText(QString());
 
-    PopupMenu1->setListIndex(-1);
-    OKButton->hide();
+    figuresChooser->setListIndex(-1);
+    okButton->hide();
 
     const QStringList fonts = QFontDatabase::families();
     for (int i = fonts.size() - 1; i >= 0; --i) {
@@ -33,14 +33,14 @@ void Window1::Event_Open()
         session.cross = QStringLiteral("X");
     }
 
-    HelpButton->setText(QStringLiteral("Teach Me"));
+    helpButton->setText(QStringLiteral("Teach Me"));
     session.helpPage = 0;
-    StaticText5->hide();
-    StaticText6->setText(QString());
-    StaticText7->hide();
-    NumberField->setEnabled(false);
-    EquationNumber->setEnabled(false);
-    RorWStaticText->setText(QStringLiteral("To begin, enter your name or click a button for more info."));
+    ordinaryAnswerHeading->hide();
+    ordinaryAnswerText->setText(QString());
+    standardAnswerHeading->hide();
+    numberField->setEnabled(false);
+    sumNumberField->setEnabled(false);
+    feedbackLine->setText(QStringLiteral("To begin, enter your name or click a button for more info."));
 
     if (session.separators.group == session.separators.dec)
         Window2::instance()->show();

@@ -1,13 +1,13 @@
 // The help, information and quit buttons, and the close check of the window.
 
 #include "app/Services.h"
-#include "exercise/QuitDialogBox.h"
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
+#include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
 #include "tutorial/TutorialPages.h"
 
-void Window1::PushButton2_Action() { InfoBox::instance()->show(); }
+void ExerciseWindow::showInfoBox() { InfoBox::instance()->show(); }
 
 namespace {
 
@@ -56,9 +56,9 @@ void route(const HelpRoute (&routes)[N], qint32 w)
 
 }  // namespace
 
-void Window1::HelpButton_Action()
+void ExerciseWindow::openHelpPage()
 {
-    const bool standardForm = PopupMenu2->listIndex() == 1;
+    const bool standardForm = topicChooser->listIndex() == 1;
     if (!standardForm)
         route(kSignificantFigures, session.helpPage);
     else if (session.sumNumber() == 0)
@@ -71,68 +71,68 @@ void Window1::HelpButton_Action()
         session.scoring.helpUsed = true;
 }
 
-MenuState Window1::menuState() const
+MenuState ExerciseWindow::menuState() const
 {
     MenuState m;
-    m.canPrint = session.sumNumber() != 0 && OKButton->isHidden();
-    const bool entering = !DateField->isEnabled() && !NumberField->isReadOnly();
-    const bool answerClosed = StaticText9->isHidden();
+    m.canPrint = session.sumNumber() != 0 && okButton->isHidden();
+    const bool entering = !dateField->isEnabled() && !numberField->isReadOnly();
+    const bool answerClosed = yourAnswerCaption->isHidden();
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
-    m.canCopy = entering && entry.ql != 0 && answerClosed;
-    m.canUndo = entering && NumberField->text() != entry.Ud && answerClosed;
-    m.canHelp = HelpButton->text() == QLatin1String("Help Me") && HelpButton->isEnabled();
-    m.canContinue = !ContinueButton->isHidden();
+    m.canCopy = entering && numberEntry.ql != 0 && answerClosed;
+    m.canUndo = entering && numberField->text() != numberEntry.Ud && answerClosed;
+    m.canHelp = helpButton->text() == QLatin1String("Help Me") && helpButton->isEnabled();
+    m.canContinue = !continueButton->isHidden();
     m.canPreferences = session.sumNumber() == 0;
     return m;
 }
 
-void Window1::resumeAfterMarking()
+void ExerciseWindow::resumeAfterMarking()
 {
-    PrintButton->setVisible(true);
-    QuitButton->setVisible(true);
-    ContinueButton->setVisible(nextSumMayStart());
+    printButton->setVisible(true);
+    quitButton->setVisible(true);
+    continueButton->setVisible(nextSumMayStart());
 }
 
-bool Window1::nextSumMayStart() const
+bool ExerciseWindow::nextSumMayStart() const
 {
     return session.sumMarked() && session.sumNumber() != session.mostSums && !session.reportPrinted;
 }
 
-void Window1::focusNextStep()
+void ExerciseWindow::focusNextStep()
 {
     const QWidget *f = focusWidget();
-    const bool working = (f == AnswerField && AnswerField->isEnabled() && !AnswerField->isHidden())
-                         || (f == PopupMenu1 && PopupMenu1->isEnabled() && !PopupMenu1->isHidden())
-                         || (f == NumberField && NumberField->isEnabled() && !NumberField->isHidden()
-                             && !NumberField->isReadOnly());
+    const bool working = (f == answerField && answerField->isEnabled() && !answerField->isHidden())
+                         || (f == figuresChooser && figuresChooser->isEnabled() && !figuresChooser->isHidden())
+                         || (f == numberField && numberField->isEnabled() && !numberField->isHidden()
+                             && !numberField->isReadOnly());
     if (working)
         return;
     // A printed session has nothing left to lose: its step is Quit.
     QWidget *step = nullptr;
-    if (!ContinueButton->isHidden())
-        step = ContinueButton;
-    else if (!session.reportPrinted && !PrintButton->isHidden() && PrintButton->isEnabled())
-        step = PrintButton;
-    else if (!QuitButton->isHidden())
-        step = QuitButton;
+    if (!continueButton->isHidden())
+        step = continueButton;
+    else if (!session.reportPrinted && !printButton->isHidden() && printButton->isEnabled())
+        step = printButton;
+    else if (!quitButton->isHidden())
+        step = quitButton;
     if (step)
         step->setFocus(Qt::TabFocusReason);
 }
 
-void Window1::QuitButton_Action()
+void ExerciseWindow::askToQuit()
 {
     Services::beep();
     if (session.reportPrinted)
-        QuitDialogBox2::instance()->show();
+        QuitAfterReportDialog::instance()->show();
     else
-        QuitDialogBox::instance()->show();
+        QuitBeforeReportDialog::instance()->show();
 }
 
-bool Window1::Event_CancelClose(bool)
+bool ExerciseWindow::refuseCloseUnlessQuitting()
 {
     if (!session.quitting) {
         Services::beep();
-        QuitDialogBox2::instance()->show();
+        QuitAfterReportDialog::instance()->show();
         return true;
     }
     return false;

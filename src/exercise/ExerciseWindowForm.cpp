@@ -1,6 +1,6 @@
-// The exercise window's form: design values and every control in creation order.
+// The exercise window's form: every control in creation order, with its place, font and text.
 
-#include "exercise/Window1.h"
+#include "exercise/ExerciseWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -110,14 +110,14 @@ constexpr Row kForm[] = {
 
 }  // namespace
 
-Window1::Window1()
+ExerciseWindow::ExerciseWindow()
 {
     setObjectName(QStringLiteral("Window1"));
-    Layout();
-    CreateControls();
+    setUpWindow();
+    createControls();
 }
 
-void Window1::Layout()
+void ExerciseWindow::setUpWindow()
 {
     setWindowTitle(QStringLiteral("Tallimo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -131,176 +131,178 @@ void Window1::Layout()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Window1::CreateControls()
+void ExerciseWindow::createControls()
 {
     Form::build(content, kForm);
     bindControls();
     attachHandlers();
     orderTabStops();
-    Timer1->start();
+    clockTimer->start();
 }
 
 // Tab follows the student's work: the set-up panel, then the sum (number, figures, answer,
 // OK, Continue), then the session's buttons. Qt skips what is hidden or disabled. Fields
 // that only show a number (the sum's number, a number that takes no typing) are no stops:
 // their focus handlers would only hand the focus on.
-void Window1::orderTabStops()
+void ExerciseWindow::orderTabStops()
 {
     const QList<QWidget *> order{
-        PopupMenu2, RadioButton1, RadioButton2, PopupMenu3, PopupMenu5, AnswerForm, NameField, DateField, ClassField,
-        StartButton, NumberField, PopupMenu1, AnswerField, OKButton, ContinueButton, PrintButton, QuitButton,
-        HelpButton, PushButton2};
+        topicChooser, programNumbersRadio, ownNumbersRadio, sumTypeChooser, levelChooser, answerFormChooser,
+        nameField, dateField, classField, startButton, numberField, figuresChooser, answerField, okButton,
+        continueButton, printButton, quitButton, helpButton, infoButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    EquationNumber->skipTabWhileReadOnly();
-    NumberField->skipTabWhileReadOnly();
+    sumNumberField->skipTabWhileReadOnly();
+    numberField->skipTabWhileReadOnly();
 }
 
-#define BIND(control) Form::bind(content, control, #control)
-
-void Window1::bindControls()
+void ExerciseWindow::bindControls()
 {
-    BIND(Rectangle2);
-    BIND(AnswerField);
-    BIND(Canvas3);
-    BIND(NumberField);
-    BIND(PopupMenu1);
-    BIND(OKButton);
-    BIND(PushButton2);
-    BIND(StaticText1);
-    BIND(StaticText2);
-    BIND(RadioButton1);
-    BIND(RadioButton2);
-    BIND(StaticText3);
-    BIND(StaticText4);
-    BIND(NameField);
-    BIND(ClassField);
-    BIND(DateField);
-    BIND(PrintButton);
-    BIND(QuitButton);
-    BIND(EquationNumber);
-    BIND(Timer1);
-    BIND(HelpButton);
-    BIND(ScoreText);
-    BIND(TimerText);
-    BIND(RorWStaticText);
-    BIND(StaticText5);
-    BIND(StaticText7);
-    BIND(StaticText11);
-    BIND(StaticText12);
-    BIND(StaticText13);
-    BIND(StaticText14);
-    BIND(StaticText15);
-    BIND(StaticText16);
-    BIND(StartButton);
-    BIND(StaticText17);
-    BIND(StaticText18);
-    BIND(StaticText19);
-    BIND(Canvas1);
-    BIND(StaticText9);
-    BIND(StaticText8);
-    BIND(StaticText10);
-    BIND(AnswerForm);
-    BIND(ContinueButton);
-    BIND(PopupMenu2);
-    BIND(PopupMenu3);
-    BIND(Rectangle1);
-    BIND(Canvas2);
-    BIND(PopupMenu5);
-    BIND(StaticText20);
-    BIND(StaticText6);
+    Form::bind(content, answerFrame, "Rectangle2");
+    Form::bind(content, answerField, "AnswerField");
+    Form::bind(content, markedAnswerCanvas, "Canvas3");
+    Form::bind(content, numberField, "NumberField");
+    Form::bind(content, figuresChooser, "PopupMenu1");
+    Form::bind(content, okButton, "OKButton");
+    Form::bind(content, infoButton, "PushButton2");
+    Form::bind(content, modeHeading, "StaticText1");
+    Form::bind(content, sourceHeading, "StaticText2");
+    Form::bind(content, programNumbersRadio, "RadioButton1");
+    Form::bind(content, ownNumbersRadio, "RadioButton2");
+    Form::bind(content, programNumbersCaption, "StaticText3");
+    Form::bind(content, ownNumbersCaption, "StaticText4");
+    Form::bind(content, nameField, "NameField");
+    Form::bind(content, classField, "ClassField");
+    Form::bind(content, dateField, "DateField");
+    Form::bind(content, printButton, "PrintButton");
+    Form::bind(content, quitButton, "QuitButton");
+    Form::bind(content, sumNumberField, "EquationNumber");
+    Form::bind(content, clockTimer, "Timer1");
+    Form::bind(content, helpButton, "HelpButton");
+    Form::bind(content, scoreText, "ScoreText");
+    Form::bind(content, clockText, "TimerText");
+    Form::bind(content, feedbackLine, "RorWStaticText");
+    Form::bind(content, ordinaryAnswerHeading, "StaticText5");
+    Form::bind(content, standardAnswerHeading, "StaticText7");
+    Form::bind(content, namePrompt, "StaticText11");
+    Form::bind(content, dateCaption, "StaticText12");
+    Form::bind(content, sumNumberCaption, "StaticText13");
+    Form::bind(content, instructionLine, "StaticText14");
+    Form::bind(content, numberHeading, "StaticText15");
+    Form::bind(content, figuresCaption, "StaticText16");
+    Form::bind(content, startButton, "StartButton");
+    Form::bind(content, awardsCaption, "StaticText17");
+    Form::bind(content, scoreboardHeading, "StaticText18");
+    Form::bind(content, clockHeading, "StaticText19");
+    Form::bind(content, standardAnswerCanvas, "Canvas1");
+    Form::bind(content, yourAnswerCaption, "StaticText9");
+    Form::bind(content, classCaption, "StaticText8");
+    Form::bind(content, answerFormCaption, "StaticText10");
+    Form::bind(content, answerFormChooser, "AnswerForm");
+    Form::bind(content, continueButton, "ContinueButton");
+    Form::bind(content, topicChooser, "PopupMenu2");
+    Form::bind(content, sumTypeChooser, "PopupMenu3");
+    Form::bind(content, questionFrame, "Rectangle1");
+    Form::bind(content, questionCanvas, "Canvas2");
+    Form::bind(content, levelChooser, "PopupMenu5");
+    Form::bind(content, levelCaption, "StaticText20");
+    Form::bind(content, ordinaryAnswerText, "StaticText6");
     for (ImageWell *well : content->findChildren<ImageWell *>(QStringLiteral("ImageWell1")))
-        ImageWell1[well->index()] = well;
+        awardWells[well->index()] = well;
 }
 
-#undef BIND
-
-void Window1::attachHandlers()
+void ExerciseWindow::attachHandlers()
 {
-    AnswerField->onMouseExit = [this] { AnswerField_MouseExit(); };
-    AnswerField->onMouseMove = [this](int x, int y) { AnswerField_MouseMove(x, y); };
-    AnswerField->onSelChange = [this] { AnswerField_SelChange(); };
-    AnswerField->onTextChange = [this] { AnswerField_TextChange(); };
-    AnswerField->onGotFocus = [this] { AnswerField_GotFocus(); };
-    AnswerField->setKeyDown([this](const QString &k) { return AnswerField_KeyDown(k); });
-    AnswerField->typedAs = NumberEntry::latinDigits;
-    Canvas3->onPaint = [this](QPainter &g) { Canvas3_Paint(g); };
+    answerField->onMouseExit = [this] { refreshMenus(); };
+    answerField->onMouseMove = [this](int, int) { refreshMenus(); };
+    answerField->onSelChange = [this] { rememberAnswerCaret(); };
+    answerField->onTextChange = [this] { refreshMenus(); };
+    answerField->onGotFocus = [this] { beginAnswer(); };
+    answerField->setKeyDown([this](const QString &k) { return refuseAnswerKey(k); });
+    answerField->typedAs = NumberEntry::latinDigits;
+    markedAnswerCanvas->onPaint = [this](QPainter &g) { paintMarkedAnswer(g); };
 
     // Thirty digits however they are grouped (39 characters with nine separators): a
     // character limit would refuse digits once separators fill it.
-    NumberField->mostCharacters = NumberEntry::kMostDigits;
-    NumberField->inputCount = [this](const QString &t) { return NumberEntry::digitCount(t, session.separators); };
-    NumberField->onMouseDown = [this](int x, int y) { return NumberField_MouseDown(x, y); };
-    NumberField->onSelChange = [this] { NumberField_SelChange(); };
-    NumberField->onGotFocus = [this] { NumberField_GotFocus(); };
-    NumberField->onMouseMove = [this](int x, int y) { NumberField_MouseMove(x, y); };
-    NumberField->onMouseExit = [this] { NumberField_MouseExit(); };
-    NumberField->onTextChange = [this] { NumberField_TextChange(); };
-    NumberField->setKeyDown([this](const QString &k) { return NumberField_KeyDown(k); });
-    NumberField->typedAs = NumberEntry::latinDigits;
+    numberField->mostCharacters = NumberEntry::kMostDigits;
+    numberField->inputCount = [this](const QString &t) { return NumberEntry::digitCount(t, session.separators); };
+    numberField->onMouseDown = [this](int, int) {
+        setUndoPoint();
+        return false;
+    };
+    numberField->onSelChange = [this] { trackNumberSelection(); };
+    numberField->onGotFocus = [this] { routeNumberFocus(); };
+    numberField->onMouseMove = [this](int, int) { refreshMenus(); };
+    numberField->onMouseExit = [this] { refreshMenus(); };
+    numberField->onTextChange = [this] { numberEdited(); };
+    numberField->setKeyDown([this](const QString &k) { return refuseNumberKey(k); });
+    numberField->typedAs = NumberEntry::latinDigits;
 
-    PopupMenu1->onMouseMove = [this](int x, int y) { PopupMenu1_MouseMove(x, y); };
-    PopupMenu1->onMouseExit = [this] { PopupMenu1_MouseExit(); };
-    PopupMenu1->onChange = [this] { PopupMenu1_Change(); };
-    PopupMenu1->onMouseUp = [this](int x, int y) { return PopupMenu1_MouseUp(x, y); };
+    figuresChooser->onMouseMove = [this](int, int) { refreshMenus(); };
+    figuresChooser->onMouseExit = [this] { refreshMenus(); };
+    figuresChooser->onChange = [this] { figuresChosen(); };
+    figuresChooser->onMouseUp = [this](int, int) {
+        restoreNumberHeading();
+        return false;
+    };
 
-    OKButton->onMouseMove = [this](int x, int y) { OKButton_MouseMove(x, y); };
-    OKButton->onAction = [this] { OKButton_Action(); };
-    PushButton2->onAction = [this] { PushButton2_Action(); };
+    okButton->onMouseMove = [this](int, int) { focusAnswerOnHover(); };
+    okButton->onAction = [this] { markAnswer(); };
+    infoButton->onAction = [this] { showInfoBox(); };
 
-    RadioButton1->onMouseMove = [this](int x, int y) { RadioButton1_MouseMove(x, y); };
-    RadioButton1->onMouseExit = [this] { RadioButton1_MouseExit(); };
-    RadioButton1->onMouseEnter = [this] { RadioButton1_MouseEnter(); };
-    RadioButton1->onAction = [this] { RadioButton1_Action(); };
-    RadioButton2->onMouseMove = [this](int x, int y) { RadioButton2_MouseMove(x, y); };
-    RadioButton2->onMouseExit = [this] { RadioButton2_MouseExit(); };
-    RadioButton2->onMouseEnter = [this] { RadioButton2_MouseEnter(); };
-    RadioButton2->onAction = [this] { RadioButton2_Action(); };
+    programNumbersRadio->onMouseMove = [this](int, int) { focusNameOnHover(); };
+    programNumbersRadio->onMouseExit = [this] { endProgramNumbersPreview(); };
+    programNumbersRadio->onMouseEnter = [this] { previewProgramNumbers(); };
+    programNumbersRadio->onAction = [this] { programNumbersChosen(); };
+    ownNumbersRadio->onMouseMove = [this](int, int) { focusNameOnHover(); };
+    ownNumbersRadio->onMouseExit = [this] { endOwnNumbersPreview(); };
+    ownNumbersRadio->onMouseEnter = [this] { previewOwnNumbers(); };
+    ownNumbersRadio->onAction = [this] { ownNumbersChosen(); };
 
-    NameField->onTextChange = [this] { NameField_TextChange(); };
-    ClassField->onTextChange = [this] { ClassField_TextChange(); };
-    PrintButton->onMouseExit = [this] { PrintButton_MouseExit(); };
-    PrintButton->onMouseEnter = [this] { PrintButton_MouseEnter(); };
-    PrintButton->onAction = [this] { PrintButton_Action(); };
-    QuitButton->onAction = [this] { QuitButton_Action(); };
-    EquationNumber->onGotFocus = [this] { EquationNumber_GotFocus(); };
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); }, Qt::DirectConnection);
-    HelpButton->onAction = [this] { HelpButton_Action(); };
-    StartButton->onAction = [this] { StartButton_Action(); };
+    nameField->onTextChange = [this] { nameEdited(); };
+    classField->onTextChange = [this] { classEdited(); };
+    printButton->onMouseExit = [this] { restoreScoreLine(); };
+    printButton->onMouseEnter = [this] { explainPrintFromMenu(); };
+    printButton->onAction = [this] { printReport(); };
+    quitButton->onAction = [this] { askToQuit(); };
+    sumNumberField->onGotFocus = [this] { passSumNumberFocus(); };
+    connect(clockTimer, &QTimer::timeout, this, [this] { tickSumClock(); }, Qt::DirectConnection);
+    helpButton->onAction = [this] { openHelpPage(); };
+    startButton->onAction = [this] { startSum(); };
     const QPixmap first[] = {QPixmap(), Incol1(), Incol2(), Incol3(), Incol4(), Incol5(), Incol6()};
     for (int i = 1; i <= 6; ++i)
-        ImageWell1[i]->setImage(first[i]);
-    Canvas1->onPaint = [this](QPainter &g) { Canvas1_Paint(g); };
-    ContinueButton->onAction = [this] { ContinueButton_Action(); };
+        awardWells[i]->setImage(first[i]);
+    standardAnswerCanvas->onPaint = [this](QPainter &g) { paintStandardAnswer(g); };
+    continueButton->onAction = [this] { continueToNextSum(); };
     // Continue shows where OK stood: the second click of a double click on OK must not
     // pose the next sum before the student has seen the mark.
-    ContinueButton->holdsOffAfterShowing = true;
-    PopupMenu2->onChange = [this] { PopupMenu2_Change(); };
-    PopupMenu3->onChange = [this] { PopupMenu3_Change(); };
-    Canvas2->onPaint = [this](QPainter &g) { Canvas2_Paint(g); };
+    continueButton->holdsOffAfterShowing = true;
+    topicChooser->onChange = [this] { topicChosen(); };
+    sumTypeChooser->onChange = [this] { sumTypeChosen(); };
+    questionCanvas->onPaint = [this](QPainter &g) { paintQuestion(g); };
 }
 
-void Window1::openEvents()
+void ExerciseWindow::openEvents()
 {
-    RadioButton1_Open();
-    NameField_Open();
-    DateField_Open();
-    Event_Open();
+    startWithProgramNumbers();
+    focusName();
+    fillInToday();
+    prepareOpening();
 }
 
-void Window1::RefreshNow()
+void ExerciseWindow::refreshNow()
 {
     // One synchronous paint of the window paints every shown control, canvases included.
     repaint();
 }
 
-void Window1::closeEvent(QCloseEvent *e)
+void ExerciseWindow::closeEvent(QCloseEvent *e)
 {
-    if (Event_CancelClose(false)) {
+    if (refuseCloseUnlessQuitting()) {
         e->ignore();
         return;
     }
-    Timer1->stop();
+    clockTimer->stop();
     forget(this);
     // The menu bar lives for the whole run, not with the window that shows it.
     if (QMenuBar *bar = menuBar())
@@ -308,11 +310,11 @@ void Window1::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void Window1::keyPressEvent(QKeyEvent *e)
+void ExerciseWindow::keyPressEvent(QKeyEvent *e)
 {
     // Outside a dialog Qt has no default button: Return presses the visible one.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        for (PushButton *b : {OKButton, StartButton}) {
+        for (PushButton *b : {okButton, startButton}) {
             if (!b->isHidden() && b->isEnabled()) {
                 b->click();
                 e->accept();

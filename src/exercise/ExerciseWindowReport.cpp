@@ -8,16 +8,16 @@
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
 #include "app/Services.h"
+#include "exercise/ExerciseWindow.h"
 #include "exercise/ReportCanvas.h"
 #include "exercise/SessionReport.h"
-#include "exercise/Window1.h"
 #include "numbers/Report.h"
 
 namespace {
 
 // Draws the whole report on the printer the student picked. False when the printer could
 // not take it; the session then stays open as after a cancel.
-bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times)
+bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times &times)
 {
     // The page size of the printer that prints, as the dialog left it.
     const QRect page = printer.pageLayout().paintRectPoints();
@@ -26,16 +26,16 @@ bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times
         return false;
     Session &session = w.session;
     const bool printedBefore = session.reportPrinted;
-    PainterCanvas g(painter, printer);
-    SessionReport report(g, session, page.width(), page.height(), ReportFields::fromWindow(w), times);
-    if (w.PopupMenu2->listIndex() == 1)
+    PainterCanvas canvas(painter, printer);
+    SessionReport report(canvas, session, page.width(), page.height(), ReportFields::fromWindow(w), times);
+    if (w.topicChooser->listIndex() == 1)
         report.measureColumns();
     session.reportPrinted = true;
     report.drawHeader();
     report.drawRows();
     report.drawSummary();
     // Ending the painter sends the job.
-    const bool sent = painter.end() && g.ok() && printer.printerState() != QPrinter::Error;
+    const bool sent = painter.end() && canvas.ok() && printer.printerState() != QPrinter::Error;
     if (!sent)
         session.reportPrinted = printedBefore;
     return sent;
@@ -43,11 +43,11 @@ bool printReport(const Window1 &w, QPrinter &printer, const Report::Times &times
 
 }  // namespace
 
-void Window1::PrintButton_Action()
+void ExerciseWindow::printReport()
 {
-    ContinueButton->setVisible(false);
-    QuitButton->setVisible(false);
-    PrintButton->setEnabled(false);
+    continueButton->setVisible(false);
+    quitButton->setVisible(false);
+    printButton->setEnabled(false);
 
     const Report::Times times = Report::times(session.clock.totalSeconds, session.sumsMarked());
 
@@ -55,43 +55,43 @@ void Window1::PrintButton_Action()
     if (!session.pageSetup.isEmpty())
         PageSetup::apply(printer, session.pageSetup);
     const bool accepted = PrintDialogs::run(printer);
-    const bool printed = accepted && printReport(*this, printer, times);
+    const bool printed = accepted && drawReport(*this, printer, times);
 
     if (printed) {
-        PrintButton->setEnabled(false);
-        ContinueButton->setVisible(false);
+        printButton->setEnabled(false);
+        continueButton->setVisible(false);
         closeOpenSum();
     } else {
         // Back as before the run: a sum whose number is still being keyed in gets no
         // Continue, which would leave it unanswered.
-        PrintButton->setEnabled(true);
-        ContinueButton->setVisible(nextSumMayStart());
+        printButton->setEnabled(true);
+        continueButton->setVisible(nextSumMayStart());
     }
-    QuitButton->setVisible(true);
-    RorWStaticText->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
+    quitButton->setVisible(true);
+    feedbackLine->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
     // A cancel is the student's own choice and stays silent.
     if (accepted && !printed)
         Services::messageBox(this, QStringLiteral("The report could not be printed."));
     focusNextStep();
 }
 
-void Window1::closeOpenSum()
+void ExerciseWindow::closeOpenSum()
 {
     // A number still being keyed in stays as it stands, and no answer can be given for it.
-    NumberField->setReadOnly(true);
-    PopupMenu1->setEnabled(false);
-    AnswerField->setEnabled(false);
-    OKButton->hide();
+    numberField->setReadOnly(true);
+    figuresChooser->setEnabled(false);
+    answerField->setEnabled(false);
+    okButton->hide();
 }
 
-void Window1::PrintButton_MouseEnter()
+void ExerciseWindow::explainPrintFromMenu()
 {
-    if (!PrintButton->isEnabled())
-        RorWStaticText->setText(QStringLiteral("Please print from the File Menu."));
+    if (!printButton->isEnabled())
+        feedbackLine->setText(QStringLiteral("Please print from the File Menu."));
 }
 
-void Window1::PrintButton_MouseExit()
+void ExerciseWindow::restoreScoreLine()
 {
-    if (!PrintButton->isEnabled())
-        RorWStaticText->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
+    if (!printButton->isEnabled())
+        feedbackLine->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
 }

@@ -7,8 +7,8 @@
 #include "app/Drawing.h"
 #include "app/Pictures.h"
 #include "app/Services.h"
+#include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"
-#include "exercise/Window1.h"
 #include "numbers/Marking.h"
 
 namespace {
@@ -51,12 +51,12 @@ QPixmap pictureOf(Marking::Picture p)
     return QPixmap();
 }
 
-Marking::AnswerSetting settingOf(const Window1 *w)
+Marking::AnswerSetting settingOf(const ExerciseWindow *w)
 {
     Marking::AnswerSetting s;
-    s.answerForm = w->AnswerForm->listIndex();
-    s.standardFormTopic = w->PopupMenu2->listIndex() == 1;
-    s.sumType = w->PopupMenu3->listIndex();
+    s.answerForm = w->answerFormChooser->listIndex();
+    s.standardFormTopic = w->topicChooser->listIndex() == 1;
+    s.sumType = w->sumTypeChooser->listIndex();
     return s;
 }
 
@@ -64,7 +64,7 @@ void caretToEnd(TextField *f) { f->setCursorPosition(int(f->text().size())); }
 
 }  // namespace
 
-void Window1::OKButton_Action()
+void ExerciseWindow::markAnswer()
 {
     // A marked sum is closed until Continue: nothing marks it a second time.
     if (session.sumMarked())
@@ -76,52 +76,52 @@ void Window1::OKButton_Action()
     const Marking::ExpectedAnswer expected = Marking::expectedAnswerOfSum(session);
 
     const Marking::AnswerSetting setting = settingOf(this);
-    const Marking::AnswerCheck check = Marking::examineAnswer(session, AnswerField->text(), setting);
-    if (AnswerField->text() != check.fieldText)
-        AnswerField->setText(check.fieldText);  // a typed "*" stays shown as "x"
+    const Marking::AnswerCheck check = Marking::examineAnswer(session, answerField->text(), setting);
+    if (answerField->text() != check.fieldText)
+        answerField->setText(check.fieldText);  // a typed "*" stays shown as "x"
     Marking::recordExamination(session, check);
 
     switch (check.refusal) {
     case Marking::Refusal::EmptyAnswer:
-        Controls::setTextColor(RorWStaticText, kEmptyAnswer);
-        RorWStaticText->setText(check.message);
-        AnswerField->SetFocus();
+        Controls::setTextColor(feedbackLine, kEmptyAnswer);
+        feedbackLine->setText(check.message);
+        answerField->SetFocus();
         break;
     case Marking::Refusal::Line:
-        Controls::setTextColor(RorWStaticText, kRefused);
-        RorWStaticText->setText(check.message);
-        AnswerField->SetFocus();
-        caretToEnd(AnswerField);
+        Controls::setTextColor(feedbackLine, kRefused);
+        feedbackLine->setText(check.message);
+        answerField->SetFocus();
+        caretToEnd(answerField);
         break;
     case Marking::Refusal::StandardFormBox:
         Services::messageBox(this, check.message);
-        Controls::setTextColor(RorWStaticText, kPrompt);
-        RorWStaticText->setText(QStringLiteral("Please type in your answer."));
-        AnswerField->SetFocus();  // back to the answer the message is about
-        caretToEnd(AnswerField);
+        Controls::setTextColor(feedbackLine, kPrompt);
+        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+        answerField->SetFocus();  // back to the answer the message is about
+        caretToEnd(answerField);
         break;
     case Marking::Refusal::OrdinaryFormBox:
         Services::messageBox(this, check.message);
-        AnswerField->SetFocus();
-        caretToEnd(AnswerField);
+        answerField->SetFocus();
+        caretToEnd(answerField);
         break;
     case Marking::Refusal::None: {
         // Marking. The student's own number is closed with the sum: what was marked is
         // what the report shows.
-        OKButton->hide();
-        AnswerField->setEnabled(false);
-        NumberField->setReadOnly(true);
-        PrintButton->show();
-        ContinueButton->setHidden(session.reportPrinted);
-        QuitButton->show();
+        okButton->hide();
+        answerField->setEnabled(false);
+        numberField->setReadOnly(true);
+        printButton->show();
+        continueButton->setHidden(session.reportPrinted);
+        quitButton->show();
 
         const Marking::Verdict verdict = Marking::markAnswer(session, check.y2, expected, setting);
         if (verdict.well.well >= 1 && verdict.well.well <= 6)
-            ImageWell1[verdict.well.well]->setImage(pictureOf(verdict.well.picture));
-        Controls::setTextColor(ScoreText, verdict.board.red ? kScoreLow : kScoreFine);
-        ScoreText->setText(verdict.board.text);
+            awardWells[verdict.well.well]->setImage(pictureOf(verdict.well.picture));
+        Controls::setTextColor(scoreText, verdict.board.red ? kScoreLow : kScoreFine);
+        scoreText->setText(verdict.board.text);
         if (!verdict.right)
-            StaticText7->show();
+            standardAnswerHeading->show();
 
         // The student's answer and the correct one, kept in the sum's record before either
         // is shown.
@@ -130,25 +130,25 @@ void Window1::OKButton_Action()
         SumRecord *sum = session.currentSum();
         if (shown.hasSigns && sum)
             sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.y1a);
-        AnswerField->setText(shown.fieldText);
+        answerField->setText(shown.fieldText);
         if (!setting.standardFormTopic) {
-            StaticText5->show();
-            StaticText7->show();
+            ordinaryAnswerHeading->show();
+            standardAnswerHeading->show();
             if (setting.answerForm == 2)
-                Controls::setTextColor(StaticText6, kGreyed);
-            StaticText6->setText(expected.ordinary);
+                Controls::setTextColor(ordinaryAnswerText, kGreyed);
+            ordinaryAnswerText->setText(expected.ordinary);
         }
         if (sum) {
             sum->answerPowerX = widthIn(fontOf("Times", 12, false), expected.mantissa + kTimesTen);
             sum->answerPowerXOnScreen = widthIn(fontOf("Helvetica", 16, true), expected.mantissa + kTimesTen) + 1;
         }
-        // Canvas1 shows the correct answer from its paint handler at the refresh below.
-        PopupMenu1->setEnabled(false);
-        Controls::setTextColor(StaticText16, kChooserDone);
-        Controls::setTextColor(RorWStaticText, kPrompt);
-        RorWStaticText->setText(verdict.feedback);
-        Canvas3->show();
-        AnswerField->hide();
+        // The standard-form canvas shows the correct answer from its paint handler at the refresh below.
+        figuresChooser->setEnabled(false);
+        Controls::setTextColor(figuresCaption, kChooserDone);
+        Controls::setTextColor(feedbackLine, kPrompt);
+        feedbackLine->setText(verdict.feedback);
+        markedAnswerCanvas->show();
+        answerField->hide();
         // The next step is Continue; without it (a printed session), Quit. No key there
         // acts on the marked sum.
         focusNextStep();
@@ -157,26 +157,26 @@ void Window1::OKButton_Action()
     }
 
     Shell::current().refreshMenus();
-    RefreshNow();
+    refreshNow();
 }
 
-void Window1::OKButton_MouseMove(int, int) { AnswerField->SetFocus(); }
+void ExerciseWindow::focusAnswerOnHover() { answerField->SetFocus(); }
 
 // The correct answer in standard form, once the sum is marked.
-void Window1::Canvas1_Paint(QPainter &g)
+void ExerciseWindow::paintStandardAnswer(QPainter &g)
 {
     SumRecord *sum = session.currentSum();
     if (!sum)
         return;
     // A significant-figure sum shows its correct answer in ordinary form beside.
-    if (!sum->mantissa.isEmpty() && !StaticText6->text().isEmpty()) {
-        g.setPen(AnswerForm->listIndex() == 1 ? kGreyed : QColor(Qt::black));
+    if (!sum->mantissa.isEmpty() && !ordinaryAnswerText->text().isEmpty()) {
+        g.setPen(answerFormChooser->listIndex() == 1 ? kGreyed : QColor(Qt::black));
         g.setFont(fontOf("Helvetica", 16, true));
         sum->answerPowerXOnScreen = widthIn(g, sum->mantissa + kTimesTen);
         drawString(g, sum->mantissa + kTimesTen, 0, 17);
         setSize(g, 13);
         drawString(g, sum->exponent, sum->answerPowerXOnScreen, 12);
-    } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && OKButton->isHidden()) {
+    } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && okButton->isHidden()) {
         g.setPen(Qt::black);
         g.setFont(fontOf("Helvetica", 16, false));
         const int x = widthIn(g, sum->answerHead);
@@ -187,7 +187,7 @@ void Window1::Canvas1_Paint(QPainter &g)
 }
 
 // The question of a standard-form sum, each exponent raised after its " x 10".
-void Window1::Canvas2_Paint(QPainter &g)
+void ExerciseWindow::paintQuestion(QPainter &g)
 {
     const SumRecord *sum = session.currentSum();
     if (session.mode < ModeToStandardForm || session.mode > ModeMiscAverage || !sum)
@@ -211,7 +211,7 @@ void Window1::Canvas2_Paint(QPainter &g)
 }
 
 // The student's marked answer over the answer field.
-void Window1::Canvas3_Paint(QPainter &g)
+void ExerciseWindow::paintMarkedAnswer(QPainter &g)
 {
     const SumRecord *sum = session.currentSum();
     if (!sum)

@@ -1,4 +1,4 @@
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -6,8 +6,8 @@
 
 #include "app/Controls.h"
 #include "app/Form.h"
+#include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"
-#include "exercise/Window1.h"
 #include "numbers/Session.h"
 
 namespace {
@@ -34,14 +34,14 @@ constexpr Row kQuitForm2[] = {
 
 }  // namespace
 
-QuitDialogBase::QuitDialogBase(const QString &name, bool second)
+QuitDialog::QuitDialog(const QString &name, bool second)
 {
     setObjectName(name);
-    Layout();
-    CreateControls(second);
+    setUpWindow();
+    createControls(second);
 }
 
-void QuitDialogBase::Layout()
+void QuitDialog::setUpWindow()
 {
     setWindowTitle(QStringLiteral("Tallimo"));
     // Movable modal without a close box: it ends through its two buttons.
@@ -50,47 +50,47 @@ void QuitDialogBase::Layout()
     setFixedSize(300, 84);
 }
 
-void QuitDialogBase::CreateControls(bool second)
+void QuitDialog::createControls(bool second)
 {
     if (second)
         Form::build(this, kQuitForm2);
     else
         Form::build(this, kQuitForm);
-    Form::bind(this, Quit1, "Quit1");
-    Form::bind(this, DonQuitButton, "DonQuitButton");
-    Form::bind(this, QuitDialogText, "QuitDialogText");
-    Form::bind(this, StaticText1, "StaticText1");
-    Quit1->onAction = [this] { Quit1_Action(); };
-    DonQuitButton->onAction = [this] { DonQuitButton_Action(); };
+    Form::bind(this, quitButton, "Quit1");
+    Form::bind(this, dontQuitButton, "DonQuitButton");
+    Form::bind(this, question, "QuitDialogText");
+    Form::bind(this, hintLine, "StaticText1");
+    quitButton->onAction = [this] { quitProgram(); };
+    dontQuitButton->onAction = [this] { dontQuit(); };
     // "Quit" comes first in the tab order, but one Space on it would end the session: the
     // dialog opens on the safe answer.
-    DonQuitButton->setFocus();
+    dontQuitButton->setFocus();
 }
 
-void QuitDialogBase::Event_Paint(QPainter &g)
+void QuitDialog::paintCaution(QPainter &g)
 {
     const QIcon caution = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
     g.drawPixmap(10, 10, caution.pixmap(32, 32));
 }
 
-void QuitDialogBase::paintEvent(QPaintEvent *)
+void QuitDialog::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    Event_Paint(g);
+    paintCaution(g);
 }
 
 // The dialog stays open: the application's quit closes it with every other window, and
 // the exercise window now lets itself close.
-void QuitDialogBase::Quit1_Action()
+void QuitDialog::quitProgram()
 {
     currentSession().quitting = true;
     quitting = true;
     Shell::current().quit();
 }
 
-void QuitDialogBase::reject() { DonQuitButton->click(); }
+void QuitDialog::reject() { dontQuitButton->click(); }
 
-void QuitDialogBase::closeEvent(QCloseEvent *e)
+void QuitDialog::closeEvent(QCloseEvent *e)
 {
     forgetInstance();
     // Closed by the window manager rather than by a button or the quit: take "Don't Quit".
@@ -99,9 +99,9 @@ void QuitDialogBase::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-QuitDialogBox::QuitDialogBox() : QuitDialogBase(QStringLiteral("QuitDialogBox"), false) {}
+QuitBeforeReportDialog::QuitBeforeReportDialog() : QuitDialog(QStringLiteral("QuitDialogBox"), false) {}
 
-void QuitDialogBox::DonQuitButton_Action()
+void QuitBeforeReportDialog::dontQuit()
 {
     closeInstance(this);
     afterDontQuit();
@@ -109,29 +109,28 @@ void QuitDialogBox::DonQuitButton_Action()
 
 // Back to where the marking left the exercise window; Continue only while another sum
 // may start.
-void QuitDialogBox::afterDontQuit()
+void QuitBeforeReportDialog::afterDontQuit()
 {
-    if (Window1 *w = Window1::existing()) {
+    if (ExerciseWindow *w = ExerciseWindow::existing()) {
         w->resumeAfterMarking();
         // The session goes on: its next step is Continue, not Quit again.
         w->focusNextStep();
     }
 }
 
-QuitDialogBox2::QuitDialogBox2() : QuitDialogBase(QStringLiteral("QuitDialogBox2"), true) {}
+QuitAfterReportDialog::QuitAfterReportDialog() : QuitDialog(QStringLiteral("QuitDialogBox2"), true) {}
 
-// The hint only while there are results that have not been printed.
-void QuitDialogBox2::Event_Open()
+void QuitAfterReportDialog::hideHintWithoutResults()
 {
     const Session &session = currentSession();
     if (session.sumNumber() == 0 || session.reportPrinted)
-        StaticText1->setVisible(false);
+        hintLine->setVisible(false);
 }
 
-void QuitDialogBox2::DonQuitButton_Action()
+void QuitAfterReportDialog::dontQuit()
 {
     closeInstance(this);
     // A printed session goes back to its next step; a sum in progress keeps its focus.
-    if (Window1 *w = Window1::existing(); w && currentSession().reportPrinted)
+    if (ExerciseWindow *w = ExerciseWindow::existing(); w && currentSession().reportPrinted)
         w->focusNextStep();
 }

@@ -8,18 +8,18 @@
 #include "app/Menu.h"
 #include "prefs/PrefFile.h"
 #include "app/Window2.h"
-#include "exercise/QuitDialogBox.h"
+#include "exercise/QuitDialog.h"
 
 namespace {
 // The program's session, which the tests set up and read.
 Session &session = currentSession();
 }  // namespace
 
-class TestWindow1 : public QObject {
+class TestExerciseWindow : public QObject {
     Q_OBJECT
 
     ExerciseFixture f;
-    Window1 *w = nullptr;
+    ExerciseWindow *w = nullptr;
 
     void writePrefs(const QByteArray &bytes)
     {
@@ -59,31 +59,31 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("Window1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Tallimo"));
         QCOMPARE(w->centralWidget()->size(), QSize(733, 550));
-        QCOMPARE(Window1::instance(), w);
+        QCOMPARE(ExerciseWindow::instance(), w);
         QCOMPARE(w->menuBar(), Menu::instance());
         QCOMPARE(session.mode, ModeProgramNumbers);
         QCOMPARE(session.helpPage, 0);
         QCOMPARE(session.sumNumber(), 0);
-        QCOMPARE(w->RorWStaticText->text(),
+        QCOMPARE(w->feedbackLine->text(),
                  QStringLiteral("To begin, enter your name or click a button for more info."));
-        QCOMPARE(w->HelpButton->text(), QStringLiteral("Teach Me"));
-        QCOMPARE(w->TimerText->text(), QStringLiteral("0 : 00"));
-        QVERIFY(w->StaticText6->text().isEmpty());
-        QVERIFY(!w->NumberField->isEnabled());
-        QVERIFY(!w->EquationNumber->isEnabled());
-        QVERIFY(w->EquationNumber->isReadOnly());
-        QVERIFY(!w->AnswerField->isEnabled());
-        QVERIFY(!w->StartButton->isEnabled());
-        QVERIFY(w->RadioButton1->isChecked());
-        QVERIFY(!w->RadioButton2->isChecked());
-        QCOMPARE(w->PopupMenu1->count(), 0);
-        QCOMPARE(w->PopupMenu1->listIndex(), -1);
-        QCOMPARE(w->PopupMenu2->currentText(), QStringLiteral("Significant Figures"));
-        QCOMPARE(w->AnswerForm->currentText(), QStringLiteral("Ordinary or Std Form"));
-        QCOMPARE(w->PopupMenu3->listIndex(), 0);
-        QCOMPARE(w->PopupMenu5->listIndex(), 0);
-        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->NameField));
-        QCOMPARE(w->DateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(w->helpButton->text(), QStringLiteral("Teach Me"));
+        QCOMPARE(w->clockText->text(), QStringLiteral("0 : 00"));
+        QVERIFY(w->ordinaryAnswerText->text().isEmpty());
+        QVERIFY(!w->numberField->isEnabled());
+        QVERIFY(!w->sumNumberField->isEnabled());
+        QVERIFY(w->sumNumberField->isReadOnly());
+        QVERIFY(!w->answerField->isEnabled());
+        QVERIFY(!w->startButton->isEnabled());
+        QVERIFY(w->programNumbersRadio->isChecked());
+        QVERIFY(!w->ownNumbersRadio->isChecked());
+        QCOMPARE(w->figuresChooser->count(), 0);
+        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QCOMPARE(w->topicChooser->currentText(), QStringLiteral("Significant Figures"));
+        QCOMPARE(w->answerFormChooser->currentText(), QStringLiteral("Ordinary or Std Form"));
+        QCOMPARE(w->sumTypeChooser->listIndex(), 0);
+        QCOMPARE(w->levelChooser->listIndex(), 0);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
+        QCOMPARE(w->dateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(f.clipboard.isEmpty());
         // No symbol font of those names is installed here: the fallback marks.
         QCOMPARE(session.tick, QStringLiteral("√"));
@@ -203,29 +203,29 @@ private slots:
 
     void limitsAndWells()
     {
-        QCOMPARE(w->AnswerField->mostCharacters, 42);
-        QCOMPARE(w->NumberField->mostCharacters, 30);  // digits, not characters
-        QCOMPARE(w->NameField->mostCharacters, 40);
-        QCOMPARE(w->ClassField->mostCharacters, 12);
-        QCOMPARE(w->DateField->mostCharacters, 11);
-        QCOMPARE(w->EquationNumber->mostCharacters, 0);
-        QVERIFY(!w->ImageWell1[0]);
+        QCOMPARE(w->answerField->mostCharacters, 42);
+        QCOMPARE(w->numberField->mostCharacters, 30);  // digits, not characters
+        QCOMPARE(w->nameField->mostCharacters, 40);
+        QCOMPARE(w->classField->mostCharacters, 12);
+        QCOMPARE(w->dateField->mostCharacters, 11);
+        QCOMPARE(w->sumNumberField->mostCharacters, 0);
+        QVERIFY(!w->awardWells[0]);
         for (int i = 1; i <= 6; ++i) {
-            QCOMPARE(w->ImageWell1[i]->objectName(), QStringLiteral("ImageWell1"));
-            QCOMPARE(w->ImageWell1[i]->index(), i);
-            QCOMPARE(w->ImageWell1[i]->size(), QSize(32, 32));
-            QVERIFY(!w->ImageWell1[i]->image().isNull());
+            QCOMPARE(w->awardWells[i]->objectName(), QStringLiteral("ImageWell1"));
+            QCOMPARE(w->awardWells[i]->index(), i);
+            QCOMPARE(w->awardWells[i]->size(), QSize(32, 32));
+            QVERIFY(!w->awardWells[i]->image().isNull());
         }
-        QCOMPARE(w->Timer1->interval(), 1000);
-        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->clockTimer->interval(), 1000);
+        QVERIFY(w->clockTimer->isActive());
     }
 
     void classFieldTypingStopsAtItsLimit()
     {
-        w->ClassField->clear();
-        QTest::keyClicks(w->ClassField, QStringLiteral("7B and some more"));
-        QCOMPARE(w->ClassField->text(), QStringLiteral("7B and some "));
-        w->ClassField->clear();
+        w->classField->clear();
+        QTest::keyClicks(w->classField, QStringLiteral("7B and some more"));
+        QCOMPARE(w->classField->text(), QStringLiteral("7B and some "));
+        w->classField->clear();
     }
 
     void closeBoxAsksFirst()
@@ -233,9 +233,9 @@ private slots:
         f.beeps = 0;
         QVERIFY(!w->close());
         QCOMPARE(f.beeps, 1);
-        QVERIFY(QuitDialogBox2::existing());
-        QVERIFY(Window1::existing() == w);
-        QuitDialogBox2::existing()->close();
+        QVERIFY(QuitAfterReportDialog::existing());
+        QVERIFY(ExerciseWindow::existing() == w);
+        QuitAfterReportDialog::existing()->close();
     }
 
     void separatorClashOpensPreferences_data()
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, tsep);
         QFile::remove(SeparatorPrefsPath());
         if (!file.isEmpty())
-            writePrefs(file);
+            CHECKED(writePrefs(file));
         w = f.open();
         QCOMPARE(session.separators.dec, QStringLiteral("."));
         QCOMPARE(session.separators.group, tsep);
@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindow1)
-#include "tst_window1.moc"
+QTEST_MAIN(TestExerciseWindow)
+#include "tst_exercisewindow.moc"

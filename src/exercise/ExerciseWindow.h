@@ -1,0 +1,193 @@
+#pragma once
+// The exercise window: the set-up panel, the sum on screen, the answer area, the
+// scoreboard, the timer and the award wells. It stays open for the whole run.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "app/Controls.h"
+#include "app/WindowInstance.h"
+#include "numbers/NumberEntry.h"
+#include "numbers/Session.h"
+
+class QPainter;
+
+// What the menu rules read of the exercise window.
+struct MenuState {
+    bool canPrint = false;        // a sum has been posed and is not waiting for its answer
+    bool canCopy = false;         // the student is keying in a number, with a selection
+    bool canPaste = false;        // ... and the clipboard holds text
+    bool canUndo = false;         // ... and the number differs from the one to go back to
+    bool canHelp = false;         // "Help Me" can be pressed
+    bool canContinue = false;     // the Continue button shows
+    bool canPreferences = false;  // no sum has been posed yet
+};
+
+class ExerciseWindow : public QMainWindow, public WindowInstance<ExerciseWindow> {
+    Q_OBJECT
+public:
+    ExerciseWindow();
+    // Once built, before it shows: the program's numbers chosen, the name field focused,
+    // today's date filled in, then the window's own preparation.
+    void openEvents();
+
+    // Controls, in creation order; bindControls gives the objectName of each.
+    RectangleControl *answerFrame;  // white frame of the answer field
+    TextField *answerField;  // the student types the answer here
+    Canvas *markedAnswerCanvas;  // the student's standard-form answer, raised exponent and all, once marked
+    TextField *numberField;  // the number to round: the program's, or one the student keys in
+    PopupMenu *figuresChooser;  // chooser of the number of significant figures, for own numbers
+    PushButton *okButton;  // marks the answer
+    PushButton *infoButton;  // "Info": the information box
+    StaticText *modeHeading;  // "SELECT MODE"
+    StaticText *sourceHeading;  // "Sums Provided By"
+    RadioButton *programNumbersRadio;  // the program provides the numbers
+    RadioButton *ownNumbersRadio;  // the student keys in the numbers
+    StaticText *programNumbersCaption;  // "Tallimo", caption of programNumbersRadio
+    StaticText *ownNumbersCaption;  // "You, the User", caption of ownNumbersRadio
+    TextField *nameField;  // the student's name
+    TextField *classField;  // the class, optional
+    TextField *dateField;  // today's date, which the student may correct
+    PushButton *printButton;  // "Print  Report"
+    PushButton *quitButton;  // quits, through a quit dialog
+    TextField *sumNumberField;  // the number of the sum on screen
+    QTimer *clockTimer;  // the sum clock, every second
+    PushButton *helpButton;  // "Teach Me" before the first sum, "Help Me" after
+    StaticText *scoreText;  // the score out of 100
+    StaticText *clockText;  // the seconds spent on the sum on screen
+    StaticText *feedbackLine;  // the message and feedback line
+    StaticText *ordinaryAnswerHeading;  // "Answer in ordinary form.", over the correct answer
+    StaticText *standardAnswerHeading;  // "Answer in Standard Form.", over the correct answer
+    StaticText *namePrompt;  // "Please type in your name."
+    StaticText *dateCaption;  // "Date"
+    StaticText *sumNumberCaption;  // "Question Number:"
+    StaticText *instructionLine;  // what the sum asks, e.g. "The number correct to 3 significant figures."
+    StaticText *numberHeading;  // "Number", over the question
+    StaticText *figuresCaption;  // "Number of Significant Figures:", caption of figuresChooser
+    PushButton *startButton;  // "Practise Now": starts the session and each sum
+    std::array<ImageWell *, 7> awardWells{};  // the award wells 1..6; there is no member 0
+    StaticText *awardsCaption;  // "Awards:"
+    StaticText *scoreboardHeading;  // "Scoreboard"
+    StaticText *clockHeading;  // "Timer"
+    Canvas *standardAnswerCanvas;  // the correct answer in standard form, once marked
+    StaticText *yourAnswerCaption;  // "Your Answer:"
+    StaticText *classCaption;  // "Class (Optional)"
+    StaticText *answerFormCaption;  // "Enter your answers in", over answerFormChooser
+    PopupMenu *answerFormChooser;  // the answer form accepted: either, ordinary only, standard only
+    PushButton *continueButton;  // the next sum
+    PopupMenu *topicChooser;  // the topic: significant figures or standard form
+    PopupMenu *sumTypeChooser;  // the type of standard-form sum
+    RectangleControl *questionFrame;  // white frame of a standard-form question
+    Canvas *questionCanvas;  // the standard-form question, with raised exponents
+    PopupMenu *levelChooser;  // the level: Average or Easy
+    StaticText *levelCaption;  // "Level: ", caption of levelChooser
+    StaticText *ordinaryAnswerText;  // the correct answer in ordinary form, once marked
+
+    // The session the window shows and records.
+    Session &session = currentSession();
+
+    qint32 answerCaret = 0;  // the answer field's selection start at its last selection change
+    // The number field's editing state, from one of its events to the next.
+    NumberEntry::EntryState numberEntry;
+
+    // Handlers of the controls' events, named for what they do.
+    // The menus follow the pointer over the sum's fields and the answer's text.
+    void refreshMenus();
+    // Answer field.
+    void rememberAnswerCaret();
+    // The answer field took the focus: OK shows; a sum of the student's own that was
+    // posed before in the session must be changed first.
+    void beginAnswer();
+    // Key filters: true refuses the key.
+    bool refuseAnswerKey(const QString &key);
+    void paintMarkedAnswer(QPainter &g);
+    // Number field and chooser of significant figures.
+    // A click in the number field: Undo goes back to the text as it stands.
+    void setUndoPoint();
+    void trackNumberSelection();
+    // The number field took the focus: on to where typing goes.
+    void routeNumberFocus();
+    void numberEdited();
+    bool refuseNumberKey(const QString &key);
+    void figuresChosen();
+    void restoreNumberHeading();
+    // Buttons.
+    void focusAnswerOnHover();
+    void markAnswer();
+    void showInfoBox();
+    void explainPrintFromMenu();
+    void restoreScoreLine();
+    void printReport();
+    void askToQuit();
+    void openHelpPage();
+    void startSum();
+    void continueToNextSum();
+    // Set-up panel.
+    void startWithProgramNumbers();
+    void programNumbersChosen();
+    void ownNumbersChosen();
+    // The pointer over a source's radio button highlights its caption, and back.
+    void previewProgramNumbers();
+    void previewOwnNumbers();
+    void endProgramNumbersPreview();
+    void endOwnNumbersPreview();
+    void focusNameOnHover();
+    void focusName();
+    void nameEdited();
+    void classEdited();
+    void fillInToday();
+    // The sum's number field took the focus: on to the number or the answer.
+    void passSumNumberFocus();
+    void topicChosen();
+    void sumTypeChosen();
+    // Canvases and clock.
+    void paintStandardAnswer(QPainter &g);
+    void paintQuestion(QPainter &g);
+    void tickSumClock();
+    // The window opens: separators, marks and the first prompt.
+    void prepareOpening();
+    // A close of the window asks the second quit dialog instead, unless the program is
+    // quitting; true: the close is cancelled.
+    bool refuseCloseUnlessQuitting();
+
+    // Draws the standard-form sum of the session's mode.
+    void poseStandardFormSum();
+
+    // Redraws the whole window at once, canvases included.
+    void refreshNow();
+
+    MenuState menuState() const;
+    // Edit > Undo on the number field: back to the text of the last click.
+    void undoNumber();
+    // Back to where the marking of the last sum left the window: Print and Quit, and
+    // Continue while another sum may start.
+    void resumeAfterMarking();
+    // Whether Continue may show: the sum on screen is marked, the session has room for
+    // another and no report has closed it.
+    bool nextSumMayStart() const;
+    // After a printed report: the sum whose number is still being keyed in is closed, so
+    // that the window agrees with the paper.
+    void closeOpenSum();
+    // Puts the focus on the student's next step once the sum on screen is settled (marked,
+    // printed, or back from a quit dialog): Continue while another sum may start, else
+    // Print while the session's results wait to be printed, else Quit. While the sum waits
+    // for its number or answer and the focus is in one of its fields, it stays there.
+    void focusNextStep();
+    // Edit > Paste into the number field: only text that leaves a number typing could
+    // have made goes in; anything else changes nothing and is explained on the message
+    // line.
+    void pasteNumber(const QString &pasted);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void createControls();
+    void bindControls();
+    void attachHandlers();
+    void orderTabStops();
+    void setUpWindow();
+    QWidget *content = nullptr;
+};

@@ -1,0 +1,178 @@
+// The sum cycle: starting a sum, continuing to the next one, and the sum clock.
+
+#include "app/Services.h"
+#include "exercise/ExerciseWindow.h"
+#include "exercise/Shell.h"
+#include "numbers/Platform.h"
+#include "numbers/SumGenerators.h"
+#include "numbers/TextHelpers.h"
+
+namespace {
+const QColor kLocked(171, 171, 171);
+const QColor kDim(180, 180, 180);
+const QColor kPrompt(23, 33, 204);
+
+struct StandardFormMode {
+    int sumType;
+    int difficulty;  // -1: any
+    SessionMode mode;
+    const char *heading;
+};
+
+const StandardFormMode kStandardFormModes[] = {
+    {1, -1, ModeToStandardForm, "Convert to Standard Form"},
+    {2, -1, ModeToOrdinaryForm, "Convert to ordinary form"},
+    {3, 1, ModeAddSubtractEasy, "Evaluate, giving your answer in Std Form"},
+    {3, 0, ModeAddSubtractAverage, "Evaluate, giving your answer in Std Form"},
+    {4, 1, ModeMultiplyDivideEasy, "Evaluate, giving your answer in Std Form"},
+    {4, 0, ModeMultiplyDivideAverage, "Evaluate, giving your answer in Std Form"},
+    {5, 1, ModeMiscEasy, "Evaluate, giving your answer in Std Form"},
+    {5, 0, ModeMiscAverage, "Evaluate, giving your answer in Std Form"},
+};
+}  // namespace
+
+void ExerciseWindow::startSum()
+{
+    // Lock the set-up panel for the rest of the run.
+    Controls::setTextColor(classCaption, kLocked);
+    Controls::setTextColor(namePrompt, kLocked);
+    modeHeading->setText(QStringLiteral("MODE"));
+    if (programNumbersRadio->isChecked())
+        Controls::setTextColor(ownNumbersCaption, kDim);
+    else if (ownNumbersRadio->isChecked())
+        Controls::setTextColor(programNumbersCaption, kDim);
+    namePrompt->setText(QStringLiteral("Name"));
+    helpButton->setText(QStringLiteral("Help Me"));
+    for (QWidget *c : {static_cast<QWidget *>(programNumbersRadio), static_cast<QWidget *>(ownNumbersRadio),
+                       static_cast<QWidget *>(dateField), static_cast<QWidget *>(classField)})
+        c->setEnabled(false);
+    startButton->hide();
+    clockHeading->show();
+    for (QWidget *c : {static_cast<QWidget *>(nameField), static_cast<QWidget *>(answerFormChooser),
+                       static_cast<QWidget *>(topicChooser), static_cast<QWidget *>(sumTypeChooser),
+                       static_cast<QWidget *>(levelChooser)})
+        c->setEnabled(false);
+
+    session.mostSums = kMostSums;
+    session.startSum();
+
+    numberField->setText(QString());
+    numberEntry.Ud = QString();
+
+    if (Platform::systemSeparators().decimal != session.separators.dec) {
+        Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
+                                                  "need to restart Tallimo to avoid errors."));
+        session.quitting = true;
+        Shell::current().quit();
+    }
+
+    bool openAnswer = true;
+    if (session.mode == ModeProgramNumbers && topicChooser->listIndex() == 0) {
+        session.scoring.answersPerAward = 20;
+        Controls::setTextColor(instructionLine, Qt::black);
+        numberField->setReadOnly(true);
+        const ProgramNumber drawn = DrawProgramNumber(session);
+        numberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
+        RecordProgramNumber(session, drawn, numberField->text());
+        instructionLine->setText(drawn.instruction);
+    } else if (session.mode == ModeOwnNumbers) {
+        session.scoring.answersPerAward = 15;
+        yourAnswerCaption->hide();
+        helpButton->setEnabled(false);
+        numberField->setEnabled(true);
+        numberField->setReadOnly(false);
+        numberField->SetFocus();
+        figuresChooser->show();
+        figuresChooser->setListIndex(-1);
+        figuresCaption->show();
+        numberHeading->setText(QStringLiteral("Please key in a number."));
+        openAnswer = false;
+    } else if (topicChooser->listIndex() == 1) {
+        session.scoring.answersPerAward = 15;
+        const int sumType = sumTypeChooser->listIndex();
+        const int difficulty = levelChooser->listIndex();
+        for (const StandardFormMode &mode : kStandardFormModes) {
+            if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
+                session.mode = mode.mode;
+                numberHeading->setText(QString::fromUtf8(mode.heading));
+                break;
+            }
+        }
+        poseStandardFormSum();
+    }
+
+    if (openAnswer) {
+        yourAnswerCaption->show();
+        markedAnswerCanvas->hide();
+        answerField->show();
+        answerField->setEnabled(true);
+        answerField->SetFocus();
+        okButton->show();
+        Controls::setTextColor(feedbackLine, kPrompt);
+        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+    }
+
+    sumNumberField->setEnabled(true);
+    numberField->setEnabled(true);
+    sumNumberField->setText(CStr(qint64(session.sumNumber())));
+    sumNumberCaption->show();
+    numberHeading->show();
+    refreshNow();
+    clockText->setText(QStringLiteral("0:00"));
+    session.clock.startSecond = qint32(Ticks() / 60);
+}
+
+void ExerciseWindow::poseStandardFormSum() { ::GetSums914(session); }
+
+void ExerciseWindow::continueToNextSum()
+{
+    if (session.sumNumber() == session.mostSums) {
+        Services::beep();
+        feedbackLine->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
+        printButton->setFocus();  // before Continue goes, so the focus passes nothing else
+        continueButton->hide();
+        return;
+    }
+    ordinaryAnswerHeading->hide();
+    ordinaryAnswerText->setText(QString());
+    standardAnswerCanvas->update();  // with the ordinary answer empty the canvas paints no answer
+    standardAnswerHeading->hide();
+    printButton->hide();
+    continueButton->hide();
+    quitButton->hide();
+    startButton->setEnabled(true);
+    answerField->setText(QString());
+    feedbackLine->setText(QString());
+    instructionLine->setText(QString());
+    startButton->click();
+    session.scoring.helpUsed = false;
+    Shell::current().refreshMenus();
+}
+
+void ExerciseWindow::tickSumClock()
+{
+    SumClock &clock = session.clock;
+    if (clock.startSecond == 0 || okButton->isHidden())
+        return;
+    const double t = double(Ticks()) / 60.0;
+    clock.lastSeconds = qint32(t - clock.startSecond);
+    const qint32 minutes = clock.lastSeconds / 60;
+    const int sec = clock.lastSeconds - 60 * minutes;
+    clockText->setText(CStr(qint64(minutes)) + QLatin1Char(':')
+                       + Format(sec, QStringLiteral("00"), session.separators.dec));
+}
+
+void ExerciseWindow::passSumNumberFocus()
+{
+    numberField->SetFocus();
+    answerField->SetFocus();
+    // Neither takes it when the number field is hidden (Standard Form) and the answer
+    // field disabled (the sum marked): the box lets the focus go all the same, to the
+    // next step where there is one.
+    if (!sumNumberField->hasFocus())
+        return;
+    if (!continueButton->isHidden())
+        continueButton->setFocus();
+    else
+        sumNumberField->clearFocus();
+}

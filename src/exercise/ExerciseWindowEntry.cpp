@@ -1,0 +1,237 @@
+// Number and answer entry: the student's own number, the chooser of significant figures
+// and the answer field. The rules live in NumberEntry; these handlers feed them the
+// fields' state and write the results back.
+
+#include "app/Services.h"
+#include "exercise/ExerciseWindow.h"
+#include "exercise/Shell.h"
+#include "numbers/NumberEntry.h"
+#include "numbers/Platform.h"
+#include "numbers/TextHelpers.h"
+
+namespace {
+
+const QColor kPrompt(23, 33, 204);
+const QColor kLabelOn(0, 0, 0);
+const QColor kLabelOff(145, 145, 145);
+const QColor kRefused(220, 0, 0);
+
+QString figuresInstruction(qint32 figures)
+{
+    return QStringLiteral("The number correct to ") + CStr(qint64(figures))
+           + (figures == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
+}
+
+}  // namespace
+
+// ---- The chooser and the current number ----------------------------------------------
+
+void ExerciseWindow::figuresChosen()
+{
+    const NumberEntry::Separators seps = session.separators;
+    const QString shown = numberField->text();
+    session.number.value = CDbl(NumberEntry::withoutSeparators(shown, seps), seps.dec);
+    session.number.plain = NumberEntry::plainNumber(shown, seps);
+    // Below 1, whole and zero come from the digits, never a double: thirty nines after
+    // the point are below 1 though they read as 1.0.
+    if (session.mode == ModeOwnNumbers)
+        session.helpPage = NumberEntry::helpPageFor(session.number.plain, seps.dec);
+    const int row = figuresChooser->listIndex();
+    session.figuresAsked = row >= 0 ? qint32(CDbl(figuresChooser->itemText(row), seps.dec)) : 0;
+    answerField->setText(QString());
+
+    if (!figuresChooser->isHidden() && row >= 1) {
+        helpButton->setEnabled(true);
+        markedAnswerCanvas->hide();
+        answerField->show();
+        answerField->setEnabled(true);
+        answerField->SetFocus();
+        Controls::setTextColor(feedbackLine, kPrompt);
+        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+        yourAnswerCaption->show();
+        instructionLine->setText(figuresInstruction(session.figuresAsked));
+    } else if (session.mode == ModeOwnNumbers) {
+        helpButton->setEnabled(false);
+        answerField->setEnabled(false);
+        yourAnswerCaption->hide();
+    }
+    clockText->setText(QStringLiteral("0 : 00"));
+    session.clock.startSecond = qint32(Ticks() / 60);
+    if (session.mode == ModeOwnNumbers && !answerField->isEnabled()) {
+        instructionLine->setText(QString());
+        feedbackLine->setText(QString());
+        okButton->hide();
+    }
+}
+
+void ExerciseWindow::restoreNumberHeading()
+{
+    numberHeading->setText(QStringLiteral("Number"));
+    figuresChooser->setFont(Controls::designFont(QStringLiteral("System"), figuresChooser->font().pixelSize()));
+}
+
+// ---- The number field ----------------------------------------------------------------
+
+void ExerciseWindow::numberEdited()
+{
+    // The text change writes into its own field; those writes must not run it again.
+    if (numberEntry.rewriting)
+        return;
+
+    feedbackLine->setText(QString());
+    instructionLine->setText(QString());
+    answerField->setEnabled(false);
+    if (!numberField->isHidden())
+        okButton->hide();
+    if (session.mode != ModeOwnNumbers) {
+        figuresChooser->setListIndex(-1);
+        return;
+    }
+
+    helpButton->setEnabled(false);
+    const NumberEntry::Separators seps = session.separators;
+
+    // Qt reports the change before the caret move: during a key or a paste the field
+    // itself holds the caret after the edit and the text before it.
+    const TextField::Edit *typed = numberField->editUnderWay();
+    const NumberEntry::Edit edit{typed ? typed->textBefore : QString(), typed ? typed->caretAfter : 0};
+    const NumberEntry::TextChange change =
+        NumberEntry::textChanged(numberEntry, numberField->text(), typed ? &edit : nullptr, seps);
+
+    figuresChooser->setEnabled(change.valid);
+    yourAnswerCaption->hide();
+    Controls::setTextColor(figuresCaption, change.valid ? kLabelOn : kLabelOff);
+
+    if (SumRecord *sum = session.currentSum())
+        sum->numberShown = change.text;
+    if (numberField->text() != change.text) {
+        numberEntry.rewriting = true;
+        numberField->setText(change.text);
+        numberEntry.rewriting = false;
+    }
+    numberField->setSelStart(change.caret.caret);
+
+    // The chooser's rows: "Select" and one row per digit, at most 12; choosing its row
+    // runs the chooser's change once, for the text as it now stands. The digits are
+    // counted on that text: a repair can put back the text from before a paste, with
+    // other digits than the pasted text had.
+    if (!NumberEntry::isValidNumber(numberField->text(), seps)) {
+        figuresChooser->setListIndex(-1);
+    } else {
+        QStringList rows{QStringLiteral("Select")};
+        const QString digits =
+            NumberEntry::significantDigits(NumberEntry::plainNumber(numberField->text(), seps), seps.dec);
+        const int figures = qMin(int(digits.size()), 12);
+        for (int i = 1; i <= figures; ++i)
+            rows << CStr(qint64(i));
+        figuresChooser->setRows(rows);
+        figuresChooser->setListIndex(0);
+    }
+    Shell::current().refreshMenus();
+}
+
+bool ExerciseWindow::refuseNumberKey(const QString &key)
+{
+    const int selected = int(numberField->selectedText().size());
+    return NumberEntry::keyDown(numberEntry, numberField->text(), numberField->selStart(), selected, key,
+                                session.separators.dec, numberField->admitsTyped(key))
+        .refused;
+}
+
+void ExerciseWindow::setUndoPoint()
+{
+    NumberEntry::mouseDown(numberEntry, numberField->text());
+}
+
+void ExerciseWindow::trackNumberSelection()
+{
+    NumberEntry::selectionChanged(numberEntry, numberField->selStart(), int(numberField->selectedText().size()),
+                                  numberField->text());
+}
+
+void ExerciseWindow::undoNumber()
+{
+    if (numberField->isReadOnly())
+        return;
+    // Only a write that changes the text runs the text change, which clears the Undo's
+    // flag again: the flag must not wait for some later edit.
+    if (NumberEntry::startUndo(numberEntry, numberField->text()))
+        numberField->setText(numberEntry.Ud);
+}
+
+void ExerciseWindow::pasteNumber(const QString &pasted)
+{
+    if (numberField->isReadOnly())
+        return;
+    const NumberEntry::Paste p =
+        NumberEntry::paste(numberField->text(), numberField->selStart(), int(numberField->selectedText().size()),
+                           pasted, session.separators);
+    if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
+        Services::beep();
+        Controls::setTextColor(feedbackLine, kRefused);
+        feedbackLine->setText(NumberEntry::pasteRefusal(p.verdict));
+        return;
+    }
+    // Seen by the text change like a typed edit; the caret then goes after what came in,
+    // so the next digit follows the pasted ones.
+    numberField->insertEdit(p.inserted);
+    numberField->setSelStart(p.caret);
+}
+
+void ExerciseWindow::routeNumberFocus()
+{
+    if (session.mode == ModeProgramNumbers && answerField->isEnabled()) {
+        answerField->SetFocus();
+    } else if (session.mode == ModeOwnNumbers && !numberField->isReadOnly()) {
+        numberField->setFocus();
+    } else {
+        // The number takes no typing: the focus goes on to the next step where there is
+        // one, and is dropped otherwise.
+        focusNextStep();
+        if (focusWidget() == numberField)
+            numberField->clearFocus();
+    }
+}
+
+
+// ---- The answer field ----------------------------------------------------------------
+
+void ExerciseWindow::refreshMenus() { Shell::current().refreshMenus(); }
+void ExerciseWindow::rememberAnswerCaret() { answerCaret = answerField->selStart(); }
+
+bool ExerciseWindow::refuseAnswerKey(const QString &key)
+{
+    return !NumberEntry::answerKeyPasses(answerField->text(), answerCaret, key, session.separators);
+}
+
+void ExerciseWindow::beginAnswer()
+{
+    okButton->show();
+    SumRecord *sum = session.currentSum();
+    if (session.mode != ModeOwnNumbers || !sum)
+        return;
+
+    // A sum posed before, the same number to the same figures, must be changed first.
+    sum->numberPlain = session.number.plain;
+    sum->figuresAsked = session.figuresAsked;
+    for (qint32 r = 1; r < session.sumNumber(); ++r) {
+        const SumRecord &earlier = session.sum(r);
+        if (earlier.numberPlain.compare(sum->numberPlain, Qt::CaseInsensitive) != 0
+            || earlier.figuresAsked != sum->figuresAsked)
+            continue;
+        instructionLine->setText(QString());
+        feedbackLine->setText(QString());
+        okButton->hide();
+        Services::beep();
+        answerField->setEnabled(false);
+        Services::messageBox(this, QStringLiteral("This sum is the same as Question Number ") + CStr(qint64(r))
+                                       + QStringLiteral(".\n")
+                                       + QStringLiteral("Please change it before you proceed."));
+        answerField->setText(QString());
+        numberField->SetFocus();
+        numberField->setSelStart(Len(numberField->text()));
+        clockText->setText(QStringLiteral("0 : 00"));
+        session.clock.startSecond = qint32(Ticks() / 60);
+        return;
+    }
+}

@@ -1,0 +1,159 @@
+// The set-up panel: topic, source, name, class, date, sum type and level, and the rule
+// that decides when "Practise Now" may be pressed.
+
+#include <QDate>
+#include <QLocale>
+
+#include "exercise/ExerciseWindow.h"
+
+namespace {
+const QColor kHighlight(89, 23, 186);
+const QColor kDim(180, 180, 180);
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+}  // namespace
+
+static bool goodName(const ExerciseWindow *w)
+{
+    const QString name = w->nameField->text();
+    return !name.isEmpty() && isAsciiLetter(name.at(0));
+}
+
+static bool standardFormWithoutType(const ExerciseWindow *w)
+{
+    return w->topicChooser->listIndex() == 1 && w->sumTypeChooser->listIndex() == 0;
+}
+
+static void highlightLabels(ExerciseWindow *w, bool programNumbers)
+{
+    Controls::setTextColor(w->programNumbersCaption, programNumbers ? kHighlight : kDim);
+    Controls::setTextColor(w->ownNumbersCaption, programNumbers ? kDim : kHighlight);
+}
+
+void ExerciseWindow::startWithProgramNumbers() { session.mode = ModeProgramNumbers; }
+
+void ExerciseWindow::focusName() { nameField->setFocus(); }
+
+void ExerciseWindow::fillInToday()
+{
+    dateField->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void ExerciseWindow::programNumbersChosen()
+{
+    if (!programNumbersRadio->isChecked())
+        return;
+    session.mode = ModeProgramNumbers;
+    highlightLabels(this, true);
+    nameField->setEnabled(true);
+    if (!nameField->text().isEmpty() && !standardFormWithoutType(this))
+        startButton->setEnabled(true);
+    nameField->setFocus();
+}
+
+void ExerciseWindow::ownNumbersChosen()
+{
+    if (!ownNumbersRadio->isChecked())
+        return;
+    session.mode = ModeOwnNumbers;
+    highlightLabels(this, false);
+    nameField->setEnabled(true);
+    figuresChooser->hide();
+    if (!nameField->text().isEmpty())
+        startButton->setEnabled(true);
+    nameField->setFocus();
+}
+
+void ExerciseWindow::previewProgramNumbers()
+{
+    if (programNumbersRadio->isEnabled())
+        highlightLabels(this, true);
+}
+
+void ExerciseWindow::previewOwnNumbers()
+{
+    if (ownNumbersRadio->isEnabled())
+        highlightLabels(this, false);
+}
+
+void ExerciseWindow::endProgramNumbersPreview()
+{
+    if (programNumbersRadio->isEnabled())
+        highlightLabels(this, programNumbersRadio->isChecked());
+}
+
+void ExerciseWindow::endOwnNumbersPreview()
+{
+    if (ownNumbersRadio->isEnabled())
+        highlightLabels(this, programNumbersRadio->isChecked());
+    nameField->setFocus();
+}
+
+void ExerciseWindow::focusNameOnHover() { nameField->setFocus(); }
+
+void ExerciseWindow::nameEdited()
+{
+    startButton->setEnabled(false);
+    if (goodName(this))
+        startButton->setEnabled(true);
+    else
+        nameField->setText(QString());
+    if (standardFormWithoutType(this))
+        startButton->setEnabled(false);
+}
+
+void ExerciseWindow::classEdited()
+{
+    if (classField->text() == QLatin1String(" "))
+        classField->setText(QString());
+}
+
+void ExerciseWindow::topicChosen()
+{
+    if (topicChooser->listIndex() == 1) {
+        sumTypeChooser->show();
+        answerFormChooser->hide();
+        answerFormCaption->hide();
+        programNumbersRadio->setEnabled(false);
+        ownNumbersRadio->setEnabled(false);
+        questionFrame->show();
+        questionCanvas->show();
+        markedAnswerCanvas->show();
+        numberField->hide();
+        if (sumTypeChooser->listIndex() == 0)
+            startButton->setEnabled(false);
+        programNumbersRadio->setChecked(true);  // runs its selection handling when it turns on
+        answerFormChooser->setListIndex(0);
+    } else {
+        sumTypeChooser->hide();
+        answerFormChooser->show();
+        answerFormCaption->show();
+        programNumbersRadio->setEnabled(true);
+        ownNumbersRadio->setEnabled(true);
+        questionFrame->hide();
+        questionCanvas->hide();
+        markedAnswerCanvas->hide();
+        numberField->show();
+        levelChooser->hide();
+        levelCaption->hide();
+        if (goodName(this))
+            startButton->setEnabled(true);
+    }
+}
+
+void ExerciseWindow::sumTypeChosen()
+{
+    const int row = sumTypeChooser->listIndex();
+    const bool withLevel = row >= 3;
+    levelChooser->setVisible(withLevel);
+    levelCaption->setVisible(withLevel);
+    if (row == 0)
+        startButton->setEnabled(false);
+    else if (goodName(this))
+        startButton->setEnabled(true);
+    standardAnswerHeading->setText(row == 2 ? QStringLiteral("Answer in Ordinary Form")
+                                  : QStringLiteral("Answer in Standard Form"));
+}
