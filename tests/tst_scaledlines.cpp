@@ -1,7 +1,10 @@
 #include <QtTest>
 
 #include "LineInk.h"
+#include "app/ControlHelpers.h"
 #include "app/Menu.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"

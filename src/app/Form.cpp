@@ -1,6 +1,17 @@
 #include "app/Form.h"
 
-#include "app/Controls.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
+#include "app/ImageWell.h"
+#include "app/LineControl.h"
+#include "app/PopupMenu.h"
+#include "app/PushButton.h"
+#include "app/RadioButton.h"
+#include "app/RectangleControl.h"
+#include "app/RuleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 
 #include <QApplication>
 #include <QComboBox>

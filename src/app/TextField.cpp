@@ -1,7 +1,9 @@
 // The text field control: key filter, focus from code, one line, the limit on what comes
 // in, input methods, and pastes seen by the text change like typed edits.
 
-#include "app/Controls.h"
+#include "app/TextField.h"
+
+#include "app/ControlHelpers.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

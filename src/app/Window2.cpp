@@ -1,7 +1,7 @@
 #include "app/Window2.h"
 
-#include "app/Controls.h"
 #include "app/Form.h"
+#include "app/StaticText.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "numbers/Session.h"

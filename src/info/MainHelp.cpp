@@ -5,6 +5,7 @@
 #include "info/InfoWindows.h"
 #include "numbers/Session.h"
 
+#include "app/ImageWell.h"
 #include "app/Pictures.h"
 #include "info/MainHelpTabs.h"
 #include "info/PracticeCopy.h"

@@ -1,5 +1,6 @@
 #include "tutorial/Lesson.h"
 
+#include "app/ControlHelpers.h"
 #include "numbers/Session.h"
 
 #include <QTimer>

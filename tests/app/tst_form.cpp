@@ -3,8 +3,18 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/Controls.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
 #include "app/Form.h"
+#include "app/HoverText.h"
+#include "app/ImageWell.h"
+#include "app/LineControl.h"
+#include "app/PopupMenu.h"
+#include "app/PushButton.h"
+#include "app/RadioButton.h"
+#include "app/RectangleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 #include "numbers/SeparatorText.h"
 
 // The one builder: a table becomes named widgets with the design values, and the Open

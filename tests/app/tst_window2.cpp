@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "prefs/PrefsHome.h"
-#include "app/Controls.h"
+#include "app/StaticText.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/Window2.h"

@@ -8,8 +8,13 @@
 #include <QTemporaryDir>
 
 #include "InfoTesting.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "exercise/ExerciseFixture.h"
 #include "info/InfoWindows.h"
 #include "info/LinkLabel.h"

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "app/HoverText.h"
+#include "app/PushButton.h"
 #include "numbers/Session.h"
 #include "tutorial/Lesson.h"
 

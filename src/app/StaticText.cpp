@@ -1,7 +1,5 @@
-// The label controls: StaticText, which lays its lines out at the design's pitch and
-// grows its box around its ink, and HoverText, a label that takes the mouse.
+#include "app/StaticText.h"
 
-#include "app/Controls.h"
 #include "app/DevicePixels.h"
 
 #include <QFontMetrics>
@@ -317,23 +315,4 @@ void StaticText::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     drawText(p, contentsRect());
-}
-
-HoverText::HoverText(QWidget *parent, const QString &name) : StaticText(parent, name)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
-}
-
-void HoverText::enterEvent(QEnterEvent *e)
-{
-    StaticText::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void HoverText::leaveEvent(QEvent *e)
-{
-    StaticText::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
 }
