@@ -1,20 +1,6 @@
 #include "app/HoverText.h"
 
-HoverText::HoverText(QWidget *parent, const QString &name) : StaticText(parent, name)
+HoverText::HoverText(QWidget *parent, const QString &name) : WithMouseHooks(parent, name)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-}
-
-void HoverText::enterEvent(QEnterEvent *e)
-{
-    StaticText::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void HoverText::leaveEvent(QEvent *e)
-{
-    StaticText::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
 }

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-PopupMenu::PopupMenu(QWidget *parent, const QString &name) : QComboBox(parent)
+PopupMenu::PopupMenu(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -29,27 +29,6 @@ void PopupMenu::setRows(const QStringList &rows)
     clear();
     addItems(rows);
     setCurrentIndex(-1);
-}
-
-void PopupMenu::enterEvent(QEnterEvent *e)
-{
-    QComboBox::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void PopupMenu::leaveEvent(QEvent *e)
-{
-    QComboBox::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
-}
-
-void PopupMenu::mouseMoveEvent(QMouseEvent *e)
-{
-    QComboBox::mouseMoveEvent(e);
-    if (onMouseMove)
-        onMouseMove(int(e->position().x()), int(e->position().y()));
 }
 
 void PopupMenu::mouseReleaseEvent(QMouseEvent *e)

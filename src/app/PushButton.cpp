@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-PushButton::PushButton(QWidget *parent, const QString &name) : QPushButton(parent)
+PushButton::PushButton(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setAutoDefault(false);
@@ -62,23 +62,3 @@ bool PushButton::event(QEvent *e)
     return QPushButton::event(e);
 }
 
-void PushButton::enterEvent(QEnterEvent *e)
-{
-    QPushButton::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void PushButton::leaveEvent(QEvent *e)
-{
-    QPushButton::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
-}
-
-void PushButton::mouseMoveEvent(QMouseEvent *e)
-{
-    QPushButton::mouseMoveEvent(e);
-    if (onMouseMove)
-        onMouseMove(int(e->position().x()), int(e->position().y()));
-}

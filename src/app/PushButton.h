@@ -7,7 +7,7 @@
 
 // A push button: its action runs on every push, by the student or click() from code.
 // Never auto-default, whatever window it is in.
-class PushButton : public QPushButton, public Controls::MouseHooks {
+class PushButton : public WithMouseHooks<QPushButton> {
     Q_OBJECT
 public:
     PushButton(QWidget *parent, const QString &name);
@@ -21,9 +21,6 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
     qint64 shownAt = 0;     // Ticks when last shown

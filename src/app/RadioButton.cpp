@@ -4,7 +4,7 @@
 
 #include <QMouseEvent>
 
-RadioButton::RadioButton(QWidget *parent, const QString &name) : QRadioButton(parent)
+RadioButton::RadioButton(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -29,30 +29,7 @@ bool RadioButton::event(QEvent *e)
 {
     // A disabled widget's mouse moves still arrive here, but QWidget::event drops them
     // before mouseMoveEvent: the movement counts all the same.
-    if (e->type() == QEvent::MouseMove && !isEnabled() && onMouseMove) {
-        const auto *m = static_cast<const QMouseEvent *>(e);
-        onMouseMove(int(m->position().x()), int(m->position().y()));
-    }
+    if (e->type() == QEvent::MouseMove && !isEnabled())
+        reportMove(static_cast<const QMouseEvent *>(e));
     return QRadioButton::event(e);
-}
-
-void RadioButton::enterEvent(QEnterEvent *e)
-{
-    QRadioButton::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void RadioButton::leaveEvent(QEvent *e)
-{
-    QRadioButton::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
-}
-
-void RadioButton::mouseMoveEvent(QMouseEvent *e)
-{
-    QRadioButton::mouseMoveEvent(e);
-    if (onMouseMove)
-        onMouseMove(int(e->position().x()), int(e->position().y()));
 }

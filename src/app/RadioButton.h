@@ -6,7 +6,7 @@
 #include <functional>
 
 // A radio button; its mouse move, enter and exit hooks run whether or not it is enabled.
-class RadioButton : public QRadioButton, public Controls::MouseHooks {
+class RadioButton : public WithMouseHooks<QRadioButton> {
     Q_OBJECT
 public:
     RadioButton(QWidget *parent, const QString &name);
@@ -18,7 +18,4 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
 };

@@ -83,7 +83,7 @@ private:
     TextField *field;
 };
 
-TextField::TextField(QWidget *parent, const QString &name) : QLineEdit(parent)
+TextField::TextField(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -335,36 +335,15 @@ void TextField::SetFocus()
         onGotFocus();
 }
 
-void TextField::enterEvent(QEnterEvent *e)
-{
-    QLineEdit::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void TextField::leaveEvent(QEvent *e)
-{
-    QLineEdit::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
-}
-
-void TextField::mouseMoveEvent(QMouseEvent *e)
-{
-    QLineEdit::mouseMoveEvent(e);
-    if (onMouseMove)
-        onMouseMove(int(e->position().x()), int(e->position().y()));
-}
-
 void TextField::mousePressEvent(QMouseEvent *e)
 {
     if (keyDown && e->button() == Qt::MiddleButton) {
         e->accept();
         return;
     }
-    swallowMouseUp = false;
+    deliverMouseUp = false;
     if (onMouseDown)
-        swallowMouseUp = onMouseDown(int(e->position().x()), int(e->position().y()));
+        deliverMouseUp = onMouseDown(int(e->position().x()), int(e->position().y()));
     QLineEdit::mousePressEvent(e);
 }
 
@@ -375,7 +354,7 @@ void TextField::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
-    if (swallowMouseUp && onMouseUp)
+    if (deliverMouseUp && onMouseUp)
         onMouseUp(int(e->position().x()), int(e->position().y()));
 }
 

@@ -10,7 +10,7 @@
 // control characters and the bidirectional formatting characters are dropped, since they
 // would break or reorder the lines that print the field. A read-only or disabled field
 // takes nothing from an input method either.
-class TextField : public QLineEdit, public Controls::MouseHooks {
+class TextField : public WithMouseHooks<QLineEdit> {
     Q_OBJECT
 public:
     TextField(QWidget *parent, const QString &name);
@@ -34,6 +34,10 @@ public:
     // active, and only once. A disabled or hidden field takes no focus.
     void SetFocus();
     std::function<void()> onSelChange;
+    // Runs on a mouse press; when it answers true, the release that ends the press runs
+    // onMouseUp. Answering false leaves the release to the field alone.
+    std::function<bool(int x, int y)> onMouseDown;
+    std::function<bool(int x, int y)> onMouseUp;
     // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
     // code is never cut. A field without a key filter holds to it for every way text
     // comes in: typing, a paste by keys, context menu or middle click, a drop, Undo.
@@ -82,9 +86,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override;
     void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
@@ -95,7 +96,7 @@ private:
     QString shown;  // the text as of the last change, before the edit under way
     bool tabSkipsReadOnly = false;
     bool settingText = false;
-    bool swallowMouseUp = false;
+    bool deliverMouseUp = false;  // the last press's onMouseDown asked for its release
     bool focusFromCode = false;
     Edit edit;
     bool editing = false;
