@@ -13,8 +13,12 @@ class QPainter;
 // text often changes more than once before anyone sees it.
 class StaticText : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     StaticText(QWidget *parent, const QString &name);
+    // Sets the text and fits the box to it at once. Text set through QLabel (a QLabel
+    // pointer, QLabel::setText or clear()), which the label is not told of, is fitted
+    // all the same before the label is next shown or painted.
     void setText(const QString &text);
     // Fits the box to the text's ink, from the design box (the geometry the label had
     // when first fitted): never smaller than it, and the text's area stays it.
@@ -52,6 +56,7 @@ private:
     int step = 0;
     int fractionalShift = 0;
     bool inkStale = false;  // the text changed while the label was hidden
+    QString fittedText;     // the text the box was last fitted to
     // Where in its window the design box lay when the label was last fitted: on a screen
     // scaled by a fraction its ink falls on other device pixels elsewhere.
     QPoint fittedAt;

@@ -55,6 +55,11 @@ int keyCodeFor(const QString &text)
 // the one place where a field can hold to one line, and a plain field's limit can hold
 // for pastes, drops and Undo as well as for typing. A filtered field has a single way in,
 // which cuts on its own.
+//
+// The limit is for edits only. QLineEdit::setText clears the undo history before the text
+// comes here, and every edit (typing, a paste, a drop, an input method, Undo, Redo) has
+// just added to the history or stepped through it: so text set by code is told from an
+// edit by the history alone, whatever pointer setText was called through.
 class LimitValidator : public QValidator {
 public:
     explicit LimitValidator(TextField *field) : QValidator(field), field(field) {}
@@ -63,7 +68,8 @@ public:
     {
         if (!oneLineAlready(text))
             text = TextField::oneLine(text, &caret);
-        if (field->keyDown || field->settingText || field->mostCharacters <= 0)
+        const bool edit = field->isUndoAvailable() || field->isRedoAvailable();
+        if (field->keyDown || !edit || field->mostCharacters <= 0)
             return Acceptable;
         // A text that code made longer may stay as long, but no edit lengthens it.
         const int room = qMax(field->mostCharacters, int(field->shown.size()));
@@ -146,14 +152,6 @@ bool TextField::admitsTyped(const QString &typed) const
         return true;
     const int kept = countInput(text()) - countInput(selectedText());
     return kept + countInput(typed) <= mostCharacters;
-}
-
-void TextField::setText(const QString &text)
-{
-    const bool outer = settingText;
-    settingText = true;
-    QLineEdit::setText(text);
-    settingText = outer;
 }
 
 int TextField::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }

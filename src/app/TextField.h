@@ -39,8 +39,9 @@ public:
     std::function<bool(int x, int y)> onMouseDown;
     std::function<bool(int x, int y)> onMouseUp;
     // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
-    // code is never cut. A field without a key filter holds to it for every way text
-    // comes in: typing, a paste by keys, context menu or middle click, a drop, Undo.
+    // code (setText, through whatever pointer) is never cut. A field without a key filter
+    // holds to it for every way text comes in: typing, a paste by keys, context menu or
+    // middle click, a drop, an input method, Undo and Redo.
     int mostCharacters = 0;
     // How typed and pasted text is measured against mostCharacters; by its characters
     // when unset (a number field counts its digits, not the separators it puts in).
@@ -55,8 +56,6 @@ public:
     // and seen by the text change like a typed edit (editUnderWay), past the key filter:
     // for a caller that has judged the text by rules of its own. Nothing when read-only.
     void insertEdit(const QString &text);
-    // Text from code, which the limit never cuts (it hides QLineEdit::setText).
-    void setText(const QString &text);
     // Puts the caret: below 0 at 0, beyond the end at the end (QLineEdit would leave it
     // where it was).
     void setSelStart(int position);
@@ -95,7 +94,6 @@ private:
     std::function<bool(const QString &)> keyDown;
     QString shown;  // the text as of the last change, before the edit under way
     bool tabSkipsReadOnly = false;
-    bool settingText = false;
     bool deliverMouseUp = false;  // the last press's onMouseDown asked for its release
     bool focusFromCode = false;
     Edit edit;
