@@ -13,7 +13,7 @@
 #include "app/PageSetup.h"
 #include "app/Pictures.h"
 #include "app/Services.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/Window1.h"
 #include "numbers/Session.h"
 
@@ -226,6 +226,6 @@ bool App::_Teach_Action()
 
 bool App::_Preferences_Action()
 {
-    Window2::instance()->show();
+    PreferencesWindow::instance()->show();
     return false;
 }

@@ -3,9 +3,9 @@
 #include "LineInk.h"
 #include "app/ControlHelpers.h"
 #include "app/Menu.h"
+#include "app/PreferencesWindow.h"
 #include "app/PushButton.h"
 #include "app/StaticText.h"
-#include "app/Window2.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
@@ -107,10 +107,10 @@ private slots:
 
     void preferencesWindow()
     {
-        Window2 *w = Window2::instance();
+        PreferencesWindow *w = PreferencesWindow::instance();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         EXPECT_LINES(w, "open");
-        w->PushButton1->click();
+        w->cancelButton->click();
         expectLooked({"Window2.Separator1"});
     }
 
