@@ -218,9 +218,9 @@ QString openText(const Row &row, const SeparatorText::Separators &s)
     if (!row.pattern)
         return text(row.text);
     if (row.when != Sep::None && row.alt) {
-        const QString *tested = row.when == Sep::DecPt  ? &s.dec
-                                : row.when == Sep::TSep ? &s.group
-                                                        : &s.groupDec;
+        const QString *tested = row.when == Sep::Decimal ? &s.dec
+                                : row.when == Sep::Group ? &s.group
+                                                         : &s.groupDec;
         if (tested->isEmpty())
             return SeparatorText::join(row.alt, s);
     }
