@@ -16,8 +16,8 @@ namespace Controls {
 QFont designFont(const QString &family, int pixelSize, bool bold = false);
 void setTextColor(QWidget *w, const QColor &c);
 QColor textColor(const QWidget *w);
-// The key as the key handlers see it: Backspace chr(8), Tab chr(9), Return chr(13),
-// arrows chr(28..31), Delete chr(127), otherwise the typed text.
+// The key as the key handlers see it: Backspace as character 8, Tab 9, Return 13, the
+// arrows 28 to 31 (left, right, up, down), Delete 127, otherwise the typed text.
 QString keyText(const QKeyEvent *e);
 
 }  // namespace Controls

@@ -10,7 +10,7 @@ PushButton::PushButton(QWidget *parent, const QString &name) : WithMouseHooks(pa
 {
     setObjectName(name);
     setAutoDefault(false);
-    setMouseTracking(true);  // MouseMove handlers see the pointer without a button held
+    setMouseTracking(true);  // the move hook sees the pointer without a button held
     setFont(Controls::designFont(QStringLiteral("System"), 12));
     connect(this, &QPushButton::clicked, this, [this] {
         if (onAction)

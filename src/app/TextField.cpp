@@ -178,7 +178,7 @@ void TextField::typeKeys(const QString &text)
         if (isReadOnly() || !isEnabled())
             return;
         if (!QChar::isPrint(c))
-            continue;  // not typing; a stray Chr(8) would pass for Backspace
+            continue;  // not typing; a stray character 8 would pass for Backspace
         const QString key = QString::fromUcs4(&c, 1);
         QKeyEvent press(QEvent::KeyPress, keyCodeFor(key), Qt::NoModifier, key);
         keyPressEvent(&press);

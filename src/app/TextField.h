@@ -30,7 +30,7 @@ public:
     static QString oneLine(const QString &text, int *caret = nullptr);
     std::function<void()> onGotFocus;
     std::function<void()> onTextChange;
-    // Focus from code: runs the GotFocus handler at once, whether or not the window is
+    // Focus from code: runs onGotFocus at once, whether or not the window is
     // active, and only once. A disabled or hidden field takes no focus.
     void SetFocus();
     std::function<void()> onSelChange;
