@@ -13,7 +13,7 @@
 #include "app/PageSetup.h"
 #include "app/Pictures.h"
 #include "app/Services.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/ExerciseWindow.h"
 #include "numbers/Session.h"
 
@@ -214,5 +214,5 @@ void App::openTutorial()
 
 void App::openPreferences()
 {
-    Window2::instance()->show();
+    PreferencesWindow::instance()->show();
 }

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/Controls.h"
+#include "app/StaticText.h"
 
 namespace CutOffInk {
 

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <functional>
 
-#include "app/Controls.h"
+#include "app/LineControl.h"
+#include "app/RectangleControl.h"
+#include "app/RuleControl.h"
 
 namespace LineInk {
 

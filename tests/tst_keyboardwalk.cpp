@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
@@ -29,7 +29,7 @@ QWidget *openWindow()
 }
 
 const Opening kOpenings[] = {
-    {"Window2", 0, openWindow<Window2>},
+    {"Window2", 0, openWindow<PreferencesWindow>},
     {"InfoBox", 1, openWindow<InfoBox>},
     {"AboutBox", 1, openWindow<AboutBox>},
     {"MainHelp", 1, openWindow<ProgramHelpWindow>},

@@ -2,7 +2,7 @@
 
 #include "CutOffInk.h"
 #include "app/Menu.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/ExerciseFixture.h"
 #include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"
@@ -94,12 +94,12 @@ private slots:
 
     void preferencesWindow()
     {
-        Window2 *w = Window2::instance();
+        PreferencesWindow *w = PreferencesWindow::instance();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         expectWhole(w, "open");
-        w->ComboBox2->setEditText(QStringLiteral("7"));
+        w->thousandsBox->setEditText(QStringLiteral("7"));
         expectWhole(w, "refusing a digit");
-        w->PushButton1->click();
+        w->cancelButton->click();
     }
 
     // The tutorial pages on counting (CountingWholeNumbersPage, CountingDecimalsPage,

@@ -1,8 +1,11 @@
 #include <QtTest>
 
 #include "LineInk.h"
+#include "app/ControlHelpers.h"
 #include "app/Menu.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
@@ -104,10 +107,10 @@ private slots:
 
     void preferencesWindow()
     {
-        Window2 *w = Window2::instance();
+        PreferencesWindow *w = PreferencesWindow::instance();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         EXPECT_LINES(w, "open");
-        w->PushButton1->click();
+        w->cancelButton->click();
         expectLooked({"Window2.Separator1"});
     }
 

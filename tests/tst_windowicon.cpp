@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "app/Pictures.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
 #include "info/InfoWindows.h"
@@ -27,7 +27,7 @@ const struct {
     const char *window;
     QWidget *(*open)();
 } kWindows[] = {
-    {"Window1", openWindow<ExerciseWindow>},       {"Window2", openWindow<Window2>},
+    {"Window1", openWindow<ExerciseWindow>},       {"Window2", openWindow<PreferencesWindow>},
     {"InfoBox", openWindow<InfoBox>},       {"AboutBox", openWindow<AboutBox>},
     {"MainHelp", openWindow<ProgramHelpWindow>},
     {"HelpWindow1", openWindow<RoundingWholeNumbersHelp>},

@@ -9,11 +9,12 @@
 
 namespace Drawing {
 
-// StringWidth: the advance of the text in this font, with the fraction dropped.
+// The advance of the text in this font (QFontMetricsF::horizontalAdvance), with the
+// fraction dropped.
 int widthIn(const QFont &f, const QString &text);
 int widthIn(const QPainter &g, const QString &text);
 
-// DrawString: one line, its left end at x and its baseline at y; an empty text draws
+// Draws one line with its left end at x and its baseline at y; an empty text draws
 // nothing.
 void drawString(QPainter &g, const QString &text, int x, int baseline);
 

@@ -1,6 +1,17 @@
 #include "app/Form.h"
 
-#include "app/Controls.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
+#include "app/ImageWell.h"
+#include "app/LineControl.h"
+#include "app/PopupMenu.h"
+#include "app/PushButton.h"
+#include "app/RadioButton.h"
+#include "app/RectangleControl.h"
+#include "app/RuleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,9 +218,9 @@ QString openText(const Row &row, const SeparatorText::Separators &s)
     if (!row.pattern)
         return text(row.text);
     if (row.when != Sep::None && row.alt) {
-        const QString *tested = row.when == Sep::DecPt  ? &s.dec
-                                : row.when == Sep::TSep ? &s.group
-                                                        : &s.groupDec;
+        const QString *tested = row.when == Sep::Decimal ? &s.dec
+                                : row.when == Sep::Group ? &s.group
+                                                         : &s.groupDec;
         if (tested->isEmpty())
             return SeparatorText::join(row.alt, s);
     }

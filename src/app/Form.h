@@ -13,8 +13,9 @@
 //
 // Places are in the coordinates of the window's content (the root passed to build()),
 // also for a control that lies inside another one (in()). Colours are 0xRRGGBB.
-// A label wraps its text at its width unless it is oneLine(). A SeparatorLabel's text
-// is set from its pattern (SeparatorText) by open(), which runs the labels' Open events.
+// A label wraps its text at its width unless it is oneLine(). A separator label (opens())
+// takes its text from its pattern and the session's separators (SeparatorText) when
+// open() runs, as the window opens.
 
 #include <QString>
 #include <QWidget>
@@ -57,8 +58,9 @@ constexpr Font times(int size, quint8 style = Plain) { return {Face::Times, quin
 
 enum class Align : quint8 { Left, Centre, Right };
 
-// A separator whose emptiness picks a SeparatorLabel's second text.
-enum class Sep : quint8 { None, DecPt, TSep, TSepDec };
+// The separator whose emptiness picks a separator label's second text: the decimal
+// separator, the thousands separator or the one between groups of decimals.
+enum class Sep : quint8 { None, Decimal, Group, DecimalGroup };
 
 // Left, top, width and height; for a line, the end points x, y and w, h.
 struct Box {
@@ -87,7 +89,7 @@ struct Row {
     int fill = kNoColour;    // rectangle or field background
     quint16 flags = 0;
     const char *text = "";          // design text, caption, or a pop-up's rows
-    const char *pattern = nullptr;  // SeparatorLabel: the text its Open event sets...
+    const char *pattern = nullptr;  // a separator label: the text open() sets...
     Sep when = Sep::None;           // ... or, when this separator is empty,
     const char *alt = nullptr;      // ... this one
     const char *parent = nullptr;   // the row this control lies inside
@@ -110,9 +112,9 @@ struct Row {
     constexpr Row checked() const { return with(Checked); }
     constexpr Row readOnly() const { return with(ReadOnly); }
     constexpr Row noFocus() const { return with(NoFocus); }
-    // A SeparatorLabel: its Open event sets the text from this pattern.
+    // A separator label: open() sets its text from this pattern.
     constexpr Row opens(const char *p) const { return set(&Row::pattern, p); }
-    // A SeparatorLabel with two texts, chosen by whether the separator is empty.
+    // A separator label with two texts, chosen by whether the separator is empty.
     constexpr Row opens(const char *p, Sep ifEmpty, const char *whenEmpty) const
     {
         return opens(p).set(&Row::when, ifEmpty).set(&Row::alt, whenEmpty);
@@ -196,11 +198,11 @@ QFont fontOf(Font f);
 // keep their design texts until open() runs.
 void build(QWidget *root, Table table);
 
-// The Open events of the SeparatorLabels: each sets its text from its pattern, or from
-// its second pattern when the separator it tests is empty.
+// As the window opens: sets each separator label's text from its pattern, or from its
+// second pattern when the separator it tests is empty.
 void open(QWidget *root, Table table, const SeparatorText::Separators &s);
 
-// The text a row's Open event sets with these separators; its design text when it has
+// The text open() gives a row with these separators; its design text when it has
 // no pattern.
 QString openText(const Row &row, const SeparatorText::Separators &s);
 

@@ -1,4 +1,7 @@
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
 #include "app/PageWindow.h"
+#include "app/TextField.h"
 
 #include "numbers/Session.h"
 

@@ -20,8 +20,9 @@
 // Focus: Space pushes the focused button, so the focus stands on the control of the
 // student's next step, never on a way out that would lose the lesson (see addStep).
 
-#include "app/Controls.h"
 #include "app/Form.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "app/WindowInstance.h"
 
 #include <QDialog>

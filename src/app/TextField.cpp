@@ -1,7 +1,9 @@
 // The text field control: key filter, focus from code, one line, the limit on what comes
 // in, input methods, and pastes seen by the text change like typed edits.
 
-#include "app/Controls.h"
+#include "app/TextField.h"
+
+#include "app/ControlHelpers.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -53,6 +55,11 @@ int keyCodeFor(const QString &text)
 // the one place where a field can hold to one line, and a plain field's limit can hold
 // for pastes, drops and Undo as well as for typing. A filtered field has a single way in,
 // which cuts on its own.
+//
+// The limit is for edits only. QLineEdit::setText clears the undo history before the text
+// comes here, and every edit (typing, a paste, a drop, an input method, Undo, Redo) has
+// just added to the history or stepped through it: so text set by code is told from an
+// edit by the history alone, whatever pointer setText was called through.
 class LimitValidator : public QValidator {
 public:
     explicit LimitValidator(TextField *field) : QValidator(field), field(field) {}
@@ -61,7 +68,8 @@ public:
     {
         if (!oneLineAlready(text))
             text = TextField::oneLine(text, &caret);
-        if (field->keyDown || field->settingText || field->mostCharacters <= 0)
+        const bool edit = field->isUndoAvailable() || field->isRedoAvailable();
+        if (field->keyDown || !edit || field->mostCharacters <= 0)
             return Acceptable;
         // A text that code made longer may stay as long, but no edit lengthens it.
         const int room = qMax(field->mostCharacters, int(field->shown.size()));
@@ -81,7 +89,7 @@ private:
     TextField *field;
 };
 
-TextField::TextField(QWidget *parent, const QString &name) : QLineEdit(parent)
+TextField::TextField(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -146,14 +154,6 @@ bool TextField::admitsTyped(const QString &typed) const
     return kept + countInput(typed) <= mostCharacters;
 }
 
-void TextField::setText(const QString &text)
-{
-    const bool outer = settingText;
-    settingText = true;
-    QLineEdit::setText(text);
-    settingText = outer;
-}
-
 int TextField::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TextField::setSelStart(int position)
@@ -178,7 +178,7 @@ void TextField::typeKeys(const QString &text)
         if (isReadOnly() || !isEnabled())
             return;
         if (!QChar::isPrint(c))
-            continue;  // not typing; a stray Chr(8) would pass for Backspace
+            continue;  // not typing; a stray character 8 would pass for Backspace
         const QString key = QString::fromUcs4(&c, 1);
         QKeyEvent press(QEvent::KeyPress, keyCodeFor(key), Qt::NoModifier, key);
         keyPressEvent(&press);
@@ -333,36 +333,15 @@ void TextField::SetFocus()
         onGotFocus();
 }
 
-void TextField::enterEvent(QEnterEvent *e)
-{
-    QLineEdit::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void TextField::leaveEvent(QEvent *e)
-{
-    QLineEdit::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
-}
-
-void TextField::mouseMoveEvent(QMouseEvent *e)
-{
-    QLineEdit::mouseMoveEvent(e);
-    if (onMouseMove)
-        onMouseMove(int(e->position().x()), int(e->position().y()));
-}
-
 void TextField::mousePressEvent(QMouseEvent *e)
 {
     if (keyDown && e->button() == Qt::MiddleButton) {
         e->accept();
         return;
     }
-    swallowMouseUp = false;
+    deliverMouseUp = false;
     if (onMouseDown)
-        swallowMouseUp = onMouseDown(int(e->position().x()), int(e->position().y()));
+        deliverMouseUp = onMouseDown(int(e->position().x()), int(e->position().y()));
     QLineEdit::mousePressEvent(e);
 }
 
@@ -373,7 +352,7 @@ void TextField::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
-    if (swallowMouseUp && onMouseUp)
+    if (deliverMouseUp && onMouseUp)
         onMouseUp(int(e->position().x()), int(e->position().y()));
 }
 

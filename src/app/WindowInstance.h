@@ -1,8 +1,8 @@
 #pragma once
 // One instance per window class. instance() returns the open window or builds a new one:
-// the constructor lays out the design values and the controls, then openEvents() runs the
-// controls' Open handlers and the window's Event_Open, and the window is shown, drawing
-// where its focus stands from the start. Close() forgets the instance at once, so the
+// the constructor lays out the design values and the controls, then openEvents() does
+// what the controls and the window do as it opens (texts and choices from the session),
+// and the window is shown, drawing where its focus stands from the start. Close() forgets the instance at once, so the
 // next instance() builds it afresh.
 
 #include <QWidget>

@@ -6,7 +6,14 @@
 #include <QTimer>
 #include <array>
 
-#include "app/Controls.h"
+#include "app/Canvas.h"
+#include "app/ImageWell.h"
+#include "app/PopupMenu.h"
+#include "app/PushButton.h"
+#include "app/RadioButton.h"
+#include "app/RectangleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 #include "app/WindowInstance.h"
 #include "numbers/NumberEntry.h"
 #include "numbers/Session.h"

@@ -1,5 +1,6 @@
 // The sum cycle: starting a sum, continuing to the next one, and the sum clock.
 
+#include "app/ControlHelpers.h"
 #include "app/Services.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"

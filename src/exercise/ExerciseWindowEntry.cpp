@@ -2,6 +2,7 @@
 // and the answer field. The rules live in NumberEntry; these handlers feed them the
 // fields' state and write the results back.
 
+#include "app/ControlHelpers.h"
 #include "app/Services.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "app/ControlHelpers.h"
 #include "app/Drawing.h"
 #include "app/Pictures.h"
 #include "app/Services.h"

@@ -4,7 +4,7 @@
 
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 
@@ -43,5 +43,5 @@ void ExerciseWindow::prepareOpening()
     feedbackLine->setText(QStringLiteral("To begin, enter your name or click a button for more info."));
 
     if (session.separators.group == session.separators.dec)
-        Window2::instance()->show();
+        PreferencesWindow::instance()->show();
 }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "app/ControlHelpers.h"
 #include "exercise/ExerciseWindow.h"
 
 namespace {

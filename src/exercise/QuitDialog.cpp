@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "app/Controls.h"
 #include "app/Form.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"
 #include "numbers/Session.h"

@@ -1,6 +1,6 @@
 #include "help/FormulaBanner.h"
 
-#include "app/Controls.h"
+#include "app/ControlHelpers.h"
 #include "app/Drawing.h"
 
 #include <QPainter>

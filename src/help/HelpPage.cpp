@@ -48,7 +48,7 @@ void choosePointers(PageWindow &page, Form::Sep sep, std::initializer_list<const
                     std::initializer_list<const char *> withoutSeparator)
 {
     const SeparatorText::Separators s = currentSession().separators;
-    const QString &tested = sep == Form::Sep::DecPt ? s.dec : sep == Form::Sep::TSep ? s.group : s.groupDec;
+    const QString &tested = sep == Form::Sep::Decimal ? s.dec : sep == Form::Sep::Group ? s.group : s.groupDec;
     for (const char *name : tested.isEmpty() ? withoutSeparator : withSeparator)
         page.setShown(name, true);
 }

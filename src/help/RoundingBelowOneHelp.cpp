@@ -34,11 +34,11 @@ constexpr Row kForm[] = {
           "(Zeros on the left are not significant.)"),
     Help::digitCell("StaticText34", {50, 70, 33, 17}, Align::Right, Other, "0.0").opens("0{D}0"),
     Help::digitCell("StaticText2", {84, 70, 35, 17}, Align::Left, Counted, "12 6").opens("12{TD}6"),
-    Help::digitCell("StaticText3", {106, 70, 20, 17}, Align::Left, Deciding, " 7").opens(" 7", Sep::TSepDec, "7"),
-    Help::digitCell("StaticText4", {113, 70, 20, 17}, Align::Left, Other, " 9").opens(" 9", Sep::TSepDec, "9"),
+    Help::digitCell("StaticText3", {106, 70, 20, 17}, Align::Left, Deciding, " 7").opens(" 7", Sep::DecimalGroup, "7"),
+    Help::digitCell("StaticText4", {113, 70, 20, 17}, Align::Left, Other, " 9").opens(" 9", Sep::DecimalGroup, "9"),
     Help::step("StaticText9", {140, 83, 397, 17},
                "Step 2 -- Look at the next number. If it is 5 and above, add 1 to the last significant figure."),
-    Help::digitCell("StaticText10", {93, 84, 20, 17}, Align::Right, Deciding, "+1").opens("+1", Sep::TSepDec, "+1 "),
+    Help::digitCell("StaticText10", {93, 84, 20, 17}, Align::Right, Deciding, "+1").opens("+1", Sep::DecimalGroup, "+1 "),
     line("Line1", 64, 97, 133, 97),
     Help::answerCaption("StaticText22", {8, 101, 52, 12}),
     Help::digitCell("StaticText11", {29, 101, 54, 15}, Align::Right, Other, "0.0").opens("0{D}0"),
@@ -61,17 +61,17 @@ constexpr Row kForm[] = {
     label("StaticText33", {208, 183, 264, 16}, helv(10), Align::Left, 0x888888,
           "(Zeros on the left are not significant.)"),
     Help::digitCell("StaticText13", {59, 189, 45, 17}, Align::Right, Other, "0.00 ")
-        .opens("0{D}00 ", Sep::TSepDec, "0{D}00"),
+        .opens("0{D}00 ", Sep::DecimalGroup, "0{D}00"),
     Help::digitCell("StaticText17", {88, 189, 45, 17}, Align::Right, Counted, "8 063").opens("8{TD}063"),
     Help::digitCell("StaticText18", {133, 189, 18, 15}, Align::Left, Deciding, " 4").opens("{TD}4"),
-    Help::digitCell("StaticText19", {140, 189, 24, 15}, Align::Left, Other, " 69").opens(" 69", Sep::TSepDec, "69"),
+    Help::digitCell("StaticText19", {140, 189, 24, 15}, Align::Left, Other, " 69").opens(" 69", Sep::DecimalGroup, "69"),
     line("Line7", 129, 188, 166, 176),
     Help::step("StaticText21", {168, 202, 397, 17},
                "Step 2 -- Look at the next number. If it is less than 5, drop it."),
     line("Line5", 67, 218, 163, 218),
     Help::answerCaption("StaticText27", {11, 222, 52, 12}),
     Help::digitCell("StaticText23", {60, 222, 45, 17}, Align::Right, Other, "0.00 ")
-        .opens("0{D}00 ", Sep::TSepDec, "0{D}00"),
+        .opens("0{D}00 ", Sep::DecimalGroup, "0{D}00"),
     Help::digitCell("StaticText56", {79, 222, 55, 17}, Align::Right, Other, "8 063").opens("8{TD}063"),
     Help::step("StaticText24", {168, 222, 397, 17},
                "Step 3 -- Drop the remaining digits on the right of the last significant figure."),
@@ -166,7 +166,7 @@ void wire(PageWindow &page)
 // Once the page is built: the pointer lines of the decimal-group separator in use.
 void showPointers(PageWindow &page)
 {
-    Help::choosePointers(page, Sep::TSepDec, {"Line3", "Line4", "Line8"}, {"Line9", "Line10", "Line11"});
+    Help::choosePointers(page, Sep::DecimalGroup, {"Line3", "Line4", "Line8"}, {"Line9", "Line10", "Line11"});
 }
 
 }  // namespace

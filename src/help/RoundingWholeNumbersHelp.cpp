@@ -54,14 +54,14 @@ constexpr Row kForm[] = {
         .opens("Example 2: Round off 2{T}365{T}383 correct to 4 significant figures."),
     Help::digitCell("StaticText17", {72, 189, 45, 17}, Align::Right, Counted, "2 365").opens("2{T}365"),
     line("Line7", 114, 187, 152, 176),
-    Help::digitCell("StaticText18", {110, 189, 20, 17}, Align::Right, Deciding, " 3").opens("{T}3", Sep::TSep, "3 "),
-    Help::digitCell("StaticText19", {123, 189, 24, 15}, Align::Left, Other, " 83").opens(" 83", Sep::TSep, "83 "),
+    Help::digitCell("StaticText18", {110, 189, 20, 17}, Align::Right, Deciding, " 3").opens("{T}3", Sep::Group, "3 "),
+    Help::digitCell("StaticText19", {123, 189, 24, 15}, Align::Left, Other, " 83").opens(" 83", Sep::Group, "83 "),
     Help::digitCell("StaticText22", {67, 204, 50, 14}, Align::Right, Other, "2 365").opens("2{T}365"),
-    Help::digitCell("StaticText33", {115, 204, 16, 14}, Align::Right, Deciding, " 0").opens("{T}0", Sep::TSep, "0 "),
+    Help::digitCell("StaticText33", {115, 204, 16, 14}, Align::Right, Deciding, " 0").opens("{T}0", Sep::Group, "0 "),
     line("Line5", 80, 218, 146, 218),
     Help::digitCell("StaticText23", {57, 222, 60, 15}, Align::Right, Other, "2 365").opens("2{T}365"),
-    Help::digitCell("StaticText52", {116, 222, 15, 15}, Align::Right, Other, " 0").opens("{T}0", Sep::TSep, "0 "),
-    Help::digitCell("StaticText25", {124, 222, 24, 15}, Align::Left, Zeros, " 00").opens(" 00", Sep::TSep, "00"),
+    Help::digitCell("StaticText52", {116, 222, 15, 15}, Align::Right, Other, " 0").opens("{T}0", Sep::Group, "0 "),
+    Help::digitCell("StaticText25", {124, 222, 24, 15}, Align::Left, Zeros, " 00").opens(" 00", Sep::Group, "00"),
     line("Line6", 80, 236, 146, 236),
     Help::answerCaption("StaticText27", {22, 222, 52, 12}),
     Help::step("StaticText20", {154, 170, 369, 17},
@@ -156,7 +156,7 @@ void wire(PageWindow &page)
 }
 
 // Once the page is built: the pointer lines of the thousands separator in use.
-void showPointers(PageWindow &page) { Help::choosePointers(page, Sep::TSep, {"Line8"}, {"Line9"}); }
+void showPointers(PageWindow &page) { Help::choosePointers(page, Sep::Group, {"Line8"}, {"Line9"}); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // each exponent is a label of its own standing over the blanks its line leaves after
 // "x 10", a little higher.
 
+#include "app/Canvas.h"
 #include "help/FormulaBanner.h"
 #include "help/HelpPage.h"
 #include "help/HelpWindows.h"

@@ -3,6 +3,8 @@
 
 #include "info/InfoWindows.h"
 
+#include "app/Canvas.h"
+#include "app/HoverText.h"
 #include "app/Pictures.h"
 #include "info/LinkLabel.h"
 

@@ -1,6 +1,7 @@
 #include "info/LinkLabel.h"
 
-#include "app/Controls.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
 #include "app/Services.h"
 
 #include <QMouseEvent>

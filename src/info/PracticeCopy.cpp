@@ -1,6 +1,10 @@
 #include "info/PracticeCopy.h"
 
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
 #include "app/PageWindow.h"
+#include "app/PopupMenu.h"
+#include "app/RadioButton.h"
 #include "info/PracticeNote.h"
 #include "numbers/Session.h"
 

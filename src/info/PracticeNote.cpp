@@ -1,6 +1,6 @@
 #include "info/PracticeNote.h"
 
-#include "app/Controls.h"
+#include "app/ControlHelpers.h"
 
 #include <QPainter>
 #include <cmath>

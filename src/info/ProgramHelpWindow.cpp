@@ -6,6 +6,7 @@
 #include "info/InfoWindows.h"
 #include "numbers/Session.h"
 
+#include "app/ImageWell.h"
 #include "app/Pictures.h"
 #include "info/ProgramHelpTabs.h"
 #include "info/PracticeCopy.h"

@@ -272,7 +272,7 @@ QString pasteRefusal(PasteVerdict v)
     case PasteVerdict::NotANumber: return QStringLiteral("Only a number can be pasted here.");
     case PasteVerdict::Misplaced:
         return QStringLiteral("That cannot be pasted there: the number would not be well formed.");
-    case PasteVerdict::Full: return QStringLiteral("A number can have at most 30 digits.");
+    case PasteVerdict::Full: return QStringLiteral("A number can have at most %1 digits.").arg(kMostDigits);
     case PasteVerdict::Accepted: break;
     }
     return QString();

@@ -34,7 +34,7 @@ constexpr Row kForm[] = {
     label("StaticText4", {34, 299, 143, 17}, kDigits, Align::Left, 0x000000, "0.000 ").hidden().opens("0{D}000{TD}"),
     label("StaticText27", {82, 299, 63, 17}, kDigits, Align::Left, 0x000000, " 520 4")
         .hidden()
-        .opens(" 520{TD}4", Sep::TSepDec, "520{TD}4"),
+        .opens(" 520{TD}4", Sep::DecimalGroup, "520{TD}4"),
     rect("Rectangle1", {172, 426, 34, 25}, 0xffffff, 0x000000).hidden(),
     button("PushButton2", {590, 402, 73, 23}, "OK").hidden(),
     label("StaticText5", {242, 5, 193, 25}, kBold, Align::Centre, 0x5410d1, "Tallimo").oneLine(),

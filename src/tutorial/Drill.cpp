@@ -1,7 +1,9 @@
 #include "tutorial/Drill.h"
 
+#include "app/ControlHelpers.h"
 #include "app/PageWindow.h"
 #include "app/Services.h"
+#include "app/TextField.h"
 #include "numbers/Grouping.h"
 #include "numbers/NumberEntry.h"
 #include "numbers/Session.h"

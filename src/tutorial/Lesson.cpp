@@ -1,5 +1,6 @@
 #include "tutorial/Lesson.h"
 
+#include "app/ControlHelpers.h"
 #include "numbers/Session.h"
 
 #include <QTimer>
@@ -71,9 +72,9 @@ bool separatorEmpty(Sep s)
 {
     const NumberEntry::Separators &separators = currentSession().separators;
     switch (s) {
-    case Sep::DecPt: return separators.dec.isEmpty();
-    case Sep::TSep: return separators.group.isEmpty();
-    case Sep::TSepDec: return separators.groupDec.isEmpty();
+    case Sep::Decimal: return separators.dec.isEmpty();
+    case Sep::Group: return separators.group.isEmpty();
+    case Sep::DecimalGroup: return separators.groupDec.isEmpty();
     case Sep::None: break;
     }
     return false;

@@ -34,15 +34,15 @@ constexpr Row kForm[] = {
         .hidden().opens("Example 1: Round off 0{D}012{TD}679 correct to 3 significant figures."),
     label("StaticText2", {128, 128, 13, 20}, courier(18, Bold), Align::Right, 0x32323d, "1").hidden(),
     label("StaticText3", {172, 128, 13, 20}, courier(18, Bold), Align::Left, 0x32323d, "7")
-        .hidden().opens("7", Sep::TSepDec, "9"),
+        .hidden().opens("7", Sep::DecimalGroup, "9"),
     label("StaticText4", {181, 128, 13, 20}, courier(18, Bold), Align::Left, 0x32323d, "9")
-        .hidden().opens("9", Sep::TSepDec, ""),
+        .hidden().opens("9", Sep::DecimalGroup, ""),
     label("StaticText7", {220, 102, 480, 23}, helv(14), Align::Left, 0x184b81,
           "Step 1 -- Count to the required number of significant figures.").hidden(),
     label("StaticText9", {220, 137, 463, 36}, helv(14), Align::Left, 0x184b81,
           "Step 2 -- Look at the next number. If it is 5 and above, add 1 to the last significant figure.").hidden(),
     label("StaticText10", {135, 145, 37, 20}, courier(18, Bold), Align::Right, 0xdc54ad, "+1")
-        .hidden().opens("+1", Sep::TSepDec, "+1 "),
+        .hidden().opens("+1", Sep::DecimalGroup, "+1 "),
     line("Line1", 99, 162, 193, 162).hidden(),
     line("Line2", 99, 184, 193, 184).hidden(),
     label("StaticText11", {90, 166, 41, 20}, courier(18, Bold), Align::Right, 0x32323d, "0.0").hidden().opens("0{D}0"),
@@ -56,11 +56,11 @@ constexpr Row kForm[] = {
           "Example 2: Round off 0.008 063 469 correct to 4 significant figures.")
         .hidden().opens("Example 2: Round off 0{D}008{TD}063{TD}469 correct to 4 significant figures."),
     label("StaticText17", {138, 276, 24, 20}, courier(18, Bold), Align::Right, 0x32323d, "8 ")
-        .hidden().opens("8 ", Sep::TSepDec, "8"),
+        .hidden().opens("8 ", Sep::DecimalGroup, "8"),
     label("StaticText18", {193, 276, 25, 20}, courier(18, Bold), Align::Left, 0x32323d, " 4")
-        .hidden().opens("{TD}4", Sep::TSepDec, "4"),
+        .hidden().opens("{TD}4", Sep::DecimalGroup, "4"),
     label("StaticText19", {203, 276, 34, 20}, courier(18, Bold), Align::Left, 0x32323d, " 69")
-        .hidden().opens(" 69", Sep::TSepDec, "69"),
+        .hidden().opens(" 69", Sep::DecimalGroup, "69"),
     label("StaticText20", {251, 249, 433, 24}, helv(14), Align::Left, 0x184b81,
           "Step 1 -- Count to the required number of significant figures.").hidden(),
     label("StaticText21", {251, 292, 397, 17}, helv(14), Align::Left, 0x184b81,
@@ -68,7 +68,7 @@ constexpr Row kForm[] = {
     line("Line5", 100, 308, 234, 308).hidden(),
     line("Line6", 100, 332, 234, 332).hidden(),
     label("StaticText23", {97, 313, 55, 20}, courier(18, Bold), Align::Right, 0x32323d, "0.00 ")
-        .hidden().opens("0{D}00 ", Sep::TSepDec, "0{D}00"),
+        .hidden().opens("0{D}00 ", Sep::DecimalGroup, "0{D}00"),
     label("StaticText24", {251, 313, 416, 32}, helv(14), Align::Left, 0x184b81,
           "Step 3 -- Drop the remaining digits on the right of the last significant figure.").hidden(),
     line("Line7", 189, 275, 249, 256).hidden(),
@@ -91,7 +91,7 @@ constexpr Row kForm[] = {
     button("PushButton3", {590, 371, 69, 20}, "Continue"),
     label("StaticText34", {98, 128, 33, 20}, courier(18, Bold), Align::Right, 0x32323d, "0.0").hidden().opens("0{D}0"),
     label("StaticText13", {97, 276, 55, 20}, courier(18, Bold), Align::Right, 0x32323d, "0.00 ")
-        .hidden().opens("0{D}00 ", Sep::TSepDec, "0{D}00"),
+        .hidden().opens("0{D}00 ", Sep::DecimalGroup, "0{D}00"),
     label("StaticText25", {277, 118, 350, 17}, helv(14), Align::Left, 0x777777,
           "(Zeros on the left are not significant.)").hidden(),
     label("StaticText33", {308, 264, 264, 16}, helv(14), Align::Left, 0x888888,
@@ -101,9 +101,9 @@ constexpr Row kForm[] = {
     timer("Timer2", 900),
     label("StaticText22", {138, 128, 13, 20}, courier(18, Bold), Align::Right, 0x32323d, "2").hidden(),
     label("StaticText35", {146, 128, 26, 20}, courier(18, Bold), Align::Right, 0x32323d, " 6")
-        .hidden().opens(" 6", Sep::TSepDec, "7"),
+        .hidden().opens(" 6", Sep::DecimalGroup, "7"),
     label("StaticText51", {148, 128, 13, 20}, courier(18, Bold), Align::Right, 0x32323d, " ")
-        .hidden().opens("{TD}", Sep::TSepDec, "6"),
+        .hidden().opens("{TD}", Sep::DecimalGroup, "6"),
     label("StaticText36", {148, 276, 25, 20}, courier(18, Bold), Align::Right, 0x32323d, " 0").hidden().opens("{TD}0"),
     label("StaticText37", {168, 276, 15, 20}, courier(18, Bold), Align::Right, 0x32323d, "6").hidden(),
     label("StaticText38", {178, 276, 15, 20}, courier(18, Bold), Align::Right, 0x32323d, "3").hidden(),
@@ -123,9 +123,9 @@ constexpr Row kForm[] = {
     label("StaticText48", {140, 313, 55, 20}, courier(18, Bold), Align::Right, 0x32323d, "8 063")
         .hidden().opens("8{TD}063"),
     label("StaticText49", {193, 313, 23, 20}, courier(18, Bold), Align::Left, 0x32323d, " 4")
-        .hidden().opens("{TD}4", Sep::TSepDec, "4"),
+        .hidden().opens("{TD}4", Sep::DecimalGroup, "4"),
     label("StaticText50", {203, 313, 34, 20}, courier(18, Bold), Align::Left, 0x32323d, " 69")
-        .hidden().opens(" 69", Sep::TSepDec, "69"),
+        .hidden().opens(" 69", Sep::DecimalGroup, "69"),
     rect("Rectangle2", {233, 389, 183, 24}, 0xffffff, 0x000000).hidden(),
     label("NField", {237, 395, 183, 23}, helv(16, Bold), Align::Left, 0x000000, ""),
     rule("Separator1", {0, 208, 680, 10}).hidden(),
@@ -146,22 +146,23 @@ constexpr Act kStep3[] = {show("StaticText7"), show("StaticText25")};
 constexpr Act kStep4[] = {animate("Timer1")};
 // Without a decimal-group separator the digits from the 6 on stand one cell further left:
 // the 7 is in StaticText35 and the 9 in StaticText3.
-constexpr Act kStep5[] = {show("StaticText9"), colour("StaticText3", kDeciding).ifSet(Sep::TSepDec),
-                          show("Line4").ifSet(Sep::TSepDec), colour("StaticText35", kDeciding).ifEmpty(Sep::TSepDec),
-                          show("Line11").ifEmpty(Sep::TSepDec), show("Line1"), show("Line2"), show("StaticText10")};
+constexpr Act kStep5[] = {show("StaticText9"), colour("StaticText3", kDeciding).ifSet(Sep::DecimalGroup),
+                          show("Line4").ifSet(Sep::DecimalGroup),
+                          colour("StaticText35", kDeciding).ifEmpty(Sep::DecimalGroup),
+                          show("Line11").ifEmpty(Sep::DecimalGroup), show("Line1"), show("Line2"), show("StaticText10")};
 constexpr Act kStep6[] = {show("StaticText11"), show("StaticText12"), show("StaticText47"),
-                          colour("StaticText3", kRed), colour("StaticText4", kRed).ifSet(Sep::TSepDec),
-                          colour("StaticText35", kRed).ifEmpty(Sep::TSepDec)};
+                          colour("StaticText3", kRed), colour("StaticText4", kRed).ifSet(Sep::DecimalGroup),
+                          colour("StaticText35", kRed).ifEmpty(Sep::DecimalGroup)};
 constexpr Act kStep7[] = {show("StaticText14"), show("StaticText15"), show("StaticText44"), show("StaticText45"),
-                          show("Separator1"), colour("StaticText35", kDropped).ifEmpty(Sep::TSepDec),
+                          show("Separator1"), colour("StaticText35", kDropped).ifEmpty(Sep::DecimalGroup),
                           colour("StaticText3", kDropped), colour("StaticText4", kDropped)};
 constexpr Act kStep8[] = {show("StaticText16")};
 constexpr Act kStep9[] = {show("StaticText13"), show("StaticText17"), show("StaticText36"), show("StaticText37"),
                           show("StaticText38"), show("StaticText18"), show("StaticText19"), show("StaticText42")};
 constexpr Act kStep10[] = {show("StaticText20"), show("StaticText33")};
 constexpr Act kStep11[] = {animate("Timer2")};
-constexpr Act kStep12[] = {show("StaticText21"), show("Line5"), show("Line6"), show("Line8").ifSet(Sep::TSepDec),
-                           show("Line12").ifEmpty(Sep::TSepDec), colour("StaticText48", kAnswer),
+constexpr Act kStep12[] = {show("StaticText21"), show("Line5"), show("Line6"), show("Line8").ifSet(Sep::DecimalGroup),
+                           show("Line12").ifEmpty(Sep::DecimalGroup), colour("StaticText48", kAnswer),
                            show("StaticText23"), show("StaticText48"), show("StaticText49"), show("StaticText50"),
                            colour("StaticText18", kDeciding)};
 // Steps 13 and 14 share their marker: the 4 of the working row tells them apart.
@@ -200,7 +201,7 @@ constexpr Hint kHints[] = {{"StaticText45", "StaticText47"}, {"StaticText46", "S
 // in StaticText51 without one; the end takes the pointer that starts at it. Example 2
 // counts the same cells either way: its first count only sits further right.
 constexpr Animation kAnimations[] = {
-    {"Timer1", "StaticText40", Sep::TSepDec,
+    {"Timer1", "StaticText40", Sep::DecimalGroup,
      {{"StaticText2", "StaticText22", "StaticText35"},
       {"1 significant figure.", "  2 significant figures.", "      3 significant figures."},
       {"StaticText2", "StaticText22", "StaticText35"},
@@ -209,7 +210,7 @@ constexpr Animation kAnimations[] = {
       {"1 significant figure.", "  2 significant figures.", "    3 significant figures."},
       {"StaticText2", "StaticText22", "StaticText51"},
       "Line10"}},
-    {"Timer2", "StaticText39", Sep::TSepDec,
+    {"Timer2", "StaticText39", Sep::DecimalGroup,
      {{"StaticText17", "StaticText36", "StaticText37", "StaticText38"},
       {"1 significant figure.", "    2 significant figures.", "      3 significant figures.",
        "        4 significant figures."},

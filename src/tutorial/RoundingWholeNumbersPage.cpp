@@ -28,7 +28,7 @@ constexpr Row kForm[] = {
           "Example 1: Round off 42 359 correct to 3 significant figures.")
         .hidden().opens("Example 1: Round off 42{T}359 correct to 3 significant figures."),
     label("StaticText2", {94, 114, 15, 20}, courier(18, Bold), Align::Right, 0x32323d, "4")
-        .hidden().opens("4", Sep::TSep, ""),
+        .hidden().opens("4", Sep::Group, ""),
     label("StaticText3", {141, 114, 15, 20}, courier(18, Bold), Align::Left, 0x32323d, "5").hidden(),
     label("StaticText4", {152, 114, 15, 20}, courier(18, Bold), Align::Left, 0x000000, "9").hidden(),
     label("StaticText7", {194, 97, 453, 23}, helv(14), Align::Left, 0x184b81,
@@ -52,11 +52,11 @@ constexpr Row kForm[] = {
           "Example 2: Round off 2 365 383 correct to 4 significant figures.")
         .hidden().opens("Example 2: Round off 2{T}365{T}383 correct to 4 significant figures."),
     label("StaticText17", {95, 264, 20, 20}, courier(18, Bold), Align::Right, 0x32323d, "2")
-        .hidden().opens("2", Sep::TSep, ""),
+        .hidden().opens("2", Sep::Group, ""),
     label("StaticText18", {157, 264, 22, 20}, courier(18, Bold), Align::Left, 0x32323d, " 3")
-        .hidden().opens("{T}3", Sep::TSep, "3"),
+        .hidden().opens("{T}3", Sep::Group, "3"),
     label("StaticText19", {168, 264, 39, 20}, courier(18, Bold), Align::Left, 0x32323d, " 83")
-        .hidden().opens(" 83", Sep::TSep, "83"),
+        .hidden().opens(" 83", Sep::Group, "83"),
     label("StaticText20", {220, 247, 451, 22}, helv(14), Align::Left, 0x184b81,
           "Step 1 -- Count to the required number of significant figures.").hidden(),
     label("StaticText21", {220, 291, 461, 22}, helv(14), Align::Left, 0x184b81,
@@ -72,7 +72,7 @@ constexpr Row kForm[] = {
     line("Line7", 151, 263, 216, 251).hidden(),
     line("Line8", 172, 280, 216, 295).hidden(),
     label("StaticText25", {169, 306, 39, 20}, courier(18, Bold), Align::Left, 0xfa4e19, " 00")
-        .hidden().opens(" 00", Sep::TSep, "00"),
+        .hidden().opens(" 00", Sep::Group, "00"),
     label("StaticText26", {220, 336, 416, 20}, helv(14, Bold), Align::Left, 0x184b81,
           "Note that the place values of the numbers do not change.").hidden(),
     label("StaticText27", {20, 307, 72, 17}, helv(16), Align::Right, 0x184b81, "Answer:").hidden(),
@@ -91,7 +91,7 @@ constexpr Row kForm[] = {
     button("PushButton3", {591, 374, 69, 20}, "Continue"),
     label("StaticText33", {158, 285, 27, 19}, courier(18, Bold), Align::Left, 0xdc54ad, " 0").hidden().opens("{T}0"),
     label("StaticText34", {104, 114, 15, 20}, courier(18, Bold), Align::Right, 0x32323d, "2")
-        .hidden().opens("2", Sep::TSep, "4"),
+        .hidden().opens("2", Sep::Group, "4"),
     label("StaticText35", {130, 114, 10, 20}, courier(18, Bold), Align::Right, 0x32323d, "3").hidden(),
     timer("Timer1", 900),
     label("StaticText36", {101, 131, 296, 24}, helv(18, Bold), Align::Left, 0xf63f1b,
@@ -115,9 +115,9 @@ constexpr Row kForm[] = {
     label("NField", {239, 394, 183, 23}, helv(16, Bold), Align::Left, 0x000000, ""),
     rule("Separator1", {0, 204, 680, 10}).hidden(),
     label("StaticText48", {115, 114, 15, 20}, courier(18, Bold), Align::Right, 0x32323d, " ")
-        .hidden().opens("{T}", Sep::TSep, "2"),
+        .hidden().opens("{T}", Sep::Group, "2"),
     label("StaticText49", {117, 264, 15, 20}, courier(18, Bold), Align::Left, 0x32323d, " ")
-        .hidden().opens("{T}", Sep::TSep, "2"),
+        .hidden().opens("{T}", Sep::Group, "2"),
     line("Line10", 162, 280, 216, 295).hidden(),
 };
 
@@ -146,7 +146,7 @@ constexpr Act kStep10[] = {show("StaticText17"), show("StaticText37"), show("Sta
 constexpr Act kStep11[] = {show("StaticText20")};
 constexpr Act kStep12[] = {animate("Timer2")};
 // Without a thousands separator the deciding 3 stands one column further left, and so does its pointer.
-constexpr Act kStep13[] = {show("StaticText21"), show("Line8").ifSet(Sep::TSep), show("Line10").ifEmpty(Sep::TSep),
+constexpr Act kStep13[] = {show("StaticText21"), show("Line8").ifSet(Sep::Group), show("Line10").ifEmpty(Sep::Group),
                            colour("StaticText18", kDeciding), show("StaticText22"), show("StaticText33")};
 constexpr Act kStep14[] = {show("StaticText23"), show("StaticText24"), show("StaticText25"), show("StaticText47"),
                            colour("StaticText19", kRed), show("Line5"), show("Line6")};
@@ -182,7 +182,7 @@ constexpr Hint kHints[] = {{"StaticText45", "StaticText11"}, {"StaticText46", "S
 // standing in StaticText48; without one its 4 and 2 sit one cell further right. The
 // first digit of 2 365 383 moves the same way. The end colours the cells of both ways.
 constexpr Animation kAnimations[] = {
-    {"Timer1", "StaticText36", Sep::TSep,
+    {"Timer1", "StaticText36", Sep::Group,
      {{"StaticText2", "StaticText34", "StaticText35"},
       {"1 significant figure.", "  2 significant figures.", "      3 significant figures."},
       {"StaticText2", "StaticText34", "StaticText35", "StaticText48"},
@@ -191,7 +191,7 @@ constexpr Animation kAnimations[] = {
       {"  1 significant figure.", "    2 significant figures.", "      3 significant figures."},
       {"StaticText2", "StaticText34", "StaticText35", "StaticText48"},
       "Line3"}},
-    {"Timer2", "StaticText40", Sep::TSep,
+    {"Timer2", "StaticText40", Sep::Group,
      {{"StaticText17", "StaticText37", "StaticText38", "StaticText39"},
       {"1 significant figure.", "    2 significant figures.", "      3 significant figures.",
        "        4 significant figures."},

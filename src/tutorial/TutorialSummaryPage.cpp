@@ -55,7 +55,7 @@ constexpr Row kForm[] = {
         .opens("For example: 0{D}000{TD}      (4 significant figures)"),
     label("StaticText31", {207, 281, 66, 18}, kDigits, Align::Left, 0x000000, "345 0")
         .hidden()
-        .opens(" 345{TD}0", Sep::TSepDec, "345{TD}0"),
+        .opens(" 345{TD}0", Sep::DecimalGroup, "345{TD}0"),
     label("StaticText12", {16, 316, 648, 41}, kBold, Align::Left, 0x6c18b0,
           "4. Numbers expressed in standard form (scientific notation), \n"
           "                  A x 10  , where 1 ≤ A < 10 and n is an integer.")

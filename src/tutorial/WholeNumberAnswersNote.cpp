@@ -46,7 +46,7 @@ constexpr Row kForm[] = {
     hover("StaticText14", {227, 315, 16, 16}, helv(14, Bold), 0x4618c6, "?"),
     label("StaticText17", {152, 314, 41, 17}, courier(16, Bold), Align::Left, 0x32323d, "4 3").opens("4{T}3"),
     label("StaticText20", {171, 314, 41, 17}, courier(16, Bold), Align::Left, 0x32323d, " 00")
-        .opens(" 00", Sep::TSep, "00"),
+        .opens(" 00", Sep::Group, "00"),
     label("StaticText11", {27, 350, 597, 26}, courier(16, Bold), Align::Left, 0x32323d,
           "4. Round off 4 284.68 correct to 1 significant figure.")
         .opens("4. Round off 4{T}284{D}68 correct to 1 significant figure."),
@@ -68,7 +68,7 @@ constexpr Row kForm[] = {
     rule("Separator5", {9, 388, 660, 10}),
     rule("Separator6", {9, 460, 660, 10}),
     label("StaticText19", {181, 257, 78, 18}, courier(16, Bold), Align::Left, 0x32323d, " 0")
-        .opens(" 0", Sep::TSep, "0"),
+        .opens(" 0", Sep::Group, "0"),
     label("StaticText21", {162, 370, 47, 19}, courier(16, Bold), Align::Left, 0x32323d, " 000").opens("{T}000"),
 };
 

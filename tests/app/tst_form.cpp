@@ -3,12 +3,22 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/Controls.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
 #include "app/Form.h"
+#include "app/HoverText.h"
+#include "app/ImageWell.h"
+#include "app/LineControl.h"
+#include "app/PopupMenu.h"
+#include "app/PushButton.h"
+#include "app/RadioButton.h"
+#include "app/RectangleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 #include "numbers/SeparatorText.h"
 
-// The one builder: a table becomes named widgets with the design values, and the Open
-// events compose the SeparatorLabels.
+// The one builder: a table becomes named widgets with the design values, and open()
+// composes the separator labels' texts.
 namespace {
 
 using namespace Form;
@@ -20,7 +30,7 @@ constexpr Row kForm[] = {
         .hidden()
         .opens("12{T}300"),
     label("Zeros", {82, 373, 50, 18}, courier(16, Bold), Align::Left, 0x000000, " 00")
-        .opens(" 00", Sep::TSep, "00"),
+        .opens(" 00", Sep::Group, "00"),
     label("Sentence", {16, 141, 300, 84}, helv(12), Align::Left, 0x000000, "")
         .opens("1{T}900 and 2{D}5{TD}00\nnext line"),
     label("Heading", {20, 100, 200, 20}, helv(12, Bold | Underline), Align::Centre, 0x184b81, "Number"),

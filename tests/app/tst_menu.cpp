@@ -8,7 +8,7 @@
 
 #include "app/Menu.h"
 #include "app/PageSetup.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/ExerciseFixture.h"
 #include "info/InfoWindows.h"
 
@@ -154,7 +154,7 @@ private slots:
             press(key);
         PageSetup::setDialog({});
         QCOMPARE(pageSetups, opened == QLatin1String("PageSetup") ? 1 : 0);
-        QCOMPARE(Window2::existing() != nullptr, opened == QLatin1String("Window2"));
+        QCOMPARE(PreferencesWindow::existing() != nullptr, opened == QLatin1String("Window2"));
         QCOMPARE(AboutBox::existing() != nullptr, opened == QLatin1String("AboutBox"));
         QCOMPARE(ProgramHelpWindow::existing() != nullptr, opened == QLatin1String("MainHelp"));
         QVERIFY(!QApplication::activePopupWidget());

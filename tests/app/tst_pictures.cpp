@@ -1,4 +1,4 @@
-#include "app/Controls.h"
+#include "app/ImageWell.h"
 #include "app/Pictures.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "ExerciseFixture.h"
 #include "app/Menu.h"
 #include "prefs/PrefFile.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "exercise/QuitDialog.h"
 
 namespace {
@@ -259,8 +259,8 @@ private slots:
         w = f.open();
         QCOMPARE(session.separators.dec, QStringLiteral("."));
         QCOMPARE(session.separators.group, tsep);
-        QCOMPARE(Window2::existing() != nullptr, opens);
-        if (Window2 *p = Window2::existing())
+        QCOMPARE(PreferencesWindow::existing() != nullptr, opens);
+        if (PreferencesWindow *p = PreferencesWindow::existing())
             p->close();
         QFile::remove(SeparatorPrefsPath());
     }

@@ -11,6 +11,8 @@
 #include "app/Menu.h"
 #include "prefs/PrefFile.h"
 #include "app/Pictures.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
 #include "numbers/Marking.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 
 #include "NumberFieldTest.h"
+#include "app/ControlHelpers.h"
+#include "app/TextField.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // then stands after it, and text that typing could not have made changes nothing.
 
 #include "NumberFieldTest.h"
+#include "app/ControlHelpers.h"
 
 namespace {
 // The program's session, which the tests set up and read.

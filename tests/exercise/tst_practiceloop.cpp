@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "ExerciseFixture.h"
+#include "app/ControlHelpers.h"
 #include "app/Menu.h"
 #include "exercise/QuitDialog.h"
 #include "help/HelpWindows.h"

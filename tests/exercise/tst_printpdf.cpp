@@ -12,6 +12,7 @@
 
 #include "ExerciseFixture.h"
 #include "PdfFile.h"
+#include "app/ControlHelpers.h"
 #include "app/Menu.h"
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"

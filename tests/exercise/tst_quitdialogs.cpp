@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ExerciseFixture.h"
+#include "app/ControlHelpers.h"
 #include "app/Menu.h"
 #include "exercise/QuitDialog.h"
 

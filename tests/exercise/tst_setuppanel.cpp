@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include "ExerciseFixture.h"
+#include "app/ControlHelpers.h"
+#include "app/TextField.h"
 
 namespace {
 // The program's session, which the tests set up and read.

@@ -4,8 +4,12 @@
 #include <QFontMetricsF>
 #include <QPointer>
 
-#include "app/Controls.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
 #include "app/Drawing.h"
+#include "app/LineControl.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "help/FormulaBanner.h"
 #include "help/HelpWindows.h"
 #include "numbers/Session.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "CutOffInk.h"
+#include "app/ControlHelpers.h"
+#include "app/LineControl.h"
+#include "app/PushButton.h"
+#include "app/StaticText.h"
 #include "help/HelpWindows.h"
 #include "numbers/Session.h"
 

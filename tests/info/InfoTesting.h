@@ -13,7 +13,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/Controls.h"
+#include "app/ControlHelpers.h"
+#include "app/StaticText.h"
 
 namespace InfoTesting {
 

@@ -10,9 +10,14 @@
 #include <memory>
 
 #include "InfoTesting.h"
+#include "app/Canvas.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "app/PushButton.h"
 #include "app/Services.h"
+#include "app/StaticText.h"
 #include "exercise/ExerciseFixture.h"
 #include "info/InfoWindows.h"
 #include "info/LinkLabel.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/PageWindow.h"
+#include "app/TextField.h"
 #include "tutorial/Drill.h"
 #include "tutorial/Lesson.h"
 

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/ControlHelpers.h"
+#include "app/StaticText.h"
 #include "exercise/ExerciseFixture.h"
 #include "tutorial/Lesson.h"
 #include "tutorial/TutorialPages.h"

@@ -13,6 +13,14 @@
 #include "tutorial/TutorialPages.h"
 
 #include "CountingPagesDesign.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
+#include "app/LineControl.h"
+#include "app/PushButton.h"
+#include "app/RectangleControl.h"
+#include "app/RuleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 
 // The tutorial's counting pages, CountingWholeNumbersPage, CountingDecimalsPage and
 // TutorialSummaryPage, reached as a student reaches them: Teach Me on the exercise

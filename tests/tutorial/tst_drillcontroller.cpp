@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include "app/PushButton.h"
 #include "app/Services.h"
+#include "app/TextField.h"
 #include "numbers/NumberText.h"
 #include "numbers/Platform.h"
 #include "numbers/Session.h"

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "app/HoverText.h"
+#include "app/PushButton.h"
 #include "numbers/Session.h"
 #include "tutorial/Lesson.h"
 
@@ -34,7 +36,7 @@ constexpr Row kForm[] = {
     button("PushButton3", {591, 374, 69, 20}, "Continue"),
 };
 
-constexpr Act kStep1[] = {show("M2"), show("Extra").ifEmpty(Sep::TSep)};
+constexpr Act kStep1[] = {show("M2"), show("Extra").ifEmpty(Sep::Group)};
 constexpr Act kStep2[] = {show("Cell1"), show("Cell2"), show("Cell3")};
 constexpr Act kStep3[] = {animate("Timer1")};
 constexpr Act kStep4[] = {show("Shared"), show("Told"), colour("Cell1", 0xdc54ad)};
@@ -55,7 +57,7 @@ constexpr Step kSteps[] = {
 constexpr Hint kHints[] = {{"Hint", "Cell2"}};
 
 constexpr Animation kAnimations[] = {
-    {"Timer1", "Count", Sep::TSep,
+    {"Timer1", "Count", Sep::Group,
      {{"Cell1", "Cell2", "Cell3"},
       {"1 significant figure.", "  2 significant figures.", "      3 significant figures."},
       {"Cell1", "Cell2", "Cell3"},

@@ -9,6 +9,14 @@
 
 #include "InkColumns.h"
 #include "RoundingPagesDesign.h"
+#include "app/ControlHelpers.h"
+#include "app/HoverText.h"
+#include "app/LineControl.h"
+#include "app/PushButton.h"
+#include "app/RectangleControl.h"
+#include "app/RuleControl.h"
+#include "app/StaticText.h"
+#include "app/TextField.h"
 
 // The rounding pages RoundingWholeNumbersPage, RoundingDecimalsPage, RoundingBelowOnePage
 // and the note WholeNumberAnswersNote: every control against the design, the texts

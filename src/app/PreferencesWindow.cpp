@@ -1,7 +1,7 @@
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 
-#include "app/Controls.h"
 #include "app/Form.h"
+#include "app/StaticText.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "numbers/Session.h"
@@ -71,13 +71,13 @@ QString firstCharacter(const QString &s)
 
 }  // namespace
 
-Window2::Window2()
+PreferencesWindow::PreferencesWindow()
 {
-    Layout();
-    CreateControls();
+    setUpFrame();
+    createControls();
 }
 
-Window2::~Window2()
+PreferencesWindow::~PreferencesWindow()
 {
     // Going away moves the focus out of the combo box, which may choose a row: no
     // handler may run on a window half taken down.
@@ -85,7 +85,7 @@ Window2::~Window2()
         control->disconnect(this);
 }
 
-void Window2::Layout()
+void PreferencesWindow::setUpFrame()
 {
     setObjectName(QStringLiteral("Window2"));
     setWindowTitle(QStringLiteral("Tallimo Preferences"));
@@ -96,108 +96,109 @@ void Window2::Layout()
     setFont(systemFont());
 }
 
-void Window2::CreateControls()
+void PreferencesWindow::createControls()
 {
     Form::build(this, kForm);
-    Form::bind(this, PushButton1, "PushButton1");
-    Form::bind(this, PushButton2, "PushButton2");
-    Form::bind(this, StaticText1, "StaticText1");
-    Form::bind(this, StaticText2, "StaticText2");
-    Form::bind(this, StaticText3, "StaticText3");
-    Form::bind(this, StaticText4, "StaticText4");
-    Form::bind(this, Separator1, "Separator1");
-    Form::bind(this, RadioButton1, "RadioButton1");
-    Form::bind(this, RadioButton2, "RadioButton2");
-    Form::bind(this, StaticText5, "StaticText5");
-    Form::bind(this, StaticText6, "StaticText6");
-    Form::bind(this, ComboBox2, "ComboBox2");
-    Form::bind(this, StaticText7, "StaticText7");
-    Form::bind(this, EditField1, "EditField1");
+    Form::bind(this, cancelButton, "PushButton1");
+    Form::bind(this, okButton, "PushButton2");
+    Form::bind(this, decimalCaption, "StaticText1");
+    Form::bind(this, thousandsCaption, "StaticText2");
+    Form::bind(this, formattingHeading, "StaticText3");
+    Form::bind(this, separatorsHeading, "StaticText4");
+    Form::bind(this, headingRule, "Separator1");
+    Form::bind(this, wholeAndDecimalsRadio, "RadioButton1");
+    Form::bind(this, wholeNumbersOnlyRadio, "RadioButton2");
+    Form::bind(this, exampleNumber, "StaticText5");
+    Form::bind(this, exampleCaption, "StaticText6");
+    Form::bind(this, thousandsBox, "ComboBox2");
+    Form::bind(this, refusal, "StaticText7");
+    Form::bind(this, decimalField, "EditField1");
 
     // The separator is what the student works on; the buttons are not where typing goes.
-    ComboBox2->setFocus();
+    thousandsBox->setFocus();
 
-    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); }, Qt::DirectConnection);
-    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); }, Qt::DirectConnection);
-    connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButton1_Action(); }, Qt::DirectConnection);
-    connect(RadioButton2, &QRadioButton::toggled, this, [this] { RadioButton2_Action(); }, Qt::DirectConnection);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2_Change(); },
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); }, Qt::DirectConnection);
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptChoice(); }, Qt::DirectConnection);
+    connect(wholeAndDecimalsRadio, &QRadioButton::toggled, this, [this] { groupDecimalsToo(); },
             Qt::DirectConnection);
-    connect(ComboBox2, &QComboBox::editTextChanged, this, [this] { ComboBox2_TextChanged(); },
+    connect(wholeNumbersOnlyRadio, &QRadioButton::toggled, this, [this] { groupWholeNumbersOnly(); },
+            Qt::DirectConnection);
+    connect(thousandsBox, &QComboBox::currentIndexChanged, this, [this] { thousandsSeparatorChosen(); },
+            Qt::DirectConnection);
+    connect(thousandsBox, &QComboBox::editTextChanged, this, [this] { thousandsSeparatorTyped(); },
             Qt::DirectConnection);
 }
 
-void Window2::openEvents()
+void PreferencesWindow::openEvents()
 {
-    StaticText5_Open();
-    EditField1_Open();
-    Event_Open();
+    showSessionExample();
+    showDecimalSeparator();
+    loadSeparators();
 }
 
-void Window2::StaticText5_Open()
+void PreferencesWindow::showSessionExample()
 {
     const NumberEntry::Separators &s = separators();
-    StaticText5->setText(QStringLiteral("1") + s.group + QStringLiteral("234") + s.dec + QStringLiteral("567")
-                         + s.groupDec + QStringLiteral("89"));
+    exampleNumber->setText(QStringLiteral("1") + s.group + QStringLiteral("234") + s.dec + QStringLiteral("567")
+                           + s.groupDec + QStringLiteral("89"));
 }
 
-void Window2::EditField1_Open()
+void PreferencesWindow::showDecimalSeparator()
 {
-    EditField1->setText(separators().dec == QLatin1String(" ") ? kSpaceRow : separators().dec);
+    decimalField->setText(separators().dec == QLatin1String(" ") ? kSpaceRow : separators().dec);
 }
 
-void Window2::Event_Open()
+void PreferencesWindow::loadSeparators()
 {
-    PreDecPt = separators().dec;
-    PreTSep = separators().group;
-    PreTSepDec = separators().groupDec;
+    choice = separators();
 
-    // A separator that matches no row leaves the row chosen at creation shown and PreTSep as it is.
-    const int row = int(kRowSeparators.indexOf(PreTSep));
+    // A separator that matches no row leaves the row chosen at creation shown and the
+    // choice as it is.
+    const int row = int(kRowSeparators.indexOf(choice.group));
     if (row >= 0)
-        setComboListIndex(row);
-    else if (PreTSep == PreDecPt)
+        chooseRow(row);
+    else if (choice.group == choice.dec)
         // A clash the rows cannot show (a decimal separator such as "٫" stored as the
         // thousands separator): show it, so that the rules refuse it until another is
         // chosen, rather than let OK write it back.
-        ComboBox2->setEditText(PreTSep);
+        thousandsBox->setEditText(choice.group);
 
     if (separators().group != separators().groupDec) {
-        RadioButton2->setChecked(true);
-        RadioButton1->setChecked(false);
+        wholeNumbersOnlyRadio->setChecked(true);
+        wholeAndDecimalsRadio->setChecked(false);
     } else {
-        RadioButton1->setChecked(true);
-        RadioButton2->setChecked(false);
+        wholeAndDecimalsRadio->setChecked(true);
+        wholeNumbersOnlyRadio->setChecked(false);
     }
 }
 
-void Window2::setComboListIndex(int index)
+void PreferencesWindow::chooseRow(int index)
 {
     {
-        const QSignalBlocker block(ComboBox2);
-        ComboBox2->setCurrentIndex(index);
+        const QSignalBlocker block(thousandsBox);
+        thousandsBox->setCurrentIndex(index);
     }
-    ComboBox2_Change();
+    thousandsSeparatorChosen();
 }
 
-void Window2::ComboBox2_Change()
+void PreferencesWindow::thousandsSeparatorChosen()
 {
     applySeparatorRules();
 }
 
-void Window2::ComboBox2_TextChanged()
+void PreferencesWindow::thousandsSeparatorTyped()
 {
     applySeparatorRules();
 }
 
-void Window2::applySeparatorRules()
+void PreferencesWindow::applySeparatorRules()
 {
-    QString text = ComboBox2->currentText();
+    QString text = thousandsBox->currentText();
     // A second character typed after the first is dropped. Setting the text runs these
     // rules on the one character at once; this run then goes on with it as well.
     if (characterCount(text) == 2) {
-        ComboBox2->setEditText(firstCharacter(text));
-        text = ComboBox2->currentText();
+        thousandsBox->setEditText(firstCharacter(text));
+        text = thousandsBox->currentText();
     }
     if (text.isEmpty())
         text = kNoneRow;  // an emptied box means no separator
@@ -210,7 +211,7 @@ void Window2::applySeparatorRules()
 
     // Compared as shown, and as the separator itself, so that a typed blank clashes with
     // a blank decimal separator as the row "(Space)" does.
-    if (text == EditField1->text() || (!separator.isEmpty() && separator == PreDecPt)) {
+    if (text == decimalField->text() || (!separator.isEmpty() && separator == choice.dec)) {
         refuse(kSameMessage);
         return;
     }
@@ -223,48 +224,46 @@ void Window2::applySeparatorRules()
         return;
     }
 
-    StaticText7->hide();
-    StaticText7->setText(kSameMessage);
-    PreTSep = separator;
-    PreTSepDec = RadioButton1->isChecked() ? PreTSep : QString();
+    refusal->hide();
+    refusal->setText(kSameMessage);
+    choice.group = separator;
+    choice.groupDec = wholeAndDecimalsRadio->isChecked() ? choice.group : QString();
     showExample();
-    PushButton2->setEnabled(true);
+    okButton->setEnabled(true);
 }
 
-void Window2::refuse(const QString &message)
+void PreferencesWindow::refuse(const QString &message)
 {
-    StaticText7->setText(message);
-    StaticText7->show();
-    PushButton2->setEnabled(false);
+    refusal->setText(message);
+    refusal->show();
+    okButton->setEnabled(false);
 }
 
-void Window2::showExample()
+void PreferencesWindow::showExample()
 {
-    StaticText5->setText(QStringLiteral("1") + PreTSep + QStringLiteral("234") + PreDecPt
-                         + QStringLiteral("567") + PreTSepDec + QStringLiteral("89"));
+    exampleNumber->setText(QStringLiteral("1") + choice.group + QStringLiteral("234") + choice.dec
+                           + QStringLiteral("567") + choice.groupDec + QStringLiteral("89"));
 }
 
-void Window2::RadioButton1_Action()
+void PreferencesWindow::groupDecimalsToo()
 {
-    if (!RadioButton1->isChecked())
+    if (!wholeAndDecimalsRadio->isChecked())
         return;
-    PreTSepDec = PreTSep;
+    choice.groupDec = choice.group;
     showExample();
 }
 
-void Window2::RadioButton2_Action()
+void PreferencesWindow::groupWholeNumbersOnly()
 {
-    if (!RadioButton2->isChecked())
+    if (!wholeNumbersOnlyRadio->isChecked())
         return;
-    PreTSepDec.clear();
+    choice.groupDec.clear();
     showExample();
 }
 
-void Window2::PushButton2_Action()
+void PreferencesWindow::acceptChoice()
 {
-    separators().dec = PreDecPt;
-    separators().group = PreTSep;
-    separators().groupDec = PreTSepDec;
+    separators() = choice;
     // The choice holds for this run even when it cannot be kept for the next.
     if (WriteSeparatorPrefs(separators()) == PrefsWrite::Failed)
         Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
@@ -273,7 +272,7 @@ void Window2::PushButton2_Action()
     closeInstance(this);
 }
 
-void Window2::PushButton1_Action()
+void PreferencesWindow::cancel()
 {
     cancelClash();
     closeInstance(this);
@@ -282,7 +281,7 @@ void Window2::PushButton1_Action()
 // Cancel leaves the separators alone, except that a thousands separator still equal to
 // the decimal separator (a clash found at start-up) cannot stay: numbers could not be
 // read back. The run goes on without it; the file keeps what it holds.
-void Window2::cancelClash()
+void PreferencesWindow::cancelClash()
 {
     if (separators().dec.isEmpty() || separators().group != separators().dec)
         return;
@@ -293,11 +292,11 @@ void Window2::cancelClash()
         onSeparatorsChanged();
 }
 
-void Window2::reject()
+void PreferencesWindow::reject()
 {
 }
 
-void Window2::closeEvent(QCloseEvent *e)
+void PreferencesWindow::closeEvent(QCloseEvent *e)
 {
     // closeInstance() has already forgotten this window; any other close is the window
     // manager's, which takes Cancel's way out.

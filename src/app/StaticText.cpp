@@ -1,7 +1,5 @@
-// The label controls: StaticText, which lays its lines out at the design's pitch and
-// grows its box around its ink, and HoverText, a label that takes the mouse.
+#include "app/StaticText.h"
 
-#include "app/Controls.h"
 #include "app/DevicePixels.h"
 
 #include <QFontMetrics>
@@ -34,14 +32,28 @@ void StaticText::setText(const QString &text)
 
 bool StaticText::event(QEvent *e)
 {
-    // Sent when the label is shown, before anything paints it.
-    if (e->type() == QEvent::ShowToParent && inkStale) {
-        fitInk();
-    } else if (e->type() == QEvent::Show && fittedAt != windowPlace()) {
-        // The window's layout settles where the label lies only as the window shows.
-        const double ratio = devicePixelRatioF();
-        if (ratio != std::floor(ratio))
+    switch (e->type()) {
+    case QEvent::ShowToParent:
+        // Sent when the label is shown, before anything paints it.
+        if (inkStale || text() != fittedText)
             fitInk();
+        break;
+    case QEvent::Show:
+        if (text() != fittedText) {
+            fitInk();
+        } else if (fittedAt != windowPlace()) {
+            // The window's layout settles where the label lies only as the window shows.
+            const double ratio = devicePixelRatioF();
+            if (ratio != std::floor(ratio))
+                fitInk();
+        }
+        break;
+    case QEvent::Paint:
+        // A text set through QLabel while the label was in view.
+        if (text() != fittedText)
+            fitInk();
+        break;
+    default: break;
     }
     return QLabel::event(e);
 }
@@ -226,10 +238,11 @@ QRect inkRect(const StaticText *label, QPoint at, QSize box, const QRect &lines)
 void StaticText::fitInk()
 {
     inkStale = false;
+    fittedText = text();
     if (designBox.isNull())
         designBox = geometry();
     fittedAt = windowPlace();
-    const QString t = text();
+    const QString &t = fittedText;
     QRect wanted(QPoint(0, 0), designBox.size());
     if (!t.isEmpty() && !designBox.isEmpty()) {
         const QRect lines = linesOf(this, t, designBox.size());
@@ -317,23 +330,4 @@ void StaticText::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     drawText(p, contentsRect());
-}
-
-HoverText::HoverText(QWidget *parent, const QString &name) : StaticText(parent, name)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
-}
-
-void HoverText::enterEvent(QEnterEvent *e)
-{
-    StaticText::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter();
-}
-
-void HoverText::leaveEvent(QEvent *e)
-{
-    StaticText::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit();
 }

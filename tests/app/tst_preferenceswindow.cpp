@@ -10,10 +10,10 @@
 #include <QRadioButton>
 
 #include "prefs/PrefsHome.h"
-#include "app/Controls.h"
+#include "app/StaticText.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
-#include "app/Window2.h"
+#include "app/PreferencesWindow.h"
 #include "numbers/Session.h"
 
 namespace {
@@ -28,29 +28,28 @@ namespace {
 Session &session = currentSession();
 }  // namespace
 
-class TestWindow2 : public QObject {
+class TestPreferencesWindow : public QObject {
     Q_OBJECT
 
     PrefsHome home;
     int separatorsChanged = 0;
 
-
     // Opens the window as the program does, on the given separators.
-    static Window2 *open(const QString &decPt, const QString &tsep, const QString &tsepdec)
+    static PreferencesWindow *open(const QString &dec, const QString &group, const QString &groupDec)
     {
-        session.separators.dec = decPt;
-        session.separators.group = tsep;
-        session.separators.groupDec = tsepdec;
-        Window2 *w = Window2::instance();
+        session.separators.dec = dec;
+        session.separators.group = group;
+        session.separators.groupDec = groupDec;
+        PreferencesWindow *w = PreferencesWindow::instance();
         if (!QTest::qWaitForWindowExposed(w))
-            qFatal("Window2 not shown");
+            qFatal("The preferences window is not shown");
         return w;
     }
 
     // Replaces the combo box's text by typing (or pasting) over all of it.
-    static void enter(Window2 *w, const QString &text, bool paste = false)
+    static void enter(PreferencesWindow *w, const QString &text, bool paste = false)
     {
-        QLineEdit *edit = w->ComboBox2->lineEdit();
+        QLineEdit *edit = w->thousandsBox->lineEdit();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) {
             QTest::keyClick(edit, Qt::Key_Backspace);
@@ -68,14 +67,14 @@ class TestWindow2 : public QObject {
     }
 
     // Steps the combo box to a row with the arrow keys, as a student may.
-    static void chooseRow(Window2 *w, int row)
+    static void chooseRow(PreferencesWindow *w, int row)
     {
-        for (int i = 0; i < w->ComboBox2->count(); ++i)
-            QTest::keyClick(w->ComboBox2, Qt::Key_Up);
+        for (int i = 0; i < w->thousandsBox->count(); ++i)
+            QTest::keyClick(w->thousandsBox, Qt::Key_Up);
         for (int i = 0; i < row; ++i)
-            QTest::keyClick(w->ComboBox2, Qt::Key_Down);
-        QCOMPARE(w->ComboBox2->currentIndex(), row);
-        QCOMPARE(w->ComboBox2->currentText(), w->ComboBox2->itemText(row));
+            QTest::keyClick(w->thousandsBox, Qt::Key_Down);
+        QCOMPARE(w->thousandsBox->currentIndex(), row);
+        QCOMPARE(w->thousandsBox->currentText(), w->thousandsBox->itemText(row));
     }
 
     static void clickRadio(QRadioButton *radio)
@@ -87,19 +86,19 @@ class TestWindow2 : public QObject {
 
     static void closeAny()
     {
-        if (Window2 *w = Window2::existing())
+        if (PreferencesWindow *w = PreferencesWindow::existing())
             delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The refusal message as the student sees it; empty while hidden.
-    static QString message(Window2 *w) { return w->StaticText7->isHidden() ? QString() : w->StaticText7->text(); }
+    static QString message(PreferencesWindow *w) { return w->refusal->isHidden() ? QString() : w->refusal->text(); }
 
 private slots:
     void initTestCase()
     {
         home.install();
-        Window2::onSeparatorsChanged = [this] { ++separatorsChanged; };
+        PreferencesWindow::onSeparatorsChanged = [this] { ++separatorsChanged; };
     }
 
     void init()
@@ -147,7 +146,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, rightAligned);
         QFETCH(bool, bold);
-        Window2 w;
+        PreferencesWindow w;
         QWidget *c = w.findChild<QWidget *>(name);
         QVERIFY(c);
         QCOMPARE(c->parentWidget(), &w);
@@ -173,7 +172,7 @@ private slots:
 
     void designOfWindowAndControls()
     {
-        Window2 w;
+        PreferencesWindow w;
         QCOMPARE(w.objectName(), QStringLiteral("Window2"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tallimo Preferences"));
         QCOMPARE(w.size(), QSize(450, 337));
@@ -182,47 +181,47 @@ private slots:
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-        for (QPushButton *b : {w.PushButton1, w.PushButton2}) {
+        for (QPushButton *b : {w.cancelButton, w.okButton}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
         }
-        QVERIFY(w.PushButton2->isEnabled());
-        QVERIFY(w.RadioButton1->isChecked());
-        QVERIFY(!w.RadioButton2->isChecked());
+        QVERIFY(w.okButton->isEnabled());
+        QVERIFY(w.wholeAndDecimalsRadio->isChecked());
+        QVERIFY(!w.wholeNumbersOnlyRadio->isChecked());
 
         QStringList rows;
-        for (int i = 0; i < w.ComboBox2->count(); ++i)
-            rows << w.ComboBox2->itemText(i);
+        for (int i = 0; i < w.thousandsBox->count(); ++i)
+            rows << w.thousandsBox->itemText(i);
         QCOMPARE(rows, (QStringList{".", ",", "(Space)", "'", "(None)"}));
-        QCOMPARE(w.ComboBox2->currentIndex(), 0);
-        QVERIFY(w.ComboBox2->isEditable());
+        QCOMPARE(w.thousandsBox->currentIndex(), 0);
+        QVERIFY(w.thousandsBox->isEditable());
 
-        QVERIFY(w.StaticText7->isHidden());
-        QVERIFY(w.StaticText7->wordWrap());
-        QCOMPARE(w.StaticText7->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
+        QVERIFY(w.refusal->isHidden());
+        QVERIFY(w.refusal->wordWrap());
+        QCOMPARE(w.refusal->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
 
-        QVERIFY(w.EditField1->isReadOnly());
-        QVERIFY(w.EditField1->hasFrame());
-        QCOMPARE(w.EditField1->toolTip(), QStringLiteral("To change the decimal separator, change the number "
+        QVERIFY(w.decimalField->isReadOnly());
+        QVERIFY(w.decimalField->hasFrame());
+        QCOMPARE(w.decimalField->toolTip(), QStringLiteral("To change the decimal separator, change the number "
                                                          "format (region) setting of your desktop."));
 
         // Tab order is creation order.
         QStringList order;
-        QWidget *c = w.PushButton1;
+        QWidget *c = w.cancelButton;
         do {
             if (c->parentWidget() == &w && (c->focusPolicy() & Qt::TabFocus))
                 order << c->objectName();
             c = c->nextInFocusChain();
-        } while (c != w.PushButton1);
+        } while (c != w.cancelButton);
         QCOMPARE(order, (QStringList{"PushButton1", "PushButton2", "RadioButton1", "RadioButton2", "ComboBox2",
                                      "EditField1"}));
     }
 
     void opening_data()
     {
-        QTest::addColumn<QString>("decPt");
-        QTest::addColumn<QString>("tsep");
-        QTest::addColumn<QString>("tsepdec");
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("groupDec");
         QTest::addColumn<QString>("decShown");
         QTest::addColumn<QString>("comboText");
         QTest::addColumn<QString>("message");
@@ -250,25 +249,25 @@ private slots:
 
     void opening()
     {
-        QFETCH(QString, decPt);
-        QFETCH(QString, tsep);
-        QFETCH(QString, tsepdec);
+        QFETCH(QString, dec);
+        QFETCH(QString, group);
+        QFETCH(QString, groupDec);
         QFETCH(QString, decShown);
         QFETCH(QString, comboText);
         QFETCH(QString, message);
         QFETCH(QString, example);
         QFETCH(bool, wholeAndDecimals);
 
-        Window2 *w = open(decPt, tsep, tsepdec);
-        QCOMPARE(w->EditField1->text(), decShown);
-        QCOMPARE(w->ComboBox2->currentText(), comboText);
+        PreferencesWindow *w = open(dec, group, groupDec);
+        QCOMPARE(w->decimalField->text(), decShown);
+        QCOMPARE(w->thousandsBox->currentText(), comboText);
         QCOMPARE(this->message(w), message);
-        QCOMPARE(w->PushButton2->isEnabled(), message.isEmpty());
-        QCOMPARE(w->StaticText5->text(), example);
-        QCOMPARE(w->RadioButton1->isChecked(), wholeAndDecimals);
-        QCOMPARE(w->RadioButton2->isChecked(), !wholeAndDecimals);
+        QCOMPARE(w->okButton->isEnabled(), message.isEmpty());
+        QCOMPARE(w->exampleNumber->text(), example);
+        QCOMPARE(w->wholeAndDecimalsRadio->isChecked(), wholeAndDecimals);
+        QCOMPARE(w->wholeNumbersOnlyRadio->isChecked(), !wholeAndDecimals);
         QVERIFY(w->isModal());
-        QCOMPARE(w->ComboBox2->count(), 5);
+        QCOMPARE(w->thousandsBox->count(), 5);
         QCOMPARE(separatorsChanged, 0);
     }
 
@@ -329,13 +328,13 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, example);
 
-        Window2 *w = open(".", ",", ",");
+        PreferencesWindow *w = open(".", ",", ",");
         enter(w, input, paste);
-        QCOMPARE(w->ComboBox2->currentText(), comboText);
+        QCOMPARE(w->thousandsBox->currentText(), comboText);
         QCOMPARE(this->message(w), message);
-        QCOMPARE(w->PushButton2->isEnabled(), message.isEmpty());
-        QCOMPARE(w->StaticText5->text(), example);
-        QCOMPARE(w->ComboBox2->count(), 5);
+        QCOMPARE(w->okButton->isEnabled(), message.isEmpty());
+        QCOMPARE(w->exampleNumber->text(), example);
+        QCOMPARE(w->thousandsBox->count(), 5);
         // Only OK changes the run's separators.
         QCOMPARE(session.separators.group, QStringLiteral(","));
         QCOMPARE(session.separators.groupDec, QStringLiteral(","));
@@ -345,87 +344,87 @@ private slots:
     // from it, and what it composes into the combo box meets the same rules as typing.
     void inputMethod()
     {
-        Window2 *w = open(".", ",", ",");
-        QCOMPARE(w->EditField1->inputMethodQuery(Qt::ImEnabled), QVariant(false));
+        PreferencesWindow *w = open(".", ",", ",");
+        QCOMPARE(w->decimalField->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         QInputMethodEvent onDecimal;
         onDecimal.setCommitString(QStringLiteral(";"));
-        QApplication::sendEvent(w->EditField1, &onDecimal);
-        QCOMPARE(w->EditField1->text(), QStringLiteral("."));
+        QApplication::sendEvent(w->decimalField, &onDecimal);
+        QCOMPARE(w->decimalField->text(), QStringLiteral("."));
 
-        QLineEdit *edit = w->ComboBox2->lineEdit();
+        QLineEdit *edit = w->thousandsBox->lineEdit();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QInputMethodEvent onGroup;
         onGroup.setCommitString(QString(QChar(0x202E)));
         QApplication::sendEvent(edit, &onGroup);
         QCOMPARE(message(w), kCharacter);
-        QVERIFY(!w->PushButton2->isEnabled());
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234.567,89"));
+        QVERIFY(!w->okButton->isEnabled());
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234.567,89"));
     }
 
     void aRefusalStaysUntilASeparatorIsAccepted()
     {
-        Window2 *w = open(",", ",", ",");
+        PreferencesWindow *w = open(",", ",", ",");
         QCOMPARE(message(w), kSame);
         enter(w, "7");
         QCOMPARE(message(w), kNumber);
-        QVERIFY(!w->PushButton2->isEnabled());
+        QVERIFY(!w->okButton->isEnabled());
 
         // The radio buttons rebuild the example from the last accepted separator but
         // leave OK as it is.
-        clickRadio(w->RadioButton2);
-        QVERIFY(w->RadioButton2->isChecked());
-        QVERIFY(!w->PushButton2->isEnabled());
+        clickRadio(w->wholeNumbersOnlyRadio);
+        QVERIFY(w->wholeNumbersOnlyRadio->isChecked());
+        QVERIFY(!w->okButton->isEnabled());
         QCOMPARE(message(w), kNumber);
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234,56789"));
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234,56789"));
 
-        click(w->PushButton2);  // disabled: nothing happens
-        QCOMPARE(Window2::existing(), w);
+        click(w->okButton);  // disabled: nothing happens
+        QCOMPARE(PreferencesWindow::existing(), w);
 
         chooseRow(w, 2);
-        QCOMPARE(w->ComboBox2->currentText(), QStringLiteral("(Space)"));
+        QCOMPARE(w->thousandsBox->currentText(), QStringLiteral("(Space)"));
         QCOMPARE(message(w), QString());
-        QCOMPARE(w->StaticText7->text(), kSame);
-        QVERIFY(w->PushButton2->isEnabled());
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1 234,56789"));
+        QCOMPARE(w->refusal->text(), kSame);
+        QVERIFY(w->okButton->isEnabled());
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1 234,56789"));
     }
 
     void spaceRowClashesWithBlankDecimalSeparator()
     {
-        Window2 *w = open(" ", ",", ",");
+        PreferencesWindow *w = open(" ", ",", ",");
         chooseRow(w, 2);
         QCOMPARE(message(w), kSame);
-        QVERIFY(!w->PushButton2->isEnabled());
+        QVERIFY(!w->okButton->isEnabled());
         enter(w, " ");
         QCOMPARE(message(w), kSame);
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234 567,89"));
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234 567,89"));
     }
 
     void radioButtonsSwitchDecimalGrouping()
     {
-        Window2 *w = open(".", ",", ",");
-        clickRadio(w->RadioButton2);
-        QVERIFY(!w->RadioButton1->isChecked());
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234.56789"));
-        clickRadio(w->RadioButton1);
-        QVERIFY(!w->RadioButton2->isChecked());
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1,234.567,89"));
+        PreferencesWindow *w = open(".", ",", ",");
+        clickRadio(w->wholeNumbersOnlyRadio);
+        QVERIFY(!w->wholeAndDecimalsRadio->isChecked());
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234.56789"));
+        clickRadio(w->wholeAndDecimalsRadio);
+        QVERIFY(!w->wholeNumbersOnlyRadio->isChecked());
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234.567,89"));
 
         // A separator chosen while whole numbers only are grouped leaves decimals alone.
-        clickRadio(w->RadioButton2);
+        clickRadio(w->wholeNumbersOnlyRadio);
         chooseRow(w, 3);
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1'234.56789"));
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1'234.56789"));
     }
 
     void okAppliesAndStores_data()
     {
-        QTest::addColumn<QString>("decPt");
-        QTest::addColumn<QString>("tsep");
-        QTest::addColumn<QString>("tsepdec");
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("groupDec");
         QTest::addColumn<int>("row");          // -1: no row chosen
         QTest::addColumn<QString>("typed");    // null: nothing typed
         QTest::addColumn<bool>("wholeOnly");   // click "whole numbers only" before OK
-        QTest::addColumn<QString>("newTSep");
-        QTest::addColumn<QString>("newTSepDec");
+        QTest::addColumn<QString>("newGroup");
+        QTest::addColumn<QString>("newGroupDec");
         QTest::addColumn<QByteArray>("bytes");
 
         QTest::newRow("none on both") << "." << "," << "," << 4 << QString() << false << "" << ""
@@ -446,39 +445,39 @@ private slots:
 
     void okAppliesAndStores()
     {
-        QFETCH(QString, decPt);
-        QFETCH(QString, tsep);
-        QFETCH(QString, tsepdec);
+        QFETCH(QString, dec);
+        QFETCH(QString, group);
+        QFETCH(QString, groupDec);
         QFETCH(int, row);
         QFETCH(QString, typed);
         QFETCH(bool, wholeOnly);
-        QFETCH(QString, newTSep);
-        QFETCH(QString, newTSepDec);
+        QFETCH(QString, newGroup);
+        QFETCH(QString, newGroupDec);
         QFETCH(QByteArray, bytes);
 
-        QPointer<Window2> w = open(decPt, tsep, tsepdec);
+        QPointer<PreferencesWindow> w = open(dec, group, groupDec);
         if (row >= 0)
             chooseRow(w, row);
         if (!typed.isNull())
             enter(w, typed);
         if (wholeOnly)
-            clickRadio(w->RadioButton2);
-        QVERIFY(w->PushButton2->isEnabled());
-        click(w->PushButton2);
+            clickRadio(w->wholeNumbersOnlyRadio);
+        QVERIFY(w->okButton->isEnabled());
+        click(w->okButton);
 
-        QCOMPARE(session.separators.dec, decPt);
-        QCOMPARE(session.separators.group, newTSep);
-        QCOMPARE(session.separators.groupDec, newTSepDec);
+        QCOMPARE(session.separators.dec, dec);
+        QCOMPARE(session.separators.group, newGroup);
+        QCOMPARE(session.separators.groupDec, newGroupDec);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(separatorsChanged, 1);
-        QCOMPARE(Window2::existing(), nullptr);
+        QCOMPARE(PreferencesWindow::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
 
         // The next opening starts from the new separators.
-        Window2 *again = Window2::instance();
+        PreferencesWindow *again = PreferencesWindow::instance();
         QVERIFY(again != nullptr);
-        QCOMPARE(again->PreTSep, newTSep);
+        QCOMPARE(again->choice.group, newGroup);
         QCOMPARE(message(again), QString());
     }
 
@@ -502,16 +501,16 @@ private slots:
             Services::setMessageBox({});
         });
 
-        Window2 *w = open(".", "'", "");
+        PreferencesWindow *w = open(".", "'", "");
         chooseRow(w, 1);
-        click(w->PushButton2);
+        click(w->okButton);
 
         QCOMPARE(messages, QStringList{QStringLiteral("The preferences could not be saved.")});
         QCOMPARE(session.separators.group, QStringLiteral(","));
         QCOMPARE(session.separators.groupDec, QString());
         QCOMPARE(PrefsHome::fileBytes(), old);
         QCOMPARE(separatorsChanged, 1);
-        QCOMPARE(Window2::existing(), nullptr);
+        QCOMPARE(PreferencesWindow::existing(), nullptr);
     }
 
     // Without a preferences folder nothing is kept, and that is no failure.
@@ -522,21 +521,21 @@ private slots:
         auto restore = qScopeGuard([] { Services::setMessageBox({}); });
         QVERIFY(QDir(PreferencesFolder()).removeRecursively());
 
-        Window2 *w = open(".", "", "");
+        PreferencesWindow *w = open(".", "", "");
         chooseRow(w, 1);
-        click(w->PushButton2);
+        click(w->okButton);
         QCOMPARE(messages, QStringList());
         QCOMPARE(session.separators.group, QStringLiteral(","));
     }
 
     void cancel_data()
     {
-        QTest::addColumn<QString>("decPt");
-        QTest::addColumn<QString>("tsep");
-        QTest::addColumn<QString>("tsepdec");
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("groupDec");
         QTest::addColumn<bool>("byWindowManager");
-        QTest::addColumn<QString>("afterTSep");
-        QTest::addColumn<QString>("afterTSepDec");
+        QTest::addColumn<QString>("afterGroup");
+        QTest::addColumn<QString>("afterGroupDec");
 
         QTest::newRow("no clash") << "." << "," << "," << false << "," << ",";
         QTest::newRow("clash on decimals only") << "." << "," << "." << false << "," << ".";
@@ -550,12 +549,12 @@ private slots:
     // Cancel drops the choice and never writes the file; a clash left standing is cleared.
     void cancel()
     {
-        QFETCH(QString, decPt);
-        QFETCH(QString, tsep);
-        QFETCH(QString, tsepdec);
+        QFETCH(QString, dec);
+        QFETCH(QString, group);
+        QFETCH(QString, groupDec);
         QFETCH(bool, byWindowManager);
-        QFETCH(QString, afterTSep);
-        QFETCH(QString, afterTSepDec);
+        QFETCH(QString, afterGroup);
+        QFETCH(QString, afterGroupDec);
 
         const QByteArray stored = QByteArray::fromHex("012e0127");
         {
@@ -563,19 +562,19 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(stored);
         }
-        QPointer<Window2> w = open(decPt, tsep, tsepdec);
+        QPointer<PreferencesWindow> w = open(dec, group, groupDec);
         chooseRow(w, 3);
-        clickRadio(w->RadioButton2);
+        clickRadio(w->wholeNumbersOnlyRadio);
         if (byWindowManager)
             w->close();
         else
-            click(w->PushButton1);
+            click(w->cancelButton);
 
-        QCOMPARE(Window2::existing(), nullptr);
-        QCOMPARE(session.separators.dec, decPt);
-        QCOMPARE(session.separators.group, afterTSep);
-        QCOMPARE(session.separators.groupDec, afterTSepDec);
-        QCOMPARE(separatorsChanged, afterTSep == tsep ? 0 : 1);
+        QCOMPARE(PreferencesWindow::existing(), nullptr);
+        QCOMPARE(session.separators.dec, dec);
+        QCOMPARE(session.separators.group, afterGroup);
+        QCOMPARE(session.separators.groupDec, afterGroupDec);
+        QCOMPARE(separatorsChanged, afterGroup == group ? 0 : 1);
         QCOMPARE(PrefsHome::fileBytes(), stored);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
@@ -584,43 +583,43 @@ private slots:
     // Neither button is the default or the cancel button: Return and Escape do nothing.
     void escapeAndReturnDoNothing_data()
     {
-        QTest::addColumn<QString>("decPt");
-        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("group");
         QTest::newRow("start-up clash") << "," << ",";
         QTest::newRow("accepted separator") << "." << ",";
     }
 
     void escapeAndReturnDoNothing()
     {
-        QFETCH(QString, decPt);
-        QFETCH(QString, tsep);
-        Window2 *w = open(decPt, tsep, tsep);
+        QFETCH(QString, dec);
+        QFETCH(QString, group);
+        PreferencesWindow *w = open(dec, group, group);
         enter(w, ";");
-        for (QWidget *target : {static_cast<QWidget *>(w->ComboBox2->lineEdit()), static_cast<QWidget *>(w),
-                                static_cast<QWidget *>(w->PushButton1), static_cast<QWidget *>(w->PushButton2)}) {
+        for (QWidget *target : {static_cast<QWidget *>(w->thousandsBox->lineEdit()), static_cast<QWidget *>(w),
+                                static_cast<QWidget *>(w->cancelButton), static_cast<QWidget *>(w->okButton)}) {
             QTest::keyClick(target, Qt::Key_Escape);
             QTest::keyClick(target, Qt::Key_Return);
             QTest::keyClick(target, Qt::Key_Enter);
         }
-        QCOMPARE(Window2::existing(), w);
+        QCOMPARE(PreferencesWindow::existing(), w);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->ComboBox2->count(), 5);
-        QCOMPARE(w->ComboBox2->currentText(), QStringLiteral(";"));
-        QCOMPARE(session.separators.group, tsep);
+        QCOMPARE(w->thousandsBox->count(), 5);
+        QCOMPARE(w->thousandsBox->currentText(), QStringLiteral(";"));
+        QCOMPARE(session.separators.group, group);
         QCOMPARE(PrefsHome::fileBytes(), QByteArray("<no file>"));
         QCOMPARE(separatorsChanged, 0);
     }
 
     void typingGoesToTheSeparator()
     {
-        Window2 *w = open(".", ",", ",");
+        PreferencesWindow *w = open(".", ",", ",");
         QApplication::setActiveWindow(w);
-        QTRY_COMPARE(QApplication::focusWidget(), w->ComboBox2);
+        QTRY_COMPARE(QApplication::focusWidget(), w->thousandsBox);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), '\'');
-        QCOMPARE(w->StaticText5->text(), QStringLiteral("1'234.567'89"));
+        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1'234.567'89"));
     }
 };
 
-QTEST_MAIN(TestWindow2)
-#include "tst_window2.moc"
+QTEST_MAIN(TestPreferencesWindow)
+#include "tst_preferenceswindow.moc"

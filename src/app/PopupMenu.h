@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/MouseHooks.h"
+
+#include <QComboBox>
+#include <functional>
+
+// A pop-up menu. setListIndex runs the change handler on every assignment, also when the
+// index does not change; the student's choices run it too.
+class PopupMenu : public WithMouseHooks<QComboBox> {
+    Q_OBJECT
+public:
+    PopupMenu(QWidget *parent, const QString &name);
+    std::function<void()> onChange;
+    // Runs when a mouse button is released over the chooser, whatever the press did.
+    std::function<bool(int x, int y)> onMouseUp;
+    void setListIndex(int index);
+    int listIndex() const { return currentIndex(); }
+    // Replaces the rows without running the change handler; no row is chosen afterwards.
+    void setRows(const QStringList &rows);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
