@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/StaticText.h"
+#include "app/Label.h"
 
 namespace CutOffInk {
 
@@ -48,7 +48,7 @@ inline bool cuts(const QLabel *label)
         const QRect r(area.topLeft(), QSize(area.width(), area.height() + room));
         const int flags = int(label->alignment()) | Qt::TextDontClip
                           | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        if (const auto *own = qobject_cast<const StaticText *>(label))
+        if (const auto *own = qobject_cast<const Label *>(label))
             own->drawText(p, r);
         else
             p.drawText(r, flags, text);

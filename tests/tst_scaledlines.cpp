@@ -5,7 +5,7 @@
 #include "app/Menu.h"
 #include "app/PreferencesWindow.h"
 #include "app/PushButton.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
 #include "help/StandardFormPageList.h"
@@ -240,8 +240,8 @@ private slots:
     {
         QWidget *page = TutorialSummaryPage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        auto *line = page->findChild<StaticText *>("StaticText12");
-        auto *exponent = page->findChild<StaticText *>("StaticText13");
+        auto *line = page->findChild<Label *>("StaticText12");
+        auto *exponent = page->findChild<Label *>("StaticText13");
         QVERIFY(line && exponent);
         const QColor ground = page->palette().color(QPalette::Window);
         const auto distance = [&](QRgb p, const QColor &c) {
@@ -250,7 +250,7 @@ private slots:
         const int full = distance(Controls::textColor(exponent).rgb(), ground);
         // The strong pixels of one label alone, in a part of the window given in design
         // pixels: around the "10" (the comma after its blanks left out), around the "n".
-        const auto inkOf = [&](StaticText *shown, StaticText *hidden, const QRectF &place) {
+        const auto inkOf = [&](Label *shown, Label *hidden, const QRectF &place) {
             shown->show();
             hidden->hide();
             const LineInk::Drawing d = LineInk::draw(page);

@@ -2,15 +2,15 @@
 
 #include "app/Canvas.h"
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/ImageWell.h"
 #include "app/LineControl.h"
-#include "app/PopupMenu.h"
+#include "app/Chooser.h"
 #include "app/PushButton.h"
 #include "app/RadioButton.h"
 #include "app/RectangleControl.h"
 #include "app/RuleControl.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/TextField.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ QRect placeIn(const QWidget *parent, const QWidget *root, QRect box)
 
 void applyText(QWidget *w, const QString &t)
 {
-    if (auto *label = qobject_cast<StaticText *>(w))
+    if (auto *label = qobject_cast<Label *>(w))
         label->setText(t);
 }
 
@@ -56,7 +56,7 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
     switch (row.kind) {
     case Kind::Label:
     case Kind::Hover: {
-        auto *label = row.kind == Kind::Hover ? new HoverText(parent, name) : new StaticText(parent, name);
+        auto *label = row.kind == Kind::Hover ? new HoverLabel(parent, name) : new Label(parent, name);
         label->setGeometry(placeIn(parent, root, box));
         label->setFont(fontOf(row.font));
         label->setAlignment(alignmentOf(row.align) | Qt::AlignTop);
@@ -139,8 +139,8 @@ QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
         w = r;
         break;
     }
-    case Kind::Popup: {
-        auto *m = new PopupMenu(parent, name);
+    case Kind::Chooser: {
+        auto *m = new Chooser(parent, name);
         m->setGeometry(placeIn(parent, root, box));
         m->setFont(fontOf(row.font));
         const QString rows = text(row.text);

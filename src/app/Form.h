@@ -26,8 +26,8 @@
 namespace Form {
 
 enum class Kind : quint8 {
-    Label,      // StaticText
-    Hover,      // HoverText: a label that takes the pointer
+    Label,      // Label: plain text that lets the mouse through
+    Hover,      // HoverLabel: a label that takes the pointer
     Button,     // PushButton
     Field,      // TextField
     Rectangle,  // RectangleControl
@@ -37,7 +37,7 @@ enum class Kind : quint8 {
     Timer,      // QTimer, created off; value is its period in ms
     Canvas,     // Canvas
     Radio,      // RadioButton
-    Popup,      // PopupMenu; text holds its rows, "\n" between them
+    Chooser,    // Chooser; text holds its rows, "\n" between them
     Combo,      // an editable QComboBox; text holds its rows; typed text stays as typed
 };
 
@@ -168,9 +168,9 @@ constexpr Row radio(const char *name, Box b, const char *caption, Font f = syste
     return {name, Kind::Radio, b, f, Align::Left, kNoColour, kNoColour, 0, caption};
 }
 
-constexpr Row popup(const char *name, Box b, Font f, const char *rows)
+constexpr Row chooser(const char *name, Box b, Font f, const char *rows)
 {
-    return {name, Kind::Popup, b, f, Align::Left, kNoColour, kNoColour, 0, rows};
+    return {name, Kind::Chooser, b, f, Align::Left, kNoColour, kNoColour, 0, rows};
 }
 
 constexpr Row combo(const char *name, Box b, Font f, const char *rows)

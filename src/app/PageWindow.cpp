@@ -1,5 +1,5 @@
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/PageWindow.h"
 #include "app/TextField.h"
 
@@ -62,7 +62,7 @@ void PageWindow::stopTimers()
 
 void PageWindow::hoverHint(const char *hint, const char *target, int red)
 {
-    auto *h = control<HoverText>(hint);
+    auto *h = control<HoverLabel>(hint);
     if (!h)
         return;
     auto colour = [this, target](int rgb) {
@@ -117,7 +117,7 @@ void PageWindow::focusNextStep()
     if (focusWidget() == to)
         return;
     if (auto *field = qobject_cast<TextField *>(to))
-        field->SetFocus();
+        field->takeFocus();
     else
         to->setFocus(Qt::OtherFocusReason);
 }

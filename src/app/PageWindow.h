@@ -22,7 +22,7 @@
 
 #include "app/Form.h"
 #include "app/PushButton.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/WindowInstance.h"
 
 #include <QDialog>
@@ -62,7 +62,7 @@ public:
     {
         return Form::find<T>(this, name);
     }
-    StaticText *label(const char *name) const { return control<StaticText>(name); }
+    Label *label(const char *name) const { return control<Label>(name); }
     PushButton *button(const char *name) const { return control<PushButton>(name); }
     bool shown(const char *name) const;
     void setShown(const char *name, bool shown);

@@ -1,7 +1,7 @@
 #include "app/PreferencesWindow.h"
 
 #include "app/Form.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "numbers/Session.h"

@@ -11,7 +11,7 @@
 
 class QComboBox;
 class QFrame;
-class StaticText;
+class Label;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -33,17 +33,17 @@ public:
     // Controls, in creation (and tab) order; the objectName of each in quotes.
     QPushButton *cancelButton = nullptr;            // "PushButton1"
     QPushButton *okButton = nullptr;                // "PushButton2"
-    StaticText *decimalCaption = nullptr;           // "StaticText1": "Decimal Separator:"
-    StaticText *thousandsCaption = nullptr;         // "StaticText2": "Thousands Separator:"
-    StaticText *formattingHeading = nullptr;        // "StaticText3"
-    StaticText *separatorsHeading = nullptr;        // "StaticText4"
+    Label *decimalCaption = nullptr;           // "StaticText1": "Decimal Separator:"
+    Label *thousandsCaption = nullptr;         // "StaticText2": "Thousands Separator:"
+    Label *formattingHeading = nullptr;        // "StaticText3"
+    Label *separatorsHeading = nullptr;        // "StaticText4"
     QFrame *headingRule = nullptr;                  // "Separator1", above "Formatting"
     QRadioButton *wholeAndDecimalsRadio = nullptr;  // "RadioButton1": decimals grouped too
     QRadioButton *wholeNumbersOnlyRadio = nullptr;  // "RadioButton2"
-    StaticText *exampleNumber = nullptr;            // "StaticText5": a number as the choice writes it
-    StaticText *exampleCaption = nullptr;           // "StaticText6": "Example:"
+    Label *exampleNumber = nullptr;            // "StaticText5": a number as the choice writes it
+    Label *exampleCaption = nullptr;           // "StaticText6": "Example:"
     QComboBox *thousandsBox = nullptr;              // "ComboBox2": the thousands separator, rows or typed
-    StaticText *refusal = nullptr;                  // "StaticText7": why the separator is refused
+    Label *refusal = nullptr;                  // "StaticText7": why the separator is refused
     QLineEdit *decimalField = nullptr;              // "EditField1": the decimal separator, read-only
 
     // The separators as chosen so far; OK makes them the session's.

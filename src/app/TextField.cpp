@@ -109,7 +109,7 @@ TextField::TextField(QWidget *parent, const QString &name) : WithMouseHooks(pare
     }, Qt::DirectConnection);
 }
 
-void TextField::setKeyDown(std::function<bool(const QString &)> f)
+void TextField::setKeyFilter(std::function<bool(const QString &)> f)
 {
     keyDown = std::move(f);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -320,7 +320,7 @@ void TextField::focusInEvent(QFocusEvent *e)
         onGotFocus();
 }
 
-void TextField::SetFocus()
+void TextField::takeFocus()
 {
     if (!isEnabled() || isHidden())
         return;

@@ -19,7 +19,7 @@ public:
     // edit shortcuts go to the menu commands, and an input method's text is typed key by
     // key through the filter (typeKeys), with nothing shown while it is being composed.
     // Tab and Shift+Tab reach the filter too, but move the focus whatever it answers.
-    void setKeyDown(std::function<bool(const QString &key)> f);
+    void setKeyFilter(std::function<bool(const QString &key)> f);
     // What a typed key's text stands for, before the key filter sees it; unset, the text
     // as typed. A number field takes every decimal digit as its digit 0 to 9.
     std::function<QString(const QString &typed)> typedAs;
@@ -32,7 +32,7 @@ public:
     std::function<void()> onTextChange;
     // Focus from code: runs onGotFocus at once, whether or not the window is
     // active, and only once. A disabled or hidden field takes no focus.
-    void SetFocus();
+    void takeFocus();
     std::function<void()> onSelChange;
     // Runs on a mouse press; when it answers true, the release that ends the press runs
     // onMouseUp. Answering false leaves the release to the field alone.

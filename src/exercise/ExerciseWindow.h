@@ -8,11 +8,11 @@
 
 #include "app/Canvas.h"
 #include "app/ImageWell.h"
-#include "app/PopupMenu.h"
+#include "app/Chooser.h"
 #include "app/PushButton.h"
 #include "app/RadioButton.h"
 #include "app/RectangleControl.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/TextField.h"
 #include "app/WindowInstance.h"
 #include "numbers/NumberEntry.h"
@@ -44,15 +44,15 @@ public:
     TextField *answerField;  // the student types the answer here
     Canvas *markedAnswerCanvas;  // the student's standard-form answer, raised exponent and all, once marked
     TextField *numberField;  // the number to round: the program's, or one the student keys in
-    PopupMenu *figuresChooser;  // chooser of the number of significant figures, for own numbers
+    Chooser *figuresChooser;  // chooser of the number of significant figures, for own numbers
     PushButton *okButton;  // marks the answer
     PushButton *infoButton;  // "Info": the information box
-    StaticText *modeHeading;  // "SELECT MODE"
-    StaticText *sourceHeading;  // "Sums Provided By"
+    Label *modeHeading;  // "SELECT MODE"
+    Label *sourceHeading;  // "Sums Provided By"
     RadioButton *programNumbersRadio;  // the program provides the numbers
     RadioButton *ownNumbersRadio;  // the student keys in the numbers
-    StaticText *programNumbersCaption;  // "Tallimo", caption of programNumbersRadio
-    StaticText *ownNumbersCaption;  // "You, the User", caption of ownNumbersRadio
+    Label *programNumbersCaption;  // "Tallimo", caption of programNumbersRadio
+    Label *ownNumbersCaption;  // "You, the User", caption of ownNumbersRadio
     TextField *nameField;  // the student's name
     TextField *classField;  // the class, optional
     TextField *dateField;  // today's date, which the student may correct
@@ -61,35 +61,35 @@ public:
     TextField *sumNumberField;  // the number of the sum on screen
     QTimer *clockTimer;  // the sum clock, every second
     PushButton *helpButton;  // "Teach Me" before the first sum, "Help Me" after
-    StaticText *scoreText;  // the score out of 100
-    StaticText *clockText;  // the seconds spent on the sum on screen
-    StaticText *feedbackLine;  // the message and feedback line
-    StaticText *ordinaryAnswerHeading;  // "Answer in ordinary form.", over the correct answer
-    StaticText *standardAnswerHeading;  // "Answer in Standard Form.", over the correct answer
-    StaticText *namePrompt;  // "Please type in your name."
-    StaticText *dateCaption;  // "Date"
-    StaticText *sumNumberCaption;  // "Question Number:"
-    StaticText *instructionLine;  // what the sum asks, e.g. "The number correct to 3 significant figures."
-    StaticText *numberHeading;  // "Number", over the question
-    StaticText *figuresCaption;  // "Number of Significant Figures:", caption of figuresChooser
+    Label *scoreText;  // the score out of 100
+    Label *clockText;  // the seconds spent on the sum on screen
+    Label *feedbackLine;  // the message and feedback line
+    Label *ordinaryAnswerHeading;  // "Answer in ordinary form.", over the correct answer
+    Label *standardAnswerHeading;  // "Answer in Standard Form.", over the correct answer
+    Label *namePrompt;  // "Please type in your name."
+    Label *dateCaption;  // "Date"
+    Label *sumNumberCaption;  // "Question Number:"
+    Label *instructionLine;  // what the sum asks, e.g. "The number correct to 3 significant figures."
+    Label *numberHeading;  // "Number", over the question
+    Label *figuresCaption;  // "Number of Significant Figures:", caption of figuresChooser
     PushButton *startButton;  // "Practise Now": starts the session and each sum
     std::array<ImageWell *, 7> awardWells{};  // the award wells 1..6; there is no member 0
-    StaticText *awardsCaption;  // "Awards:"
-    StaticText *scoreboardHeading;  // "Scoreboard"
-    StaticText *clockHeading;  // "Timer"
+    Label *awardsCaption;  // "Awards:"
+    Label *scoreboardHeading;  // "Scoreboard"
+    Label *clockHeading;  // "Timer"
     Canvas *standardAnswerCanvas;  // the correct answer in standard form, once marked
-    StaticText *yourAnswerCaption;  // "Your Answer:"
-    StaticText *classCaption;  // "Class (Optional)"
-    StaticText *answerFormCaption;  // "Enter your answers in", over answerFormChooser
-    PopupMenu *answerFormChooser;  // the answer form accepted: either, ordinary only, standard only
+    Label *yourAnswerCaption;  // "Your Answer:"
+    Label *classCaption;  // "Class (Optional)"
+    Label *answerFormCaption;  // "Enter your answers in", over answerFormChooser
+    Chooser *answerFormChooser;  // the answer form accepted: either, ordinary only, standard only
     PushButton *continueButton;  // the next sum
-    PopupMenu *topicChooser;  // the topic: significant figures or standard form
-    PopupMenu *sumTypeChooser;  // the type of standard-form sum
+    Chooser *topicChooser;  // the topic: significant figures or standard form
+    Chooser *sumTypeChooser;  // the type of standard-form sum
     RectangleControl *questionFrame;  // white frame of a standard-form question
     Canvas *questionCanvas;  // the standard-form question, with raised exponents
-    PopupMenu *levelChooser;  // the level: Average or Easy
-    StaticText *levelCaption;  // "Level: ", caption of levelChooser
-    StaticText *ordinaryAnswerText;  // the correct answer in ordinary form, once marked
+    Chooser *levelChooser;  // the level: Average or Easy
+    Label *levelCaption;  // "Level: ", caption of levelChooser
+    Label *ordinaryAnswerText;  // the correct answer in ordinary form, once marked
 
     // The session the window shows and records.
     Session &session = currentSession();

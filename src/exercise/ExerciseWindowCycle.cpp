@@ -82,7 +82,7 @@ void ExerciseWindow::startSum()
         helpButton->setEnabled(false);
         numberField->setEnabled(true);
         numberField->setReadOnly(false);
-        numberField->SetFocus();
+        numberField->takeFocus();
         figuresChooser->show();
         figuresChooser->setListIndex(-1);
         figuresCaption->show();
@@ -107,7 +107,7 @@ void ExerciseWindow::startSum()
         markedAnswerCanvas->hide();
         answerField->show();
         answerField->setEnabled(true);
-        answerField->SetFocus();
+        answerField->takeFocus();
         okButton->show();
         Controls::setTextColor(feedbackLine, kPrompt);
         feedbackLine->setText(QStringLiteral("Please type in your answer."));
@@ -165,8 +165,8 @@ void ExerciseWindow::tickSumClock()
 
 void ExerciseWindow::passSumNumberFocus()
 {
-    numberField->SetFocus();
-    answerField->SetFocus();
+    numberField->takeFocus();
+    answerField->takeFocus();
     // Neither takes it when the number field is hidden (Standard Form) and the answer
     // field disabled (the sum marked): the box lets the focus go all the same, to the
     // next step where there is one.

@@ -46,7 +46,7 @@ void ExerciseWindow::figuresChosen()
         markedAnswerCanvas->hide();
         answerField->show();
         answerField->setEnabled(true);
-        answerField->SetFocus();
+        answerField->takeFocus();
         Controls::setTextColor(feedbackLine, kPrompt);
         feedbackLine->setText(QStringLiteral("Please type in your answer."));
         yourAnswerCaption->show();
@@ -182,7 +182,7 @@ void ExerciseWindow::pasteNumber(const QString &pasted)
 void ExerciseWindow::routeNumberFocus()
 {
     if (session.mode == ModeProgramNumbers && answerField->isEnabled()) {
-        answerField->SetFocus();
+        answerField->takeFocus();
     } else if (session.mode == ModeOwnNumbers && !numberField->isReadOnly()) {
         numberField->setFocus();
     } else {
@@ -229,7 +229,7 @@ void ExerciseWindow::beginAnswer()
                                        + QStringLiteral(".\n")
                                        + QStringLiteral("Please change it before you proceed."));
         answerField->setText(QString());
-        numberField->SetFocus();
+        numberField->takeFocus();
         numberField->setSelStart(Len(numberField->text()));
         clockText->setText(QStringLiteral("0 : 00"));
         session.clock.startSecond = qint32(Ticks() / 60);

@@ -44,7 +44,7 @@ constexpr Row kForm[] = {
     canvas("Canvas3", {196, 347, 338, 30}).hidden(),
     // Thirty digits however they are grouped: the window sets the limit by digits.
     field("NumberField", {233, 253, 295, 22}, helv(15, Bold), Align::Left, 0x000000),
-    popup("PopupMenu1", {455, 282, 71, 20}, system(12), "").hidden().disabled(),
+    chooser("PopupMenu1", {455, 282, 71, 20}, system(12), "").hidden().disabled(),
     button("OKButton", {617, 349, 76, 20}, "OK").isDefault().hidden(),
     button("PushButton2", {17, 43, 76, 20}, "Info"),
     label("StaticText1", {26, 100, 100, 20}, system(12), Align::Left, 0x000000, "SELECT MODE").oneLine(),
@@ -93,17 +93,17 @@ constexpr Row kForm[] = {
         .hidden(),
     label("StaticText8", {290, 174, 121, 20}, helv(14), Align::Left, 0x1822cd, "Class (Optional)").oneLine(),
     label("StaticText10", {20, 203, 143, 13}, helv(12), Align::Left, 0x000000, "Enter your answers in"),
-    popup("AnswerForm", {19, 220, 128, 15}, system(9), "Ordinary or Std Form\nOrdinary Form Only\nStandard Form Only"),
+    chooser("AnswerForm", {19, 220, 128, 15}, system(9), "Ordinary or Std Form\nOrdinary Form Only\nStandard Form Only"),
     button("ContinueButton", {617, 350, 76, 20}, "Continue").hidden(),
-    popup("PopupMenu2", {17, 73, 132, 20}, system(10), "Significant Figures\nStandard Form"),
+    chooser("PopupMenu2", {17, 73, 132, 20}, system(10), "Significant Figures\nStandard Form"),
     // One ampersand each: Qt shows combo rows as typed, with no mnemonic doubling.
-    popup("PopupMenu3", {17, 199, 148, 20}, system(9),
+    chooser("PopupMenu3", {17, 199, 148, 20}, system(9),
           "SELECT TYPE OF SUM\nConvert To Standard Form\nConvert To Ordinary Form\nAddition & Subtraction\n"
           "Multiplication & Division\nMiscellaneous")
         .hidden(),
     rect("Rectangle1", {233, 252, 298, 24}, 0xffffff, 0x000000).hidden(),
     canvas("Canvas2", {238, 252, 295, 30}).hidden(),
-    popup("PopupMenu5", {62, 225, 73, 20}, system(10), "Average\nEasy").hidden(),
+    chooser("PopupMenu5", {62, 225, 73, 20}, system(10), "Average\nEasy").hidden(),
     label("StaticText20", {2, 224, 54, 21}, system(10), Align::Right, 0x000000, "Level: ").oneLine().hidden(),
     label("StaticText6", {58, 441, 331, 23}, helv(16, Bold), Align::Left, 0x000000, "Answer:").oneLine(),
 };
@@ -218,7 +218,7 @@ void ExerciseWindow::attachHandlers()
     answerField->onSelChange = [this] { rememberAnswerCaret(); };
     answerField->onTextChange = [this] { refreshMenus(); };
     answerField->onGotFocus = [this] { beginAnswer(); };
-    answerField->setKeyDown([this](const QString &k) { return refuseAnswerKey(k); });
+    answerField->setKeyFilter([this](const QString &k) { return refuseAnswerKey(k); });
     answerField->typedAs = NumberEntry::latinDigits;
     markedAnswerCanvas->onPaint = [this](QPainter &g) { paintMarkedAnswer(g); };
 
@@ -235,7 +235,7 @@ void ExerciseWindow::attachHandlers()
     numberField->onMouseMove = [this](int, int) { refreshMenus(); };
     numberField->onMouseExit = [this] { refreshMenus(); };
     numberField->onTextChange = [this] { numberEdited(); };
-    numberField->setKeyDown([this](const QString &k) { return refuseNumberKey(k); });
+    numberField->setKeyFilter([this](const QString &k) { return refuseNumberKey(k); });
     numberField->typedAs = NumberEntry::latinDigits;
 
     figuresChooser->onMouseMove = [this](int, int) { refreshMenus(); };

@@ -86,24 +86,24 @@ void ExerciseWindow::markAnswer()
     case Marking::Refusal::EmptyAnswer:
         Controls::setTextColor(feedbackLine, kEmptyAnswer);
         feedbackLine->setText(check.message);
-        answerField->SetFocus();
+        answerField->takeFocus();
         break;
     case Marking::Refusal::Line:
         Controls::setTextColor(feedbackLine, kRefused);
         feedbackLine->setText(check.message);
-        answerField->SetFocus();
+        answerField->takeFocus();
         caretToEnd(answerField);
         break;
     case Marking::Refusal::StandardFormBox:
         Services::messageBox(this, check.message);
         Controls::setTextColor(feedbackLine, kPrompt);
         feedbackLine->setText(QStringLiteral("Please type in your answer."));
-        answerField->SetFocus();  // back to the answer the message is about
+        answerField->takeFocus();  // back to the answer the message is about
         caretToEnd(answerField);
         break;
     case Marking::Refusal::OrdinaryFormBox:
         Services::messageBox(this, check.message);
-        answerField->SetFocus();
+        answerField->takeFocus();
         caretToEnd(answerField);
         break;
     case Marking::Refusal::None: {
@@ -161,7 +161,7 @@ void ExerciseWindow::markAnswer()
     refreshNow();
 }
 
-void ExerciseWindow::focusAnswerOnHover() { answerField->SetFocus(); }
+void ExerciseWindow::focusAnswerOnHover() { answerField->takeFocus(); }
 
 // The correct answer in standard form, once the sum is marked.
 void ExerciseWindow::paintStandardAnswer(QPainter &g)

@@ -6,7 +6,7 @@
 
 #include "app/Form.h"
 #include "app/PushButton.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"
 #include "numbers/Session.h"

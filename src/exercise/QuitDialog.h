@@ -10,7 +10,7 @@
 #include "app/WindowInstance.h"
 
 class PushButton;
-class StaticText;
+class Label;
 
 class QuitDialog : public QDialog {
     Q_OBJECT
@@ -18,8 +18,8 @@ public:
     // Controls, in creation order.
     PushButton *quitButton = nullptr;      // "Quit"
     PushButton *dontQuitButton = nullptr;  // "Don't Quit"
-    StaticText *question = nullptr;        // "Are you sure you want to Quit?"
-    StaticText *hintLine = nullptr;        // "Don't quit if you want your results printed."
+    Label *question = nullptr;        // "Are you sure you want to Quit?"
+    Label *hintLine = nullptr;        // "Don't quit if you want your results printed."
 
     void quitProgram();
     virtual void dontQuit() = 0;

@@ -4,7 +4,7 @@
 #include "info/InfoWindows.h"
 
 #include "app/Canvas.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/Pictures.h"
 #include "info/LinkLabel.h"
 
@@ -44,8 +44,8 @@ void wire(PageWindow &page)
 {
     // The icon is asked for at every build: a picture missing once may be there later.
     page.control<Canvas>("Canvas1")->backdrop = TallimoIcon();
-    LinkLabel::attach(page.control<HoverText>("StaticText2"), InfoWindows::kSiteAddress);
-    LinkLabel::attach(page.control<HoverText>("StaticText4"), InfoWindows::kVersionAddress);
+    LinkLabel::attach(page.control<HoverLabel>("StaticText2"), InfoWindows::kSiteAddress);
+    LinkLabel::attach(page.control<HoverLabel>("StaticText4"), InfoWindows::kVersionAddress);
     page.onAction("PushButton1", [&page] { page.closePage(); });
     page.addStep("PushButton1");
 }

@@ -1,19 +1,19 @@
 #include "info/LinkLabel.h"
 
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/Services.h"
 
 #include <QMouseEvent>
 #include <QPointer>
 
-LinkLabel::LinkLabel(HoverText *l, const QString &address) : QObject(l), label(l), url(address)
+LinkLabel::LinkLabel(HoverLabel *l, const QString &address) : QObject(l), label(l), url(address)
 {
     Controls::setTextColor(label, kAtRest);
     label->installEventFilter(this);
 }
 
-LinkLabel *LinkLabel::attach(HoverText *label, const char *address)
+LinkLabel *LinkLabel::attach(HoverLabel *label, const char *address)
 {
     return new LinkLabel(label, QString::fromUtf8(address));
 }

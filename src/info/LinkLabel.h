@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-class HoverText;
+class HoverLabel;
 
 class LinkLabel : public QObject {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     static inline const QColor kUnderPointer{255, 0, 0};
 
     // Makes label a link to address; the link lives as long as the label.
-    static LinkLabel *attach(HoverText *label, const char *address);
+    static LinkLabel *attach(HoverLabel *label, const char *address);
     // The link that label was made into, or nullptr.
     static LinkLabel *of(const QObject *label);
 
@@ -27,10 +27,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    LinkLabel(HoverText *label, const QString &address);
+    LinkLabel(HoverLabel *label, const QString &address);
     void open();
 
-    HoverText *label;
+    HoverLabel *label;
     QString url;
     bool pressed = false;
 };

@@ -3,7 +3,7 @@
 #include "app/Canvas.h"
 #include "app/ControlHelpers.h"
 #include "app/PageWindow.h"
-#include "app/PopupMenu.h"
+#include "app/Chooser.h"
 #include "app/RadioButton.h"
 #include "info/PracticeNote.h"
 #include "numbers/Session.h"
@@ -15,13 +15,13 @@ namespace PracticeCopy {
 namespace {
 
 struct Copy {
-    PopupMenu *topic, *figures, *answerForm, *type, *level;
+    Chooser *topic, *figures, *answerForm, *type, *level;
     RadioButton *program, *own;
-    StaticText *programLabel, *ownLabel, *figuresLabel, *levelLabel;
+    Label *programLabel, *ownLabel, *figuresLabel, *levelLabel;
     PushButton *start;
     Canvas *note;
 
-    void colour(StaticText *label, const QColor &c) const { Controls::setTextColor(label, c); }
+    void colour(Label *label, const QColor &c) const { Controls::setTextColor(label, c); }
     void repaint() const { note->update(); }
 
     PracticeNote::State state() const
@@ -53,7 +53,7 @@ struct Copy {
 
     // Hovering previews the hovered mode's label as chosen; leaving restores the colours
     // of the mode that is on. A disabled button previews nothing.
-    void previewMode(RadioButton *button, StaticText *mine, StaticText *other) const
+    void previewMode(RadioButton *button, Label *mine, Label *other) const
     {
         if (!button->isEnabled())
             return;
@@ -61,7 +61,7 @@ struct Copy {
         colour(other, kNotChosen);
     }
 
-    void restoreModeColours(RadioButton *button, StaticText *mine, RadioButton *otherButton, StaticText *other) const
+    void restoreModeColours(RadioButton *button, Label *mine, RadioButton *otherButton, Label *other) const
     {
         if (!button->isEnabled())
             return;
@@ -114,9 +114,9 @@ struct Copy {
 
 void attach(PageWindow &page)
 {
-    const Copy c{page.control<PopupMenu>("PopupMenu2"),  page.control<PopupMenu>("PopupMenu1"),
-                 page.control<PopupMenu>("AnswerForm"),  page.control<PopupMenu>("PopupMenu3"),
-                 page.control<PopupMenu>("PopupMenu5"),  page.control<RadioButton>("RadioButton1"),
+    const Copy c{page.control<Chooser>("PopupMenu2"),  page.control<Chooser>("PopupMenu1"),
+                 page.control<Chooser>("AnswerForm"),  page.control<Chooser>("PopupMenu3"),
+                 page.control<Chooser>("PopupMenu5"),  page.control<RadioButton>("RadioButton1"),
                  page.control<RadioButton>("RadioButton2"), page.label("StaticText3"),
                  page.label("StaticText4"),              page.label("StaticText16"),
                  page.label("StaticText9"),              page.button("StartButton"),

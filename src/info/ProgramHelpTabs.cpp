@@ -56,7 +56,7 @@ constexpr Row kPractice[] = {
     radio("RadioButton1", {165, 165, 18, 18}, "").checked().tooltip(kIllustrationNotes),
     radio("RadioButton2", {165, 188, 18, 18}, "").tooltip(kIllustrationNotes),
     label("StaticText3", {61, 162, 95, 20}, system(12), Align::Right, 0x5918bb, "Tallimo").oneLine(),
-    popup("PopupMenu1", {382, 195, 71, 20}, system(12), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10")
+    chooser("PopupMenu1", {382, 195, 71, 20}, system(12), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10")
         .hidden()
         .tooltip(kIllustration),
     label("StaticText4", {58, 186, 98, 19}, system(12), Align::Right, 0xaaaaaa, "You, the User").oneLine(),
@@ -64,18 +64,18 @@ constexpr Row kPractice[] = {
         .oneLine()
         .hidden(),
     label("StaticText50", {66, 269, 143, 13}, helv(12), Align::Left, kBlack, "Enter your answers in"),
-    popup("AnswerForm", {65, 286, 128, 15}, system(9), "Ordinary or Std Form\nOrdinary Form Only\nStandard Form Only")
+    chooser("AnswerForm", {65, 286, 128, 15}, system(9), "Ordinary or Std Form\nOrdinary Form Only\nStandard Form Only")
         .tooltip(kIllustration),
     label("StaticText17", {53, 369, 540, 34}, helv(10), Align::Left, 0x004080,
           "Click on the Preferences menu item to make the changes. The changes can be saved as the default "
           "setting."),
-    popup("PopupMenu2", {60, 94, 132, 20}, system(10), "Significant Figures\nStandard Form"),
+    chooser("PopupMenu2", {60, 94, 132, 20}, system(10), "Significant Figures\nStandard Form"),
     canvas("Canvas1", {215, 103, 417, 100}).noFocus(),
-    popup("PopupMenu3", {52, 264, 148, 20}, system(9),
+    chooser("PopupMenu3", {52, 264, 148, 20}, system(9),
           "SELECT TYPE OF SUM\nConvert To Standard Form\nConvert To Ordinary Form\nAddition & Subtraction\n"
           "Multiplication & Division\nMiscellaneous")
         .hidden(),
-    popup("PopupMenu5", {96, 290, 73, 20}, system(10), "Average\nEasy").hidden(),
+    chooser("PopupMenu5", {96, 290, 73, 20}, system(10), "Average\nEasy").hidden(),
     label("StaticText9", {36, 289, 54, 21}, system(10), Align::Right, kBlack, "Level: ").oneLine().hidden(),
 };
 

@@ -64,7 +64,7 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     }
     page.onAction("PushButton1", [drill] { drill->startOrNextSum(); });
     page.onAction("PushButton2", [drill] { drill->markAnswer(); });
-    drill->field->setKeyDown([drill](const QString &key) { return drill->refusesAnswerKey(key); });
+    drill->field->setKeyFilter([drill](const QString &key) { return drill->refusesAnswerKey(key); });
     drill->field->typedAs = NumberEntry::latinDigits;
     drill->field->onTextChange = [drill] { drill->answerEdited(); };
     // Once the lesson is over: the answer while a question is open, else "Next Sum",
@@ -100,7 +100,7 @@ void PracticeDrill::startOrNextSum()
     field->setEnabled(true);
     if (counting)
         field->setReadOnly(false);
-    field->SetFocus();
+    field->takeFocus();
     if (v.okDefaultOnChange)
         ok->setDefault(false);
     ok->show();
@@ -135,7 +135,7 @@ void PracticeDrill::markAnswer()
     if (m.verdict == Drills::Verdict::Right)
         ++s.right;
     if (!m.settles()) {
-        field->SetFocus();
+        field->takeFocus();
         if (m.selectAnswer)
             field->setSelection(0, int(field->text().size()));
         return;

@@ -9,7 +9,7 @@
 
 class PageWindow;
 class PushButton;
-class StaticText;
+class Label;
 class TextField;
 
 namespace Drill {
@@ -72,14 +72,14 @@ private:
     PushButton *start = nullptr;       // PushButton1
     PushButton *ok = nullptr;          // PushButton2
     TextField *field = nullptr;        // EditField1, AField
-    StaticText *number = nullptr;      // NField
-    StaticText *questionNo = nullptr;  // NumberText
-    StaticText *message = nullptr;     // Rtext
-    StaticText *count = nullptr;       // StaticText30
-    StaticText *countCaption = nullptr;  // StaticText32 "correct"
-    StaticText *task = nullptr;
-    StaticText *caption = nullptr;
-    StaticText *prompt = nullptr;
+    Label *number = nullptr;      // NField
+    Label *questionNo = nullptr;  // NumberText
+    Label *message = nullptr;     // Rtext
+    Label *count = nullptr;       // StaticText30
+    Label *countCaption = nullptr;  // StaticText32 "correct"
+    Label *task = nullptr;
+    Label *caption = nullptr;
+    Label *prompt = nullptr;
 };
 
 // The drill of a page; nullptr when it has none.

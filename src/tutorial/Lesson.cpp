@@ -141,7 +141,7 @@ void tick(PageWindow &page, const Lesson &lesson, const Animation &a)
         }
     }
     setColour(page, c.cells[next], kCounted);
-    if (StaticText *label = page.label(a.label))
+    if (Label *label = page.label(a.label))
         label->setText(QString::fromUtf8(c.texts[next]));
 }
 

@@ -128,7 +128,7 @@ void wire(PageWindow &page)
 {
     // The raised "n" stands a pixel clear of the "0" of "10" before it; on a screen scaled
     // by a fraction (1.25, 1.5) the two glyphs' rounding can close that gap.
-    page.control<StaticText>("StaticText13")->setFractionalShift(1);
+    page.control<Label>("StaticText13")->setFractionalShift(1);
     attach(page, kLesson);
     wireChain(page, nullptr, [] { RoundingBelowOnePage::instance(); });
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/Form.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/TextField.h"
 
 // Text set through the Qt classes the controls derive from keeps to the controls' own
@@ -14,9 +14,9 @@
 class TestControls : public QObject {
     Q_OBJECT
 
-    static StaticText *label(QWidget *window, const char *name, int y)
+    static Label *label(QWidget *window, const char *name, int y)
     {
-        auto *l = new StaticText(window, name);
+        auto *l = new Label(window, name);
         l->setGeometry(20, y, 60, 13);
         l->setFont(Form::fontOf(Form::helv(12)));
         l->setWordWrap(false);
@@ -40,8 +40,8 @@ private slots:
         const QString text = QStringLiteral("Enter your answers in");
         QWidget window;
         window.resize(300, 200);
-        StaticText *own = label(&window, "Own", 20);
-        StaticText *other = label(&window, "Other", 100);
+        Label *own = label(&window, "Own", 20);
+        Label *other = label(&window, "Other", 100);
         own->setText(text);
         QVERIFY(own->geometry() != own->designGeometry());
         window.show();

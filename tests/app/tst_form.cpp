@@ -6,14 +6,14 @@
 #include "app/Canvas.h"
 #include "app/ControlHelpers.h"
 #include "app/Form.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/ImageWell.h"
 #include "app/LineControl.h"
-#include "app/PopupMenu.h"
+#include "app/Chooser.h"
 #include "app/PushButton.h"
 #include "app/RadioButton.h"
 #include "app/RectangleControl.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/TextField.h"
 #include "numbers/SeparatorText.h"
 
@@ -42,7 +42,7 @@ constexpr Row kForm[] = {
     timer("Timer1", 900),
     label("Base", {21, 139, 568, 24}, helv(12), Align::Left, 0x000000, "base"),
     label("Inner", {89, 139, 72, 17}, helv(12), Align::Right, 0x000000, "1.234").in("Base").opens("1{D}234"),
-    popup("Rows", {60, 94, 132, 20}, system(10), "Significant Figures\nStandard Form"),
+    chooser("Rows", {60, 94, 132, 20}, system(10), "Significant Figures\nStandard Form"),
     radio("Choice", {165, 165, 18, 18}, "").checked().tooltip("Two\nlines"),
     picture("Well", {10, 10, 32, 32}).index(3),
     canvas("Canvas1", {21, 29, 504, 24}).noFocus(),
@@ -65,7 +65,7 @@ private slots:
                                      "Separator1", "Next", "Answer", "Timer1", "Base", "Rows", "Choice", "Well",
                                      "Canvas1"}));
 
-        auto *title = find<StaticText>(&root, "Title");
+        auto *title = find<Label>(&root, "Title");
         QCOMPARE(title->geometry(), QRect(16, 32, 410, 24));
         QCOMPARE(title->font().pixelSize(), 16);
         QVERIFY(title->font().bold());
@@ -74,14 +74,14 @@ private slots:
         QCOMPARE(title->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY(title->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-        auto *heading = find<StaticText>(&root, "Heading");
+        auto *heading = find<Label>(&root, "Heading");
         QVERIFY(heading->font().underline());
         QVERIFY(heading->wordWrap());
         QCOMPARE(heading->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 
-        QVERIFY(find<StaticText>(&root, "Cell")->isHidden());
-        QCOMPARE(find<StaticText>(&root, "Cell")->text(), QStringLiteral("12 300"));  // until Open
-        QVERIFY(!find<HoverText>(&root, "Hint")->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(find<Label>(&root, "Cell")->isHidden());
+        QCOMPARE(find<Label>(&root, "Cell")->text(), QStringLiteral("12 300"));  // until Open
+        QVERIFY(!find<HoverLabel>(&root, "Hint")->testAttribute(Qt::WA_TransparentForMouseEvents));
 
         auto *band = find<RectangleControl>(&root, "Band");
         QCOMPARE(band->fillColor(), QColor(0xff, 0xed, 0xf3));
@@ -107,11 +107,11 @@ private slots:
         QVERIFY(!t->isActive());
 
         // A control inside another keeps its window place.
-        auto *inner = find<StaticText>(&root, "Inner");
+        auto *inner = find<Label>(&root, "Inner");
         QCOMPARE(inner->parentWidget(), find<QWidget>(&root, "Base"));
         QCOMPARE(inner->mapTo(&root, QPoint(0, 0)), QPoint(89, 139));
 
-        auto *rows = find<PopupMenu>(&root, "Rows");
+        auto *rows = find<Chooser>(&root, "Rows");
         QCOMPARE(rows->count(), 2);
         QCOMPARE(rows->listIndex(), 0);
         QCOMPARE(rows->itemText(1), QStringLiteral("Standard Form"));
@@ -147,11 +147,11 @@ private slots:
         QWidget root;
         build(&root, kForm);
         open(&root, kForm, {decPt, tsep, tsepDec});
-        QTEST(find<StaticText>(&root, "Cell")->text(), "cell");
-        QTEST(find<StaticText>(&root, "Zeros")->text(), "zeros");
-        QTEST(find<StaticText>(&root, "Sentence")->text(), "sentence");
-        QTEST(find<StaticText>(&root, "Inner")->text(), "inner");
-        QCOMPARE(find<StaticText>(&root, "Title")->text(), QStringLiteral("Counting"));
+        QTEST(find<Label>(&root, "Cell")->text(), "cell");
+        QTEST(find<Label>(&root, "Zeros")->text(), "zeros");
+        QTEST(find<Label>(&root, "Sentence")->text(), "sentence");
+        QTEST(find<Label>(&root, "Inner")->text(), "inner");
+        QCOMPARE(find<Label>(&root, "Title")->text(), QStringLiteral("Counting"));
     }
 
     void patternMarkers()
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QRect, box);
         QWidget root;
         root.resize(400, 400);
-        auto *label = new StaticText(&root, "L");
+        auto *label = new Label(&root, "L");
         label->setGeometry(box);
         label->setFont(fontOf(helv(12)));
         label->setWordWrap(wraps);
@@ -225,14 +225,14 @@ private slots:
         QWidget root;
         root.resize(400, 400);
         auto make = [&root](const char *name) {
-            auto *label = new StaticText(&root, name);
+            auto *label = new Label(&root, name);
             label->setGeometry(20, 203, 60, 13);
             label->setFont(fontOf(helv(12)));
             label->setWordWrap(false);
             return label;
         };
-        StaticText *seen = make("Seen");
-        StaticText *hidden = make("Hidden");
+        Label *seen = make("Seen");
+        Label *hidden = make("Hidden");
         hidden->hide();
         hidden->setText(QStringLiteral("Answer"));
         hidden->setText(QStringLiteral("Enter your answers in"));
@@ -254,7 +254,7 @@ private slots:
     void roomyLabelsKeepTheirBox()
     {
         QWidget root;
-        auto *label = new StaticText(&root, "L");
+        auto *label = new Label(&root, "L");
         label->setGeometry(16, 32, 410, 24);
         label->setFont(fontOf(helv(16, Bold)));
         label->setText(QStringLiteral("Counting the Significant Figures in a Number."));

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "prefs/PrefsHome.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
 #include "app/PreferencesWindow.h"
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->parentWidget(), &w);
         // A label may have grown around its design box to show its text whole.
-        const auto *asLabel = qobject_cast<StaticText *>(c);
+        const auto *asLabel = qobject_cast<Label *>(c);
         QCOMPARE(asLabel ? asLabel->designGeometry() : c->geometry(), box);
         QCOMPARE(c->font().pixelSize(), 12);
         QCOMPARE(c->font().bold(), bold);

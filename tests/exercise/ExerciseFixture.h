@@ -78,7 +78,7 @@ struct ExerciseFixture {
     }
 
     // Chooses a pop-up row as the student does, with the arrow keys.
-    static void choose(PopupMenu *m, int row)
+    static void choose(Chooser *m, int row)
     {
         m->setFocus();
         while (m->currentIndex() < row)
@@ -110,7 +110,7 @@ struct ExerciseFixture {
     // to the answer field, so the chooser takes it back for every step, as a click would.
     void chooseFigures(int row)
     {
-        PopupMenu *m = w->figuresChooser;
+        Chooser *m = w->figuresChooser;
         QVERIFY(m->isEnabled() && row < m->count());
         while (m->currentIndex() != row) {
             m->setFocus();

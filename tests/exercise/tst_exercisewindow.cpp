@@ -32,7 +32,7 @@ class TestExerciseWindow : public QObject {
     // The design box: a label may have grown past it to show its text whole.
     QRect boxOf(QWidget *c)
     {
-        const auto *label = qobject_cast<StaticText *>(c);
+        const auto *label = qobject_cast<Label *>(c);
         const QRect box = label ? label->designGeometry() : c->geometry();
         return QRect(c->parentWidget()->mapTo(w->centralWidget(), box.topLeft()), box.size());
     }

@@ -330,7 +330,7 @@ private slots:
         if (clicked)
             QTest::mouseClick(f.w->sumNumberField, Qt::LeftButton);
         else
-            f.w->sumNumberField->SetFocus();
+            f.w->sumNumberField->takeFocus();
         QVERIFY(!f.w->sumNumberField->hasFocus());
         QVERIFY(f.w->focusWidget() != f.w->sumNumberField);
         // It goes on to the next step: the answer, or Continue once the sum is marked.

@@ -7,12 +7,12 @@
 #include "InkColumns.h"
 #include "RoundingHelpDesign.h"
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/LineControl.h"
 #include "app/PushButton.h"
 #include "app/RectangleControl.h"
 #include "app/RuleControl.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "exercise/ExerciseFixture.h"
 #include "help/HelpWindows.h"
 #include "numbers/Platform.h"
@@ -161,7 +161,7 @@ const Pointer kPointers[] = {
 // Where each character of a cell stands: the ink the label draws.
 using InkColumns::Glyph;
 
-QList<Glyph> inkOf(const StaticText *cell, QString *fault) { return InkColumns::glyphs(cell, fault); }
+QList<Glyph> inkOf(const Label *cell, QString *fault) { return InkColumns::glyphs(cell, fault); }
 
 QString readCells(const PageWindow *page, const std::vector<const char *> &cells, QString *fault)
 {
@@ -409,9 +409,9 @@ private slots:
         switch (c.kind) {
         case Kind::Label:
         case Kind::Hint: {
-            auto *l = qobject_cast<StaticText *>(w);
+            auto *l = qobject_cast<Label *>(w);
             QVERIFY(l);
-            QCOMPARE(qobject_cast<HoverText *>(w) != nullptr, c.kind == Kind::Hint);
+            QCOMPARE(qobject_cast<HoverLabel *>(w) != nullptr, c.kind == Kind::Hint);
             QCOMPARE(l->designGeometry(), QRect(c.x, c.y, c.w, c.h));
             QCOMPARE(l->font().family(), QString::fromLatin1(c.font.family));
             QCOMPARE(l->font().pixelSize(), c.font.pixels);
@@ -493,7 +493,7 @@ private slots:
                      qPrintable(below[i] + " over " + below[i + 1]));
 
         for (const RectangleControl *band : p->findChildren<RectangleControl *>()) {
-            for (const StaticText *l : p->findChildren<StaticText *>()) {
+            for (const Label *l : p->findChildren<Label *>()) {
                 if (l->designGeometry().intersects(band->geometry()))
                     QVERIFY2(indexOf(p, qPrintable(band->objectName())) < indexOf(p, qPrintable(l->objectName())),
                              qPrintable(band->objectName() + " over " + l->objectName()));
@@ -658,8 +658,8 @@ private slots:
         QVERIFY(p);
         kept.clear();  // this row changes the page
         const QStringList before = snapshot(p);
-        auto *h = p->control<HoverText>(qPrintable(hint));
-        const StaticText *t = p->label(qPrintable(target));
+        auto *h = p->control<HoverLabel>(qPrintable(hint));
+        const Label *t = p->label(qPrintable(target));
         QVERIFY(h && t);
         QCOMPARE(Controls::textColor(t), QColor(0x32, 0x32, 0x3d));
 

@@ -9,7 +9,7 @@
 #include "app/Drawing.h"
 #include "app/LineControl.h"
 #include "app/PushButton.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "help/FormulaBanner.h"
 #include "help/HelpWindows.h"
 #include "numbers/Session.h"
@@ -237,7 +237,7 @@ private slots:
             return;
         }
 
-        auto *label = qobject_cast<StaticText *>(w);
+        auto *label = qobject_cast<Label *>(w);
         QVERIFY(label);
         QCOMPARE(label->designGeometry(), QRect(e.x, e.y, e.w, e.h));
         QCOMPARE(Controls::textColor(label), QColor::fromRgb(QRgb(e.colour)));
@@ -345,8 +345,8 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, decPt);
         PageWindow *page = openWith(code, decPt);
-        const StaticText *e = page->label(qPrintable(exponent));
-        const StaticText *l = page->label(qPrintable(line));
+        const Label *e = page->label(qPrintable(exponent));
+        const Label *l = page->label(qPrintable(line));
         QVERIFY(e && l);
         // Created after its line, so it lies above it; page 101 creates its "-4" just
         // before its line (labels draw no background, so neither hides the other).
@@ -398,9 +398,9 @@ private slots:
         QFETCH(QString, denominator);
         for (const QString &decPt : {QStringLiteral("."), QStringLiteral(",")}) {
             PageWindow *page = openWith(code, decPt);
-            const StaticText *l = page->label(qPrintable(line));
-            const StaticText *top = page->label("StaticText19");
-            const StaticText *bottom = page->label("StaticText20");
+            const Label *l = page->label(qPrintable(line));
+            const Label *top = page->label("StaticText19");
+            const Label *bottom = page->label("StaticText20");
             QCOMPARE(top->text(), QStringLiteral("  1  "));
             QCOMPARE(bottom->text(), denominator);
             QVERIFY(top->font().underline());
@@ -431,7 +431,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, decPt);
         PageWindow *page = openWith(code, decPt);
-        for (const StaticText *l : page->findChildren<StaticText *>()) {
+        for (const Label *l : page->findChildren<Label *>()) {
             const QString t = l->text();
             const bool worked = l->font().family() == QLatin1String("Courier");
             const bool sideNote = t.startsWith(QLatin1Char('[')) || (l->font().pixelSize() == 10 && t.length() <= 6);
@@ -465,7 +465,7 @@ private slots:
         QFETCH(QStringList, enDash);
         PageWindow *page = openWith(code, QStringLiteral(","));
         QStringList withDivision, withDash;
-        for (const StaticText *l : page->findChildren<StaticText *>()) {
+        for (const Label *l : page->findChildren<Label *>()) {
             const QString t = l->text();
             QCOMPARE(t.count(QChar(0x00f7)), t.contains(QChar(0x00f7)) ? 1 : 0);
             QVERIFY(!t.contains(QChar(0x2212)));  // no minus sign: hyphen-minus or en dash
@@ -495,7 +495,7 @@ private slots:
         QFETCH(int, code);
         auto texts = [](const PageWindow *p) {
             QStringList all;
-            for (const StaticText *l : p->findChildren<StaticText *>())
+            for (const Label *l : p->findChildren<Label *>())
                 all << l->objectName() + '=' + l->text();
             return all;
         };

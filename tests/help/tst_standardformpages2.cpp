@@ -9,7 +9,7 @@
 #include "app/ControlHelpers.h"
 #include "app/LineControl.h"
 #include "app/PushButton.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "help/HelpWindows.h"
 #include "numbers/Session.h"
 
@@ -472,7 +472,7 @@ private slots:
             return;
         }
 
-        StaticText *label = w->label(c.name);
+        Label *label = w->label(c.name);
         QVERIFY(label);
         QCOMPARE(label->text(), shown(c, decPt));
         // Only the decimal points change, and each is the student's.
@@ -534,7 +534,7 @@ private slots:
         for (const Ctl &c : expected(page)) {
             if (c.role == Role::Rule || c.role == Role::Button)
                 continue;
-            QCOMPARE(Form::find<StaticText>(&root, c.name)->text(), QString::fromUtf8(c.text));
+            QCOMPARE(Form::find<Label>(&root, c.name)->text(), QString::fromUtf8(c.text));
         }
     }
 
@@ -564,8 +564,8 @@ private slots:
         useSeparators(decPt);
         PageWindow *w = openPage(page);
         const Ctl &c = *find(page, name.toLatin1().constData());
-        const StaticText *power = w->label(c.name);
-        const StaticText *line = w->label(c.on);
+        const Label *power = w->label(c.name);
+        const Label *line = w->label(c.on);
         const QString text = line->text();
         QCOMPARE(text.mid(c.column - 2, 2), QStringLiteral("10"));
         // In the blank run the line leaves for it, or after the line's end.
@@ -614,8 +614,8 @@ private slots:
         QFETCH(QString, working);
         useSeparators(QStringLiteral(","));
         PageWindow *w = openPage(page);
-        const StaticText *l = w->label(line.toLatin1().constData());
-        const StaticText *wl = w->label(working.toLatin1().constData());
+        const Label *l = w->label(line.toLatin1().constData());
+        const Label *wl = w->label(working.toLatin1().constData());
         const int equals = wl->text().indexOf(QLatin1Char('='));
         QVERIFY(equals > 0);
         const int rule = columnLeft(wl->designGeometry().x(), equals);
@@ -632,7 +632,7 @@ private slots:
         QFETCH(int, page);
         PageWindow *w = openPage(page);
         int divisions = 0;
-        for (const StaticText *label : w->findChildren<StaticText *>()) {
+        for (const Label *label : w->findChildren<Label *>()) {
             for (const QChar ch : label->text()) {
                 if (ch.unicode() < 0x80)
                     continue;

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "app/ControlHelpers.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 
 namespace InfoTesting {
 
@@ -25,13 +25,13 @@ inline QString gap(int emptyLines) { return QString(emptyLines + 1, QLatin1Char(
 inline QRect windowBox(const QWidget *control)
 {
     QRect box = control->geometry();
-    if (const auto *label = qobject_cast<const StaticText *>(control))
+    if (const auto *label = qobject_cast<const Label *>(control))
         box = label->designGeometry();
     return QRect(control->parentWidget()->mapTo(control->window(), box.topLeft()), box.size());
 }
 
 // The pixels, in window coordinates, that the label's text inks as the label draws it.
-inline QRegion inkOf(const StaticText *label)
+inline QRegion inkOf(const Label *label)
 {
     const int room = 200;
     const QRect area = label->contentsRect();

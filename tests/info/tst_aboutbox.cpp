@@ -12,12 +12,12 @@
 #include "InfoTesting.h"
 #include "app/Canvas.h"
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/PushButton.h"
 #include "app/Services.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "exercise/ExerciseFixture.h"
 #include "info/InfoWindows.h"
 #include "info/LinkLabel.h"
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QString, text);
         AboutBox *about = openByMenu();
-        StaticText *label = about->label(qPrintable(name));
+        Label *label = about->label(qPrintable(name));
         QVERIFY(label);
         QCOMPARE(label->designGeometry(), box);
         QCOMPARE(label->font().family(), face);
@@ -221,8 +221,8 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, other);
         AboutBox *about = openByMenu();
-        StaticText *l = about->label(qPrintable(link));
-        StaticText *o = about->label(qPrintable(other));
+        Label *l = about->label(qPrintable(link));
+        Label *o = about->label(qPrintable(other));
         QVERIFY(!l->testAttribute(Qt::WA_TransparentForMouseEvents));
         enter(l);
         QCOMPARE(Controls::textColor(l), kRed);
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, gesture);
         QFETCH(int, opens);
         AboutBox *about = openByMenu();
-        StaticText *l = about->label(qPrintable(link));
+        Label *l = about->label(qPrintable(link));
         const QPoint on = l->rect().center();
         enter(l);
         if (gesture == "click") {
@@ -292,7 +292,7 @@ private slots:
         QFETCH(bool, atOnce);
         refusedAtOnce = atOnce;
         AboutBox *about = openByMenu();
-        StaticText *site = about->label("StaticText2");
+        Label *site = about->label("StaticText2");
         QTest::mouseClick(site, Qt::LeftButton, {}, site->rect().center());
         QCOMPARE(opened.size(), 1);
         if (!atOnce) {
@@ -351,7 +351,7 @@ private slots:
         });
 
         AboutBox *about = openByMenu();
-        StaticText *site = about->label("StaticText2");
+        Label *site = about->label("StaticText2");
         QTest::mouseClick(site, Qt::LeftButton, {}, site->rect().center());
         QVERIFY(f.messages.isEmpty());  // not told before the opener ends
         QCOMPARE(AboutBox::existing(), about);
@@ -397,7 +397,7 @@ private slots:
     {
         QWidget window;
         window.resize(200, 100);
-        auto *label = new HoverText(&window, "Link");
+        auto *label = new HoverLabel(&window, "Link");
         label->setGeometry(10, 10, 150, 20);
         label->setText("tallimo.example.org");
         LinkLabel::attach(label, "tallimo.example.org");

@@ -157,7 +157,7 @@ private slots:
 
         InfoBox *info = openByButton();
         QVERIFY(info);
-        StaticText *label = info->label(qPrintable(name));
+        Label *label = info->label(qPrintable(name));
         QVERIFY(label);
         QCOMPARE(label->parentWidget()->objectName(), parent.isEmpty() ? QStringLiteral("InfoBox") : parent);
         QCOMPARE(windowBox(label), box);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(ok->font().family(), QApplication::font().family());
         QCOMPARE(ok->font().pixelSize(), 12);
         QVERIFY(ok->isDefault());
-        StaticText *notice = info->label("StaticText6");
+        Label *notice = info->label("StaticText6");
         QCOMPARE(notice->designGeometry(), QRect(21, 426, 402, 17));
         QCOMPARE(notice->font().pixelSize(), 10);
         QCOMPARE(Controls::textColor(notice), QColor(0x18, 0x22, 0xcd));
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(info->label("StaticText9")->text().contains("x 10^-3."));
         // Each number ends where its blank run ends, whatever the separator's width.
         for (const char *n : {"StaticText10", "StaticText12", "StaticText13", "StaticText15"}) {
-            StaticText *label = info->label(n);
+            Label *label = info->label(n);
             const QRect ink = inkOf(label).boundingRect();
             const int right = windowBox(label).right();
             QVERIFY2(ink.right() <= right && ink.right() >= right - 3, n);

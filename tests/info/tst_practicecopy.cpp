@@ -54,7 +54,7 @@ class TestPracticeCopy : public QObject {
     {
         return help->control<RadioButton>(n == 1 ? "RadioButton1" : "RadioButton2");
     }
-    PopupMenu *popup(const char *name) const { return help->control<PopupMenu>(name); }
+    Chooser *popup(const char *name) const { return help->control<Chooser>(name); }
     QColor colour(const char *label) const { return Controls::textColor(help->label(label)); }
     Canvas *canvas() const { return help->control<Canvas>("Canvas1"); }
 

@@ -405,7 +405,7 @@ private slots:
         }
 
         if (kind == "label") {
-            auto *label = qobject_cast<StaticText *>(c);
+            auto *label = qobject_cast<Label *>(c);
             QVERIFY(label);
             if (name == "StaticText12")
                 QVERIFY(label->text().startsWith(text));  // the contact lines follow
@@ -425,7 +425,7 @@ private slots:
             QCOMPARE(b->text(), text);
             QCOMPARE(b->isChecked(), on);
         } else if (kind == "popup") {
-            auto *m = qobject_cast<PopupMenu *>(c);
+            auto *m = qobject_cast<Chooser *>(c);
             QVERIFY(m);
             QStringList rows;
             for (int i = 0; i < m->count(); ++i)
@@ -530,7 +530,7 @@ private slots:
         QVERIFY(!ink.isEmpty());
         QVERIFY2(pageArea.contains(ink.boundingRect()), "text runs off its tab");
         for (QWidget *w : controlsOn(help, tab)) {
-            if (qobject_cast<StaticText *>(w) || w->isHidden())
+            if (qobject_cast<Label *>(w) || w->isHidden())
                 continue;
             QVERIFY2(!ink.intersects(windowBox(w)), qPrintable(text + " runs under " + w->objectName()));
         }
@@ -620,7 +620,7 @@ private slots:
         // stays just before its exponent whatever the separator's width.
         chooseTab(help, Answers);
         for (const char *n : {"StaticText24", "StaticText25", "StaticText26", "StaticText27"}) {
-            StaticText *label = help->label(n);
+            Label *label = help->label(n);
             const int inkRight = inkOf(label).boundingRect().right();
             QVERIFY2(inkRight <= windowBox(label).right() && inkRight >= windowBox(label).right() - 3, n);
         }

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/ControlHelpers.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "exercise/ExerciseFixture.h"
 #include "tutorial/Lesson.h"
 #include "tutorial/TutorialPages.h"
@@ -110,7 +110,7 @@ inline QStringList shownControls(const PageWindow *page)
 inline QMap<QString, QColor> labelColours(const PageWindow *page)
 {
     QMap<QString, QColor> colours;
-    for (const StaticText *l : page->findChildren<StaticText *>())
+    for (const Label *l : page->findChildren<Label *>())
         colours.insert(l->objectName(), Controls::textColor(l));
     return colours;
 }

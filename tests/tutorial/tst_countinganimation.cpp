@@ -144,7 +144,7 @@ private slots:
         PageWindow *page = beforeStart(number, group, groupDec, startPress);
         QVERIFY(page);
         auto *t = page->control<QTimer>(timer.toLatin1().constData());
-        StaticText *count = page->label(label.toLatin1().constData());
+        Label *count = page->label(label.toLatin1().constData());
         PushButton *cont = page->button("PushButton3");
         const QString designText = count->text();
         QVERIFY(count->isHidden());
@@ -219,7 +219,7 @@ private slots:
         PageWindow *page = beforeStart(number, group, groupDec, startPress);
         QVERIFY(page);
         auto *t = page->control<QTimer>(timer.toLatin1().constData());
-        StaticText *count = page->label(label.toLatin1().constData());
+        Label *count = page->label(label.toLatin1().constData());
         PushButton *cont = page->button("PushButton3");
         const QString designText = count->text();
         const auto design = labelColours(page);

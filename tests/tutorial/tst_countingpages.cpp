@@ -14,12 +14,12 @@
 
 #include "CountingPagesDesign.h"
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/LineControl.h"
 #include "app/PushButton.h"
 #include "app/RectangleControl.h"
 #include "app/RuleControl.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/TextField.h"
 
 // The tutorial's counting pages, CountingWholeNumbersPage, CountingDecimalsPage and
@@ -58,7 +58,7 @@ QStringList shownControls(const PageWindow *page)
 QMap<QString, QColor> labelColours(const PageWindow *page)
 {
     QMap<QString, QColor> colours;
-    for (const StaticText *l : page->findChildren<StaticText *>())
+    for (const ::Label *l : page->findChildren<::Label *>())
         colours[l->objectName()] = Controls::textColor(l);
     return colours;
 }
@@ -229,11 +229,11 @@ private slots:
         const QString face = QString::fromLatin1(d.face) == QLatin1String("System") ? QApplication::font().family()
                                                                                      : QString::fromLatin1(d.face);
         switch (d.kind) {
-        case Label:
+        case CountingPagesDesign::Label:
         case Hint: {
-            auto *label = qobject_cast<StaticText *>(w);
+            auto *label = qobject_cast<::Label *>(w);
             QVERIFY(label);
-            QCOMPARE(qobject_cast<HoverText *>(w) != nullptr, d.kind == Hint);
+            QCOMPARE(qobject_cast<HoverLabel *>(w) != nullptr, d.kind == Hint);
             QCOMPARE(label->designGeometry(), d.box);
             QCOMPARE(label->font().family(), face);
             QCOMPARE(label->font().pixelSize(), d.size);
@@ -243,7 +243,7 @@ private slots:
             QCOMPARE(label->wordWrap(), d.wraps);
             QCOMPARE(label->text(), QString::fromUtf8(d.text));
             QCOMPARE(label->textFormat(), Qt::PlainText);
-            QCOMPARE(label->testAttribute(Qt::WA_TransparentForMouseEvents), d.kind == Label);
+            QCOMPARE(label->testAttribute(Qt::WA_TransparentForMouseEvents), d.kind == CountingPagesDesign::Label);
             break;
         }
         case Button: {
@@ -602,7 +602,7 @@ private slots:
         QFETCH(QColor, red);
         PageWindow *p = reach(page);
         QVERIFY(p);
-        auto *h = p->control<HoverText>(hint.toLatin1().constData());
+        auto *h = p->control<HoverLabel>(hint.toLatin1().constData());
         QVERIFY(h);
 
         press(p, shownBy - 1);
@@ -634,8 +634,8 @@ private slots:
         PageWindow *p = reach(1);
         QVERIFY(p);
         press(p, 6);
-        auto *first = p->control<HoverText>("StaticText15");
-        auto *second = p->control<HoverText>("StaticText16");
+        auto *first = p->control<HoverLabel>("StaticText15");
+        auto *second = p->control<HoverLabel>("StaticText16");
         enter(first);
         QCOMPARE(Tutorial::colourOf(*p, "StaticText28"), QColor(0xfa, 0, 0));
         leave(first);
@@ -759,7 +759,7 @@ private slots:
     {
         PageWindow *p = reach(2);
         QVERIFY(p);
-        StaticText *title = p->label("StaticText8");
+        ::Label *title = p->label("StaticText8");
         const QImage image = title->grab().toImage();
         int right = -1;
         for (int y = 0; y < image.height(); ++y)

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/PushButton.h"
 #include "numbers/Session.h"
 #include "tutorial/Lesson.h"
@@ -234,7 +234,7 @@ private slots:
         press();
         press();
         press();
-        auto *hint = page->control<HoverText>("Hint");
+        auto *hint = page->control<HoverLabel>("Hint");
         QVERIFY(!hint->isHidden());
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(hint, &enter);

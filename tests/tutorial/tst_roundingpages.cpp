@@ -10,12 +10,12 @@
 #include "InkColumns.h"
 #include "RoundingPagesDesign.h"
 #include "app/ControlHelpers.h"
-#include "app/HoverText.h"
+#include "app/HoverLabel.h"
 #include "app/LineControl.h"
 #include "app/PushButton.h"
 #include "app/RectangleControl.h"
 #include "app/RuleControl.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 #include "app/TextField.h"
 
 // The rounding pages RoundingWholeNumbersPage, RoundingDecimalsPage, RoundingBelowOnePage
@@ -241,10 +241,10 @@ private slots:
         QCOMPARE(w->isEnabled(), !flags.contains(QLatin1String("disabled")));
 
         if (kind == QLatin1String("label") || kind == QLatin1String("hover")) {
-            auto *l = qobject_cast<StaticText *>(w);
+            auto *l = qobject_cast<Label *>(w);
             QVERIFY(l);
             const bool hover = kind == QLatin1String("hover");
-            QCOMPARE(qobject_cast<HoverText *>(w) != nullptr, hover);
+            QCOMPARE(qobject_cast<HoverLabel *>(w) != nullptr, hover);
             // Only a hint takes the pointer; every other label lets it through.
             QCOMPARE(l->testAttribute(Qt::WA_TransparentForMouseEvents), !hover);
             QCOMPARE(l->designGeometry(), box);
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(w->palette().color(QPalette::Window), rgb(0xffe3e3));
         // The title, grown to show its text whole, keeps to one line above the heading.
-        const StaticText *title = w->label("StaticText8");
+        const Label *title = w->label("StaticText8");
         QVERIFY(title->geometry().height() < 2 * title->fontMetrics().lineSpacing());
         QVERIFY(title->geometry().bottom() < w->label("StaticText6")->designGeometry().top() + 2);
 
@@ -392,7 +392,7 @@ private slots:
                             : page == QLatin1String("Revision5") ? revision5Texts(seps)
                                                                  : revHelpTexts(seps);
         for (const auto &[name, text] : texts) {
-            StaticText *l = w->label(name);
+            Label *l = w->label(name);
             QVERIFY2(l, name);
             QVERIFY2(l->text() == text, qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"")
                                                      .arg(QLatin1String(name), l->text(), text)));
@@ -626,7 +626,7 @@ private slots:
         PageWindow *page = number ? reach(f, number) : WholeNumberAnswersNote::instance();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        auto *h = page->control<HoverText>(hint.toLatin1().constData());
+        auto *h = page->control<HoverLabel>(hint.toLatin1().constData());
         QVERIFY(h);
         const QPoint on = h->mapTo(page, h->rect().center());
         const QPoint away = kAway;

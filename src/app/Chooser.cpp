@@ -1,8 +1,8 @@
-#include "app/PopupMenu.h"
+#include "app/Chooser.h"
 
 #include <QMouseEvent>
 
-PopupMenu::PopupMenu(QWidget *parent, const QString &name) : WithMouseHooks(parent)
+Chooser::Chooser(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -13,7 +13,7 @@ PopupMenu::PopupMenu(QWidget *parent, const QString &name) : WithMouseHooks(pare
     }, Qt::DirectConnection);
 }
 
-void PopupMenu::setListIndex(int index)
+void Chooser::setListIndex(int index)
 {
     {
         const QSignalBlocker block(this);
@@ -23,7 +23,7 @@ void PopupMenu::setListIndex(int index)
         onChange();
 }
 
-void PopupMenu::setRows(const QStringList &rows)
+void Chooser::setRows(const QStringList &rows)
 {
     const QSignalBlocker block(this);
     clear();
@@ -31,7 +31,7 @@ void PopupMenu::setRows(const QStringList &rows)
     setCurrentIndex(-1);
 }
 
-void PopupMenu::mouseReleaseEvent(QMouseEvent *e)
+void Chooser::mouseReleaseEvent(QMouseEvent *e)
 {
     QComboBox::mouseReleaseEvent(e);
     if (onMouseUp)

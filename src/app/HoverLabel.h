@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/MouseHooks.h"
-#include "app/StaticText.h"
+#include "app/Label.h"
 
 // A label that takes the mouse, for a hint that reacts to the pointer.
-class HoverText : public WithMouseHooks<StaticText> {
+class HoverLabel : public WithMouseHooks<Label> {
     Q_OBJECT
 public:
-    HoverText(QWidget *parent, const QString &name);
+    HoverLabel(QWidget *parent, const QString &name);
 };

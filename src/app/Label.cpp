@@ -1,4 +1,4 @@
-#include "app/StaticText.h"
+#include "app/Label.h"
 
 #include "app/DevicePixels.h"
 
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
+Label::Label(QWidget *parent, const QString &name) : QLabel(parent)
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -19,7 +19,7 @@ StaticText::StaticText(QWidget *parent, const QString &name) : QLabel(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void StaticText::setText(const QString &text)
+void Label::setText(const QString &text)
 {
     QLabel::setText(text);
     // A label kept hidden on purpose is fitted when it is shown: most page labels wait
@@ -30,7 +30,7 @@ void StaticText::setText(const QString &text)
         fitInk();
 }
 
-bool StaticText::event(QEvent *e)
+bool Label::event(QEvent *e)
 {
     switch (e->type()) {
     case QEvent::ShowToParent:
@@ -58,7 +58,7 @@ bool StaticText::event(QEvent *e)
     return QLabel::event(e);
 }
 
-QSize StaticText::designSize() const { return designGeometry().size(); }
+QSize Label::designSize() const { return designGeometry().size(); }
 
 namespace {
 
@@ -73,9 +73,9 @@ namespace {
 // box (QTextOption::IncludeTrailingSpaces does not change where the layout aligns a
 // line). Blanks where a paragraph wraps count for nothing, as in the layout's alignment.
 template <typename Use>
-int layOut(const StaticText *label, const QString &text, int width, QPaintDevice *device, Use use)
+int layOut(const Label *label, const QString &text, int width, QPaintDevice *device, Use use)
 {
-    // The label draws its underline itself (StaticText::drawText).
+    // The label draws its underline itself (Label::drawText).
     QFont face = label->font();
     if (face.underline())
         face.setUnderline(false);
@@ -127,7 +127,7 @@ int layOut(const StaticText *label, const QString &text, int width, QPaintDevice
 }
 
 // Where the lines of the text lie when laid out in a box of this width, relative to it.
-QRect linesOf(const StaticText *label, const QString &text, QSize box)
+QRect linesOf(const Label *label, const QString &text, QSize box)
 {
     qreal left = box.width(), right = 0;
     const int count = layOut(label, text, box.width(), nullptr, [&](const QTextLayout &layout, qreal lastAdvance) {
@@ -145,7 +145,7 @@ QRect linesOf(const StaticText *label, const QString &text, QSize box)
 // Whether the text may reach beyond a box of this size: its lines come near an edge,
 // its tallest glyph rises above a line's top or its deepest sinks below the last line's
 // room, or a word begins with a glyph that reaches left of its origin.
-bool mayReachOut(const StaticText *label, const QString &text, QSize box, const QRect &lines)
+bool mayReachOut(const Label *label, const QString &text, QSize box, const QRect &lines)
 {
     const QFontMetrics fm(label->font());
     // On a screen scaled by a fraction, glyphs and the box's edges round to device pixels
@@ -172,7 +172,7 @@ bool mayReachOut(const StaticText *label, const QString &text, QSize box, const 
 // drawn at the screen's device pixel ratio, on the device pixels it covers in its window
 // (at, the design box's place there), and the box is the least one whose edges, rounded
 // to device pixels as the screen rounds a widget's, hold all its ink.
-QRect inkRect(const StaticText *label, QPoint at, QSize box, const QRect &lines)
+QRect inkRect(const Label *label, QPoint at, QSize box, const QRect &lines)
 {
     const double ratio = label->devicePixelRatioF();
     const int room = 2 * qMax(8, label->font().pixelSize());
@@ -235,7 +235,7 @@ QRect inkRect(const StaticText *label, QPoint at, QSize box, const QRect &lines)
 
 }  // namespace
 
-void StaticText::fitInk()
+void Label::fitInk()
 {
     inkStale = false;
     fittedText = text();
@@ -257,14 +257,14 @@ void StaticText::fitInk()
         setGeometry(next);
 }
 
-QPoint StaticText::windowPlace() const
+QPoint Label::windowPlace() const
 {
     return parentWidget() ? parentWidget()->mapTo(window(), designGeometry().topLeft()) : QPoint();
 }
 
-QRect StaticText::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
+QRect Label::designGeometry() const { return designBox.isNull() ? geometry() : designBox; }
 
-void StaticText::setLineStep(int pixels)
+void Label::setLineStep(int pixels)
 {
     if (step == pixels)
         return;
@@ -273,17 +273,17 @@ void StaticText::setLineStep(int pixels)
     update();
 }
 
-int StaticText::linePitch() const
+int Label::linePitch() const
 {
     return step > 0 ? step : qRound(kLinePitch * font().pixelSize());
 }
 
-int StaticText::baseline() const { return qRound(kBaseline * font().pixelSize()); }
+int Label::baseline() const { return qRound(kBaseline * font().pixelSize()); }
 
 // An underline (a link's, a fraction's bar) is a line like the others: drawn in whole
 // device pixels, under each line from its start to its end with its blanks, on the row
 // below the baseline where the font's own underline lies at ratio 1.
-void StaticText::drawText(QPainter &p, const QRect &area) const
+void Label::drawText(QPainter &p, const QRect &area) const
 {
     const bool underline = font().underline();
     const int below = underline ? qCeil(QFontMetricsF(font()).underlinePos()) : 0;
@@ -313,7 +313,7 @@ void StaticText::drawText(QPainter &p, const QRect &area) const
         p.restore();
 }
 
-void StaticText::setFractionalShift(int devicePixels)
+void Label::setFractionalShift(int devicePixels)
 {
     if (fractionalShift == devicePixels)
         return;
@@ -324,7 +324,7 @@ void StaticText::setFractionalShift(int devicePixels)
 
 // Drawn unclipped by the design box: a text wider than it shows whole in the box that
 // fitInk grew for it.
-void StaticText::paintEvent(QPaintEvent *)
+void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());

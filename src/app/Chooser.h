@@ -7,10 +7,10 @@
 
 // A pop-up menu. setListIndex runs the change handler on every assignment, also when the
 // index does not change; the student's choices run it too.
-class PopupMenu : public WithMouseHooks<QComboBox> {
+class Chooser : public WithMouseHooks<QComboBox> {
     Q_OBJECT
 public:
-    PopupMenu(QWidget *parent, const QString &name);
+    Chooser(QWidget *parent, const QString &name);
     std::function<void()> onChange;
     // Runs when a mouse button is released over the chooser, whatever the press did.
     std::function<bool(int x, int y)> onMouseUp;

@@ -11,11 +11,11 @@ class QPainter;
 // margins keep the text exactly where the design box puts it. A label hidden on purpose
 // is fitted when it is shown again: measuring ink takes a drawing, and a hidden label's
 // text often changes more than once before anyone sees it.
-class StaticText : public QLabel {
+class Label : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
-    StaticText(QWidget *parent, const QString &name);
+    Label(QWidget *parent, const QString &name);
     // Sets the text and fits the box to it at once. Text set through QLabel (a QLabel
     // pointer, QLabel::setText or clear()), which the label is not told of, is fitted
     // all the same before the label is next shown or painted.
