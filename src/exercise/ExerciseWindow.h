@@ -158,9 +158,6 @@ public:
     // quitting; true: the close is cancelled.
     bool refuseCloseUnlessQuitting();
 
-    // Draws the standard-form sum of the session's mode.
-    void poseStandardFormSum();
-
     // Redraws the whole window at once, canvases included.
     void refreshNow();
 

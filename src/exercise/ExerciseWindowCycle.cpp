@@ -72,9 +72,9 @@ void ExerciseWindow::startSum()
         session.scoring.answersPerAward = 20;
         Controls::setTextColor(instructionLine, Qt::black);
         numberField->setReadOnly(true);
-        const ProgramNumber drawn = DrawProgramNumber(session);
+        const ProgramNumber drawn = drawProgramNumber(session);
         numberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
-        RecordProgramNumber(session, drawn, numberField->text());
+        recordProgramNumber(session, drawn, numberField->text());
         instructionLine->setText(drawn.instruction);
     } else if (session.mode == ModeOwnNumbers) {
         session.scoring.answersPerAward = 15;
@@ -99,7 +99,7 @@ void ExerciseWindow::startSum()
                 break;
             }
         }
-        poseStandardFormSum();
+        poseStandardFormSum(session);
     }
 
     if (openAnswer) {
@@ -122,8 +122,6 @@ void ExerciseWindow::startSum()
     clockText->setText(QStringLiteral("0:00"));
     session.clock.startSecond = qint32(Ticks() / 60);
 }
-
-void ExerciseWindow::poseStandardFormSum() { ::GetSums914(session); }
 
 void ExerciseWindow::continueToNextSum()
 {

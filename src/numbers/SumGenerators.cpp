@@ -203,7 +203,7 @@ DecimalText::Decimal quotient(const Exact &p, int e1, const Exact &q, int e2)
 
 // ---------------------------------------------------------------------------------------
 
-ProgramNumber DrawProgramNumber(Session &s)
+ProgramNumber drawProgramNumber(Session &s)
 {
     ProgramNumber drawn;
     SumRecord *sum = s.currentSum();
@@ -266,7 +266,7 @@ ProgramNumber DrawProgramNumber(Session &s)
     return drawn;
 }
 
-void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText)
+void recordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -277,7 +277,7 @@ void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &
 
 // ---------------------------------------------------------------------------------------
 
-void GetSums914(Session &s)
+void poseStandardFormSum(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum || s.mode < ModeToStandardForm || s.mode > ModeMiscAverage)
@@ -287,40 +287,40 @@ void GetSums914(Session &s)
     for (int attempt = 1;; ++attempt) {
         switch (s.mode) {
         case ModeToStandardForm:
-            L914OrdinaryToStdForm(s);
+            poseToStandardForm(s);
             break;
         case ModeToOrdinaryForm:
-            L914SFormToOrdinary(s);
+            poseToOrdinaryForm(s);
             break;
         case ModeAddSubtractEasy:
-            L914SFormAddSubtrEz(s);
+            poseAddSubtractEasy(s);
             break;
         case ModeAddSubtractAverage:
             if (n < 4)
-                L914SFormAddSubtrEz(s);
+                poseAddSubtractEasy(s);
             else
-                L914SFormAddSubtr(s);
+                poseAddSubtractAverage(s);
             break;
         case ModeMultiplyDivideEasy:
-            L914SFormMultiDivideEz(s);
+            poseMultiplyDivideEasy(s);
             break;
         case ModeMultiplyDivideAverage:
             if (n < 4)
-                L914SFormMultiDivideEz(s);
+                poseMultiplyDivideEasy(s);
             else
-                L914SFormMultiDivide(s);
+                poseMultiplyDivideAverage(s);
             break;
         case ModeMiscEasy:
             if (toss() == 1)
-                L914SFormAddSubtrEz(s);
+                poseAddSubtractEasy(s);
             else
-                L914SFormMultiDivideEz(s);
+                poseMultiplyDivideEasy(s);
             break;
         case ModeMiscAverage:
             if (toss() == 1)
-                L914SFormAddSubtr(s);
+                poseAddSubtractAverage(s);
             else
-                L914SFormMultiDivide(s);
+                poseMultiplyDivideAverage(s);
             break;
         default:
             break;
@@ -339,7 +339,7 @@ void GetSums914(Session &s)
     }
 }
 
-void L914OrdinaryToStdForm(Session &s)
+void poseToStandardForm(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -352,7 +352,7 @@ void L914OrdinaryToStdForm(Session &s)
     s.helpPage = 101;
 }
 
-void L914SFormToOrdinary(Session &s)
+void poseToOrdinaryForm(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -365,7 +365,7 @@ void L914SFormToOrdinary(Session &s)
     s.helpPage = 102;
 }
 
-void L914SFormAddSubtrEz(Session &s)
+void poseAddSubtractEasy(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -403,7 +403,7 @@ void L914SFormAddSubtrEz(Session &s)
     appendAnswerExponent(*sum, p);
 }
 
-void L914SFormAddSubtr(Session &s)
+void poseAddSubtractAverage(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -467,7 +467,7 @@ void L914SFormAddSubtr(Session &s)
     appendAnswerExponent(*sum, p);
 }
 
-void L914SFormMultiDivideEz(Session &s)
+void poseMultiplyDivideEasy(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -514,7 +514,7 @@ void L914SFormMultiDivideEz(Session &s)
     appendAnswerExponent(*sum, p);
 }
 
-void L914SFormMultiDivide(Session &s)
+void poseMultiplyDivideAverage(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
