@@ -78,8 +78,8 @@ MenuState ExerciseWindow::menuState() const
     const bool entering = !dateField->isEnabled() && !numberField->isReadOnly();
     const bool answerClosed = yourAnswerCaption->isHidden();
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
-    m.canCopy = entering && numberEntry.ql != 0 && answerClosed;
-    m.canUndo = entering && numberField->text() != numberEntry.Ud && answerClosed;
+    m.canCopy = entering && numberEntry.selectionLength != 0 && answerClosed;
+    m.canUndo = entering && numberField->text() != numberEntry.undoText && answerClosed;
     m.canHelp = helpButton->text() == QLatin1String("Help Me") && helpButton->isEnabled();
     m.canContinue = !continueButton->isHidden();
     m.canPreferences = session.sumNumber() == 0;

@@ -58,7 +58,7 @@ void ExerciseWindow::startSum()
     session.startSum();
 
     numberField->setText(QString());
-    numberEntry.Ud = QString();
+    numberEntry.undoText = QString();
 
     if (Platform::systemSeparators().decimal != session.separators.dec) {
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "

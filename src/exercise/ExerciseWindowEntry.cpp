@@ -134,14 +134,14 @@ void ExerciseWindow::numberEdited()
 bool ExerciseWindow::refuseNumberKey(const QString &key)
 {
     const int selected = int(numberField->selectedText().size());
-    return NumberEntry::keyDown(numberEntry, numberField->text(), numberField->selStart(), selected, key,
-                                session.separators.dec, numberField->admitsTyped(key))
+    return NumberEntry::keyPressed(numberEntry, numberField->text(), numberField->selStart(), selected, key,
+                                   session.separators.dec, numberField->admitsTyped(key))
         .refused;
 }
 
 void ExerciseWindow::setUndoPoint()
 {
-    NumberEntry::mouseDown(numberEntry, numberField->text());
+    NumberEntry::clicked(numberEntry, numberField->text());
 }
 
 void ExerciseWindow::trackNumberSelection()
@@ -157,7 +157,7 @@ void ExerciseWindow::undoNumber()
     // Only a write that changes the text runs the text change, which clears the Undo's
     // flag again: the flag must not wait for some later edit.
     if (NumberEntry::startUndo(numberEntry, numberField->text()))
-        numberField->setText(numberEntry.Ud);
+        numberField->setText(numberEntry.undoText);
 }
 
 void ExerciseWindow::pasteNumber(const QString &pasted)
