@@ -116,7 +116,7 @@ void ExerciseWindow::markAnswer()
         continueButton->setHidden(session.reportPrinted);
         quitButton->show();
 
-        const Marking::Verdict verdict = Marking::markAnswer(session, check.y2, expected, setting);
+        const Marking::Verdict verdict = Marking::markAnswer(session, check.checked, expected, setting);
         if (verdict.well.well >= 1 && verdict.well.well <= 6)
             awardWells[verdict.well.well]->setImage(pictureOf(verdict.well.picture));
         Controls::setTextColor(scoreText, verdict.board.red ? kScoreLow : kScoreFine);
@@ -126,11 +126,12 @@ void ExerciseWindow::markAnswer()
 
         // The student's answer and the correct one, kept in the sum's record before either
         // is shown.
-        const Marking::AnswerDisplay shown = Marking::displayForm(session.separators, check.y1, check.z3, check.z4);
+        const Marking::AnswerDisplay shown =
+            Marking::displayForm(session.separators, check.normalised, check.caretCount, check.timesSignCount);
         Marking::recordMarkedSum(session, shown, expected);
         SumRecord *sum = session.currentSum();
         if (shown.hasSigns && sum)
-            sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.y1a);
+            sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.head);
         answerField->setText(shown.fieldText);
         if (!setting.standardFormTopic) {
             ordinaryAnswerHeading->show();
