@@ -212,34 +212,34 @@ ProgramNumber drawProgramNumber(Session &s)
     const int n = s.sumNumber();
     const QString &dec = s.separators.dec;
 
-    int p = 0;
+    int figures = 0;
     for (int attempt = 1;; ++attempt) {
-        const int k = int(Round(Rnd() * 9 + 1));
-        double x;
-        if (k < 3)
-            x = Rnd() * 1e8 + 1;
-        else if (k < 6)
-            x = Rnd() * 1e7 + 1;
+        const int band = int(Round(Rnd() * 9 + 1));
+        double raw;
+        if (band < 3)
+            raw = Rnd() * 1e8 + 1;
+        else if (band < 6)
+            raw = Rnd() * 1e7 + 1;
         else
-            x = Rnd() * 1e6 + 1;
-        const qint32 m = qint32(Round(x));
+            raw = Rnd() * 1e6 + 1;
+        const qint32 whole = qint32(Round(raw));
 
         double value;
         if (Rnd() < 0.2) {
-            value = m;
+            value = whole;
         } else {
-            const int e = int(Round(Rnd() * 11 + 2));
-            value = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), dec);
+            const int power = int(Round(Rnd() * 11 + 2));
+            value = whole / CDbl(QStringLiteral("1") + QString(power, QLatin1Char('0')), dec);
         }
         drawn.value = value;
 
         const QString mantissa =
             NthField(Format(value, QStringLiteral("#.############e+"), dec), QStringLiteral("e"), 1);
-        const int d = Len(mantissa) - 1;
+        const int digits = Len(mantissa) - 1;
 
-        p = int(Round(Rnd() * 4 + 1));
-        if (p > d)
-            p = d >= 2 ? d - 1 : 1;
+        figures = int(Round(Rnd() * 4 + 1));
+        if (figures > digits)
+            figures = digits >= 2 ? digits - 1 : 1;
 
         if (value < 1) {
             sum->numberPlain = Format(value, QStringLiteral("#.##############"), dec);
@@ -260,9 +260,10 @@ ProgramNumber drawProgramNumber(Session &s)
     }
 
     drawn.shown = groupDigits(sum->numberPlain, s.separators);
-    drawn.figures = p;
-    drawn.instruction = QStringLiteral("The number correct to ") + CStr(qint64(p))
-                        + (p == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
+    drawn.figures = figures;
+    drawn.instruction =
+        QStringLiteral("The number correct to ") + CStr(qint64(figures))
+        + (figures == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
     return drawn;
 }
 
