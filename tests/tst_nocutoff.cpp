@@ -41,8 +41,8 @@ private slots:
     void initTestCase()
     {
         f.install();
-        QDir().mkpath(PreferencesFolder());
-        QFile::remove(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile::remove(separatorPrefsPath());
         f.startApp();
     }
 

@@ -11,7 +11,7 @@
 void ExerciseWindow::prepareOpening()
 {
     session.separators.dec = Platform::systemSeparators().decimal;
-    ReadSeparatorPrefs(session.separators);
+    readSeparatorPrefs(session.separators);
 
     Services::setClipboardText(QString());
 

@@ -23,8 +23,8 @@ class TestExerciseWindow : public QObject {
 
     void writePrefs(const QByteArray &bytes)
     {
-        QDir().mkpath(PreferencesFolder());
-        QFile file(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile file(separatorPrefsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -41,8 +41,8 @@ private slots:
     void initTestCase()
     {
         f.install();
-        QDir().mkpath(PreferencesFolder());
-        QFile::remove(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile::remove(separatorPrefsPath());
         f.clipboard = QStringLiteral("left over from before");
         w = f.startApp();
         QVERIFY(w);
@@ -51,7 +51,7 @@ private slots:
     void cleanupTestCase()
     {
         f.closeAll();
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
     }
 
     void startUpState()
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, opens);
         QFETCH(QString, tsep);
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
         if (!file.isEmpty())
             CHECKED(writePrefs(file));
         w = f.open();
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(PreferencesWindow::existing() != nullptr, opens);
         if (PreferencesWindow *p = PreferencesWindow::existing())
             p->close();
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
     }
 };
 

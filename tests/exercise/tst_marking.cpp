@@ -116,11 +116,11 @@ private slots:
     {
         f.install();
         // A comma between groups of the whole part; decimals not grouped.
-        QDir().mkpath(PreferencesFolder());
+        QDir().mkpath(preferencesFolder());
         session.separators.dec = QStringLiteral(".");
         session.separators.group = QStringLiteral(",");
         session.separators.groupDec = QString();
-        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Written);
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Written);
         Platform::setRndSource([this] { return draws.isEmpty() ? 0.5 : draws.takeFirst(); });
         Platform::setRangeSource([](int lo, int hi) { return (lo + hi) / 2; });
         w = f.startApp();
@@ -136,7 +136,7 @@ private slots:
     void cleanupTestCase()
     {
         f.closeAll();
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
     }
 
     void refusedThenMended()
