@@ -129,7 +129,7 @@ void PreferencesWindow::createControls()
             Qt::DirectConnection);
 }
 
-void PreferencesWindow::openEvents()
+void PreferencesWindow::finishBuilding()
 {
     showSessionExample();
     showDecimalSeparator();

@@ -37,7 +37,7 @@ public:
     ExerciseWindow();
     // Once built, before it shows: the program's numbers chosen, the name field focused,
     // today's date filled in, then the window's own preparation.
-    void openEvents();
+    void finishBuilding();
 
     // Controls, in creation order; bindControls gives the objectName of each.
     RectangleControl *answerFrame;  // white frame of the answer field

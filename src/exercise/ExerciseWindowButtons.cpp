@@ -58,7 +58,7 @@ void route(const HelpRoute (&routes)[N], qint32 w)
 
 void ExerciseWindow::openHelpPage()
 {
-    const bool standardForm = topicChooser->listIndex() == 1;
+    const bool standardForm = topicChooser->chosenRow() == 1;
     if (!standardForm)
         route(kSignificantFigures, session.helpPage);
     else if (session.sumNumber() == 0)

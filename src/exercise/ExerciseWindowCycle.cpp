@@ -68,7 +68,7 @@ void ExerciseWindow::startSum()
     }
 
     bool openAnswer = true;
-    if (session.mode == ModeProgramNumbers && topicChooser->listIndex() == 0) {
+    if (session.mode == ModeProgramNumbers && topicChooser->chosenRow() == 0) {
         session.scoring.answersPerAward = 20;
         Controls::setTextColor(instructionLine, Qt::black);
         numberField->setReadOnly(true);
@@ -84,14 +84,14 @@ void ExerciseWindow::startSum()
         numberField->setReadOnly(false);
         numberField->takeFocus();
         figuresChooser->show();
-        figuresChooser->setListIndex(-1);
+        figuresChooser->choose(-1);
         figuresCaption->show();
         numberHeading->setText(QStringLiteral("Please key in a number."));
         openAnswer = false;
-    } else if (topicChooser->listIndex() == 1) {
+    } else if (topicChooser->chosenRow() == 1) {
         session.scoring.answersPerAward = 15;
-        const int sumType = sumTypeChooser->listIndex();
-        const int difficulty = levelChooser->listIndex();
+        const int sumType = sumTypeChooser->chosenRow();
+        const int difficulty = levelChooser->chosenRow();
         for (const StandardFormMode &mode : kStandardFormModes) {
             if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
                 session.mode = mode.mode;

@@ -30,7 +30,7 @@ QFont fontOf(const char *family, int pixelSize, bool bold)
     return Controls::designFont(QString::fromLatin1(family), pixelSize, bold);
 }
 
-using Drawing::drawString;
+using Drawing::drawAtBaseline;
 using Drawing::widthIn;
 
 void setSize(QPainter &g, int pixelSize)
@@ -55,9 +55,9 @@ QPixmap pictureOf(Marking::Picture p)
 Marking::AnswerSetting settingOf(const ExerciseWindow *w)
 {
     Marking::AnswerSetting s;
-    s.answerForm = w->answerFormChooser->listIndex();
-    s.standardFormTopic = w->topicChooser->listIndex() == 1;
-    s.sumType = w->sumTypeChooser->listIndex();
+    s.answerForm = w->answerFormChooser->chosenRow();
+    s.standardFormTopic = w->topicChooser->chosenRow() == 1;
+    s.sumType = w->sumTypeChooser->chosenRow();
     return s;
 }
 
@@ -172,19 +172,19 @@ void ExerciseWindow::paintStandardAnswer(QPainter &g)
         return;
     // A significant-figure sum shows its correct answer in ordinary form beside.
     if (!sum->mantissa.isEmpty() && !ordinaryAnswerText->text().isEmpty()) {
-        g.setPen(answerFormChooser->listIndex() == 1 ? kGreyed : QColor(Qt::black));
+        g.setPen(answerFormChooser->chosenRow() == 1 ? kGreyed : QColor(Qt::black));
         g.setFont(fontOf("Helvetica", 16, true));
         sum->answerPowerXOnScreen = widthIn(g, sum->mantissa + kTimesTen);
-        drawString(g, sum->mantissa + kTimesTen, 0, 17);
+        drawAtBaseline(g, sum->mantissa + kTimesTen, 0, 17);
         setSize(g, 13);
-        drawString(g, sum->exponent, sum->answerPowerXOnScreen, 12);
+        drawAtBaseline(g, sum->exponent, sum->answerPowerXOnScreen, 12);
     } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && okButton->isHidden()) {
         g.setPen(Qt::black);
         g.setFont(fontOf("Helvetica", 16, false));
         const int x = widthIn(g, sum->answerHead);
-        drawString(g, sum->answerHead, 0, 17);
+        drawAtBaseline(g, sum->answerHead, 0, 17);
         setSize(g, 13);
-        drawString(g, sum->answerPower, x, 14);
+        drawAtBaseline(g, sum->answerPower, x, 14);
     }
 }
 
@@ -199,16 +199,16 @@ void ExerciseWindow::paintQuestion(QPainter &g)
     const int w1 = widthIn(g, sum->headPower);
     const int w2 = widthIn(g, sum->tailPower);
     setSize(g, 16);
-    drawString(g, sum->questionHead, 0, 17);
+    drawAtBaseline(g, sum->questionHead, 0, 17);
     const int wQ = widthIn(g, sum->questionHead);
-    drawString(g, sum->questionTail, wQ + w1, 17);
+    drawAtBaseline(g, sum->questionTail, wQ + w1, 17);
     const int wQ1 = widthIn(g, sum->questionTail);
     setSize(g, 13);
-    drawString(g, sum->headPower, wQ, 14);
-    drawString(g, sum->tailPower, wQ + w1 + wQ1, 14);
+    drawAtBaseline(g, sum->headPower, wQ, 14);
+    drawAtBaseline(g, sum->tailPower, wQ + w1 + wQ1, 14);
     if (sum->questionHead.startsWith(QLatin1Char('('))) {
         setSize(g, 16);
-        drawString(g, QStringLiteral(")"), wQ + w1 + wQ1 + w2, 17);
+        drawAtBaseline(g, QStringLiteral(")"), wQ + w1 + wQ1 + w2, 17);
     }
 }
 
@@ -220,8 +220,8 @@ void ExerciseWindow::paintMarkedAnswer(QPainter &g)
         return;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 15, true));
-    drawString(g, sum->typedHead, 0, 17);
+    drawAtBaseline(g, sum->typedHead, 0, 17);
     const int x = widthIn(g, sum->typedHead);
     setSize(g, 13);
-    drawString(g, sum->typedPower, x, 14);
+    drawAtBaseline(g, sum->typedPower, x, 14);
 }

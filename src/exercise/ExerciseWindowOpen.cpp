@@ -15,7 +15,7 @@ void ExerciseWindow::prepareOpening()
 
     Services::setClipboardText(QString());
 
-    figuresChooser->setListIndex(-1);
+    figuresChooser->choose(-1);
     okButton->hide();
 
     const QStringList fonts = QFontDatabase::families();

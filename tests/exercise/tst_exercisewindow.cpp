@@ -77,11 +77,11 @@ private slots:
         QVERIFY(w->programNumbersRadio->isChecked());
         QVERIFY(!w->ownNumbersRadio->isChecked());
         QCOMPARE(w->figuresChooser->count(), 0);
-        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QCOMPARE(w->figuresChooser->chosenRow(), -1);
         QCOMPARE(w->topicChooser->currentText(), QStringLiteral("Significant Figures"));
         QCOMPARE(w->answerFormChooser->currentText(), QStringLiteral("Ordinary or Std Form"));
-        QCOMPARE(w->sumTypeChooser->listIndex(), 0);
-        QCOMPARE(w->levelChooser->listIndex(), 0);
+        QCOMPARE(w->sumTypeChooser->chosenRow(), 0);
+        QCOMPARE(w->levelChooser->chosenRow(), 0);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
         QCOMPARE(w->dateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(f.clipboard.isEmpty());

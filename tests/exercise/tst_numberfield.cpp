@@ -315,7 +315,7 @@ private slots:
         QTest::keyClicks(field, typed);
         QCOMPARE(w->figuresChooser->isEnabled(), valid);
         QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(w->figuresChooser->listIndex(), valid ? 0 : -1);
+        QCOMPARE(w->figuresChooser->chosenRow(), valid ? 0 : -1);
         QVERIFY(w->yourAnswerCaption->isHidden());
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->okButton->isHidden());
@@ -360,7 +360,7 @@ private slots:
         for (int i = 1; i <= figures; ++i)
             expected << QString::number(i);
         QCOMPARE(rows(), expected);
-        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->chosenRow(), 0);
         QCOMPARE(session.figuresAsked, 0);
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->yourAnswerCaption->isHidden());
@@ -409,7 +409,7 @@ private slots:
         field->setCursorPosition(field->text().size());
         QTest::keyClick(field, '5');
         QCOMPARE(field->text(), QStringLiteral("12,345"));
-        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->chosenRow(), 0);
         QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->okButton->isHidden());
@@ -606,7 +606,7 @@ private slots:
         QApplication::sendEvent(field, &composed);
         QCOMPARE(field->text(), after);
         const QStringList offered = rows();
-        const int chosen = w->figuresChooser->listIndex();
+        const int chosen = w->figuresChooser->chosenRow();
         QCOMPARE(session.sum(1).numberShown, after);
         CHECKED(flagsAreClear());
 
@@ -615,7 +615,7 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(field->text(), after);
         QCOMPARE(rows(), offered);
-        QCOMPARE(w->figuresChooser->listIndex(), chosen);
+        QCOMPARE(w->figuresChooser->chosenRow(), chosen);
     }
 
     // Text still being composed is not shown in the field, whose filter has not seen it;
