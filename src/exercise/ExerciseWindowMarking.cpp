@@ -196,19 +196,19 @@ void ExerciseWindow::paintQuestion(QPainter &g)
         return;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 13, false));
-    const int w1 = widthIn(g, sum->headPower);
-    const int w2 = widthIn(g, sum->tailPower);
+    const int headPowerWidth = widthIn(g, sum->headPower);
+    const int tailPowerWidth = widthIn(g, sum->tailPower);
     setSize(g, 16);
     drawAtBaseline(g, sum->questionHead, 0, 17);
-    const int wQ = widthIn(g, sum->questionHead);
-    drawAtBaseline(g, sum->questionTail, wQ + w1, 17);
-    const int wQ1 = widthIn(g, sum->questionTail);
+    const int headWidth = widthIn(g, sum->questionHead);
+    drawAtBaseline(g, sum->questionTail, headWidth + headPowerWidth, 17);
+    const int tailWidth = widthIn(g, sum->questionTail);
     setSize(g, 13);
-    drawAtBaseline(g, sum->headPower, wQ, 14);
-    drawAtBaseline(g, sum->tailPower, wQ + w1 + wQ1, 14);
+    drawAtBaseline(g, sum->headPower, headWidth, 14);
+    drawAtBaseline(g, sum->tailPower, headWidth + headPowerWidth + tailWidth, 14);
     if (sum->questionHead.startsWith(QLatin1Char('('))) {
         setSize(g, 16);
-        drawAtBaseline(g, QStringLiteral(")"), wQ + w1 + wQ1 + w2, 17);
+        drawAtBaseline(g, QStringLiteral(")"), headWidth + headPowerWidth + tailWidth + tailPowerWidth, 17);
     }
 }
 
