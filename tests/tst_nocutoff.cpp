@@ -41,8 +41,8 @@ private slots:
     void initTestCase()
     {
         f.install();
-        QDir().mkpath(PreferencesFolder());
-        QFile::remove(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile::remove(separatorPrefsPath());
         f.startApp();
     }
 
@@ -327,8 +327,8 @@ private slots:
         tabs->setCurrentIndex(1);
         help->control<RadioButton>("RadioButton2")->click();
         expectWhole(help, "program help, own numbers");
-        help->control<Chooser>("PopupMenu2")->setListIndex(1);
-        help->control<Chooser>("PopupMenu3")->setListIndex(3);
+        help->control<Chooser>("PopupMenu2")->choose(1);
+        help->control<Chooser>("PopupMenu3")->choose(3);
         expectWhole(help, "program help, standard form");
         help->button("PushButton1")->click();
 

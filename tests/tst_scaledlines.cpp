@@ -76,8 +76,8 @@ private slots:
     void initTestCase()
     {
         f.install();
-        QDir().mkpath(PreferencesFolder());
-        QFile::remove(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile::remove(separatorPrefsPath());
         f.startApp();
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         if (!factor.isEmpty())

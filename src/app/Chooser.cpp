@@ -6,18 +6,18 @@ Chooser::Chooser(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
-    // Only the student's choices arrive here; setListIndex runs the handler itself.
+    // Only the student's choices arrive here; choose() runs the handler itself.
     connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         if (onChange)
             onChange();
     }, Qt::DirectConnection);
 }
 
-void Chooser::setListIndex(int index)
+void Chooser::choose(int row)
 {
     {
         const QSignalBlocker block(this);
-        setCurrentIndex(index);
+        setCurrentIndex(row);
     }
     if (onChange)
         onChange();
@@ -34,6 +34,6 @@ void Chooser::setRows(const QStringList &rows)
 void Chooser::mouseReleaseEvent(QMouseEvent *e)
 {
     QComboBox::mouseReleaseEvent(e);
-    if (onMouseUp)
-        onMouseUp(int(e->position().x()), int(e->position().y()));
+    if (onMouseRelease)
+        onMouseRelease(int(e->position().x()), int(e->position().y()));
 }

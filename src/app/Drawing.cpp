@@ -8,7 +8,7 @@ int widthIn(const QFont &f, const QString &text) { return int(QFontMetricsF(f).h
 
 int widthIn(const QPainter &g, const QString &text) { return widthIn(g.font(), text); }
 
-void drawString(QPainter &g, const QString &text, int x, int baseline)
+void drawAtBaseline(QPainter &g, const QString &text, int x, int baseline)
 {
     if (!text.isEmpty())
         g.drawText(QPointF(x, baseline), text);

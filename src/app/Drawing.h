@@ -16,6 +16,6 @@ int widthIn(const QPainter &g, const QString &text);
 
 // Draws one line with its left end at x and its baseline at y; an empty text draws
 // nothing.
-void drawString(QPainter &g, const QString &text, int x, int baseline);
+void drawAtBaseline(QPainter &g, const QString &text, int x, int baseline);
 
 }  // namespace Drawing

@@ -1,6 +1,6 @@
 #pragma once
 // The pointer hooks of the control classes, written once: WithMouseHooks<QPushButton> is
-// a push button that runs onMouseEnter, onMouseExit and onMouseMove as the pointer enters,
+// a push button that runs onMouseEnter, onMouseLeave and onMouseMove as the pointer enters,
 // leaves and moves over it, each after the control itself has seen the event. Whether
 // moves arrive without a button held is the control's mouse tracking.
 
@@ -14,7 +14,7 @@ public:
     using Base::Base;
 
     std::function<void()> onMouseEnter;
-    std::function<void()> onMouseExit;
+    std::function<void()> onMouseLeave;
     std::function<void(int x, int y)> onMouseMove;  // in the control's coordinates
 
 protected:
@@ -27,8 +27,8 @@ protected:
     void leaveEvent(QEvent *e) override
     {
         Base::leaveEvent(e);
-        if (onMouseExit)
-            onMouseExit();
+        if (onMouseLeave)
+            onMouseLeave();
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {

@@ -70,7 +70,7 @@ void PageWindow::hoverHint(const char *hint, const char *target, int red)
             Controls::setTextColor(t, QColor::fromRgb(QRgb(rgb)));
     };
     h->onMouseEnter = [colour, red] { colour(red); };
-    h->onMouseExit = [colour] { colour(0x000000); };
+    h->onMouseLeave = [colour] { colour(0x000000); };
 }
 
 void PageWindow::setVisible(bool visible)

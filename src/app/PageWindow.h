@@ -134,7 +134,7 @@ class Page final : public PageWindow, public WindowInstance<Page<S>> {
 public:
     Page() : PageWindow(S) {}
     ~Page() override { stopTimers(); }
-    void openEvents() { finishBuilding(); }
+    using PageWindow::finishBuilding;  // WindowInstance::instance() runs it
     void closePage() override
     {
         stopTimers();

@@ -129,7 +129,7 @@ void PreferencesWindow::createControls()
             Qt::DirectConnection);
 }
 
-void PreferencesWindow::openEvents()
+void PreferencesWindow::finishBuilding()
 {
     showSessionExample();
     showDecimalSeparator();
@@ -219,7 +219,7 @@ void PreferencesWindow::applySeparatorRules()
         refuse(kNumberMessage);
         return;
     }
-    if (!IsAllowedGroupSeparator(separator)) {
+    if (!isAllowedGroupSeparator(separator)) {
         refuse(kCharacterMessage);
         return;
     }
@@ -265,7 +265,7 @@ void PreferencesWindow::acceptChoice()
 {
     separators() = choice;
     // The choice holds for this run even when it cannot be kept for the next.
-    if (WriteSeparatorPrefs(separators()) == PrefsWrite::Failed)
+    if (writeSeparatorPrefs(separators()) == PrefsWrite::Failed)
         Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
     if (onSeparatorsChanged)
         onSeparatorsChanged();

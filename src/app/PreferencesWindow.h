@@ -24,7 +24,7 @@ public:
 
     // Fills the window from the session's separators: the example, the decimal separator,
     // then the choice (loadSeparators). instance() calls it once, after building.
-    void openEvents();
+    void finishBuilding();
 
     // Called after the window has changed the session's separators (OK, or Cancel on a
     // start-up clash), so that open windows can regroup the numbers they show.

@@ -69,7 +69,7 @@ public:
         if (!oneLineAlready(text))
             text = TextField::oneLine(text, &caret);
         const bool edit = field->isUndoAvailable() || field->isRedoAvailable();
-        if (field->keyDown || !edit || field->mostCharacters <= 0)
+        if (field->keyFilter || !edit || field->mostCharacters <= 0)
             return Acceptable;
         // A text that code made longer may stay as long, but no edit lengthens it.
         const int room = qMax(field->mostCharacters, int(field->shown.size()));
@@ -96,22 +96,22 @@ TextField::TextField(QWidget *parent, const QString &name) : WithMouseHooks(pare
     setValidator(new LimitValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
         shown = now;
-        if (onTextChange)
-            onTextChange();
+        if (onTextChanged)
+            onTextChanged();
     }, Qt::DirectConnection);
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (onSelChange)
-            onSelChange();
+        if (onSelectionChange)
+            onSelectionChange();
     }, Qt::DirectConnection);
     connect(this, &QLineEdit::selectionChanged, this, [this] {
-        if (onSelChange)
-            onSelChange();
+        if (onSelectionChange)
+            onSelectionChange();
     }, Qt::DirectConnection);
 }
 
 void TextField::setKeyFilter(std::function<bool(const QString &)> f)
 {
-    keyDown = std::move(f);
+    keyFilter = std::move(f);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
@@ -154,9 +154,9 @@ bool TextField::admitsTyped(const QString &typed) const
     return kept + countInput(typed) <= mostCharacters;
 }
 
-int TextField::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int TextField::caretOrSelectionStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
-void TextField::setSelStart(int position)
+void TextField::placeCaret(int position)
 {
     setCursorPosition(qBound(0, position, int(text().size())));
 }
@@ -165,7 +165,7 @@ void TextField::paste(const QString &pasted)
 {
     if (isReadOnly())
         return;
-    if (keyDown)
+    if (keyFilter)
         typeKeys(pasted);
     else
         insertEdit(oneLine(pasted));
@@ -203,7 +203,7 @@ void TextField::insertEdit(const QString &pasted)
     }
     if (fits.isEmpty())
         return;
-    edit = Edit{text(), selStart() + int(fits.size())};
+    edit = Edit{text(), caretOrSelectionStart() + int(fits.size())};
     editing = true;
     insert(fits);
     editing = false;
@@ -211,7 +211,7 @@ void TextField::insertEdit(const QString &pasted)
 
 bool TextField::event(QEvent *e)
 {
-    if (keyDown && e->type() == QEvent::ShortcutOverride) {
+    if (keyFilter && e->type() == QEvent::ShortcutOverride) {
         // Leave the edit shortcuts to the menu commands.
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste)
@@ -221,12 +221,12 @@ bool TextField::event(QEvent *e)
             return true;
         }
     }
-    if (keyDown && e->type() == QEvent::KeyPress) {
+    if (keyFilter && e->type() == QEvent::KeyPress) {
         // Tab and Shift+Tab move the focus. The filter sees them as every key, but refusing
         // them as characters does not keep the focus here.
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
-            keyDown(Controls::keyText(k));
+            keyFilter(Controls::keyText(k));
     }
     return QLineEdit::event(e);
 }
@@ -242,7 +242,7 @@ void TextField::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    if (keyDown) {
+    if (keyFilter) {
         // Edit chords reach the field only through the menu commands, also the ones
         // without Control (Shift+Insert, Shift+Delete, Alt+Backspace).
         if ((e->modifiers() & Qt::ControlModifier) || e->matches(QKeySequence::Cut)
@@ -252,7 +252,7 @@ void TextField::keyPressEvent(QKeyEvent *e)
             return;
         }
         const QString key = Controls::keyText(e);
-        if (keyDown(key)) {
+        if (keyFilter(key)) {
             e->accept();
             return;
         }
@@ -264,11 +264,11 @@ void TextField::keyPressEvent(QKeyEvent *e)
     }
     int caretAfter = cursorPosition();
     if (typing)
-        caretAfter = selStart() + int(e->text().size());
+        caretAfter = caretOrSelectionStart() + int(e->text().size());
     else if (e->key() == Qt::Key_Backspace)
-        caretAfter = hasSelectedText() ? selStart() : qMax(0, cursorPosition() - 1);
+        caretAfter = hasSelectedText() ? caretOrSelectionStart() : qMax(0, cursorPosition() - 1);
     else if (e->key() == Qt::Key_Delete)
-        caretAfter = selStart();
+        caretAfter = caretOrSelectionStart();
     edit = Edit{text(), caretAfter};
     editing = true;
     QLineEdit::keyPressEvent(e);
@@ -282,7 +282,7 @@ void TextField::inputMethodEvent(QInputMethodEvent *e)
     // filter, and types what is committed key by key; the rest of the event (replacing
     // text around the caret) could not be typed and is left out.
     const bool closed = isReadOnly() || !isEnabled();
-    if (closed || keyDown) {
+    if (closed || keyFilter) {
         e->accept();
         if (!closed)
             typeKeys(e->commitString());
@@ -295,7 +295,7 @@ void TextField::inputMethodEvent(QInputMethodEvent *e)
 QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     // QLineEdit answers true whatever WA_InputMethodEnabled says, and also when read-only.
-    if (query == Qt::ImEnabled && (keyDown || isReadOnly() || !isEnabled()))
+    if (query == Qt::ImEnabled && (keyFilter || isReadOnly() || !isEnabled()))
         return false;
     return QLineEdit::inputMethodQuery(query);
 }
@@ -316,8 +316,8 @@ void TextField::changeEvent(QEvent *e)
 void TextField::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    if (onGotFocus && !focusFromCode)
-        onGotFocus();
+    if (onFocusIn && !focusFromCode)
+        onFocusIn();
 }
 
 void TextField::takeFocus()
@@ -329,36 +329,36 @@ void TextField::takeFocus()
     focusFromCode = true;
     setFocus();
     focusFromCode = false;
-    if (onGotFocus)
-        onGotFocus();
+    if (onFocusIn)
+        onFocusIn();
 }
 
 void TextField::mousePressEvent(QMouseEvent *e)
 {
-    if (keyDown && e->button() == Qt::MiddleButton) {
+    if (keyFilter && e->button() == Qt::MiddleButton) {
         e->accept();
         return;
     }
-    deliverMouseUp = false;
-    if (onMouseDown)
-        deliverMouseUp = onMouseDown(int(e->position().x()), int(e->position().y()));
+    deliverRelease = false;
+    if (onMousePress)
+        deliverRelease = onMousePress(int(e->position().x()), int(e->position().y()));
     QLineEdit::mousePressEvent(e);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (keyDown && e->button() == Qt::MiddleButton) {
+    if (keyFilter && e->button() == Qt::MiddleButton) {
         e->accept();
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
-    if (deliverMouseUp && onMouseUp)
-        onMouseUp(int(e->position().x()), int(e->position().y()));
+    if (deliverRelease && onMouseRelease)
+        onMouseRelease(int(e->position().x()), int(e->position().y()));
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent *e)
 {
-    if (keyDown) {
+    if (keyFilter) {
         e->accept();
         return;
     }

@@ -28,16 +28,20 @@ public:
     void typeKeys(const QString &text);
     // The text as a one-line field holds it; caret, when given, moves with its character.
     static QString oneLine(const QString &text, int *caret = nullptr);
-    std::function<void()> onGotFocus;
-    std::function<void()> onTextChange;
-    // Focus from code: runs onGotFocus at once, whether or not the window is
+    // Runs whenever the field takes the focus: from a click, Tab or the window, or from
+    // code (setFocus, takeFocus).
+    std::function<void()> onFocusIn;
+    // Runs on every change of the text, typed, pasted or set by code.
+    std::function<void()> onTextChanged;
+    // Focus from code: runs onFocusIn at once, whether or not the window is
     // active, and only once. A disabled or hidden field takes no focus.
     void takeFocus();
-    std::function<void()> onSelChange;
+    // Runs when the caret moves or the selection changes.
+    std::function<void()> onSelectionChange;
     // Runs on a mouse press; when it answers true, the release that ends the press runs
-    // onMouseUp. Answering false leaves the release to the field alone.
-    std::function<bool(int x, int y)> onMouseDown;
-    std::function<bool(int x, int y)> onMouseUp;
+    // onMouseRelease. Answering false leaves the release to the field alone.
+    std::function<bool(int x, int y)> onMousePress;
+    std::function<bool(int x, int y)> onMouseRelease;
     // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
     // code (setText, through whatever pointer) is never cut. A field without a key filter
     // holds to it for every way text comes in: typing, a paste by keys, context menu or
@@ -56,11 +60,11 @@ public:
     // and seen by the text change like a typed edit (editUnderWay), past the key filter:
     // for a caller that has judged the text by rules of its own. Nothing when read-only.
     void insertEdit(const QString &text);
-    // Puts the caret: below 0 at 0, beyond the end at the end (QLineEdit would leave it
-    // where it was).
-    void setSelStart(int position);
+    // Puts the caret, with nothing selected: below 0 at 0, beyond the end at the end
+    // (QLineEdit would leave it where it was).
+    void placeCaret(int position);
     // The selection start, or the caret when nothing is selected.
-    int selStart() const;
+    int caretOrSelectionStart() const;
     // From now on the field is no stop of the Tab walk while it is read-only (a field
     // whose focus handler only hands the focus on); a click still focuses it.
     void skipTabWhileReadOnly();
@@ -91,10 +95,10 @@ protected:
 
 private:
     friend class LimitValidator;
-    std::function<bool(const QString &)> keyDown;
+    std::function<bool(const QString &)> keyFilter;
     QString shown;  // the text as of the last change, before the edit under way
     bool tabSkipsReadOnly = false;
-    bool deliverMouseUp = false;  // the last press's onMouseDown asked for its release
+    bool deliverRelease = false;  // the last press's onMousePress asked for its release
     bool focusFromCode = false;
     Edit edit;
     bool editing = false;

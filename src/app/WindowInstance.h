@@ -1,9 +1,9 @@
 #pragma once
 // One instance per window class. instance() returns the open window or builds a new one:
-// the constructor lays out the design values and the controls, then openEvents() does
-// what the controls and the window do as it opens (texts and choices from the session),
-// and the window is shown, drawing where its focus stands from the start. Close() forgets the instance at once, so the
-// next instance() builds it afresh.
+// the constructor lays out the window and its controls, then finishBuilding() does what
+// the controls and the window do as it opens (texts and choices from the session), and the
+// window is shown, drawing where its focus stands from the start. closeInstance() forgets
+// the instance at once, so the next instance() builds it afresh.
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
             s_current = w;
             w->setAttribute(Qt::WA_DeleteOnClose);
             FocusFrame::showFromTheStart(w);
-            w->openEvents();
+            w->finishBuilding();
             if (s_current == w)
                 w->show();
         }

@@ -37,7 +37,7 @@ public:
     ExerciseWindow();
     // Once built, before it shows: the program's numbers chosen, the name field focused,
     // today's date filled in, then the window's own preparation.
-    void openEvents();
+    void finishBuilding();
 
     // Controls, in creation order; bindControls gives the objectName of each.
     RectangleControl *answerFrame;  // white frame of the answer field
@@ -157,9 +157,6 @@ public:
     // A close of the window asks the second quit dialog instead, unless the program is
     // quitting; true: the close is cancelled.
     bool refuseCloseUnlessQuitting();
-
-    // Draws the standard-form sum of the session's mode.
-    void poseStandardFormSum();
 
     // Redraws the whole window at once, canvases included.
     void refreshNow();

@@ -58,7 +58,7 @@ void route(const HelpRoute (&routes)[N], qint32 w)
 
 void ExerciseWindow::openHelpPage()
 {
-    const bool standardForm = topicChooser->listIndex() == 1;
+    const bool standardForm = topicChooser->chosenRow() == 1;
     if (!standardForm)
         route(kSignificantFigures, session.helpPage);
     else if (session.sumNumber() == 0)
@@ -78,8 +78,8 @@ MenuState ExerciseWindow::menuState() const
     const bool entering = !dateField->isEnabled() && !numberField->isReadOnly();
     const bool answerClosed = yourAnswerCaption->isHidden();
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
-    m.canCopy = entering && numberEntry.ql != 0 && answerClosed;
-    m.canUndo = entering && numberField->text() != numberEntry.Ud && answerClosed;
+    m.canCopy = entering && numberEntry.selectionLength != 0 && answerClosed;
+    m.canUndo = entering && numberField->text() != numberEntry.undoText && answerClosed;
     m.canHelp = helpButton->text() == QLatin1String("Help Me") && helpButton->isEnabled();
     m.canContinue = !continueButton->isHidden();
     m.canPreferences = session.sumNumber() == 0;

@@ -58,7 +58,7 @@ void ExerciseWindow::startSum()
     session.startSum();
 
     numberField->setText(QString());
-    numberEntry.Ud = QString();
+    numberEntry.undoText = QString();
 
     if (Platform::systemSeparators().decimal != session.separators.dec) {
         Services::messageBox(this, QStringLiteral("The decimal separator in the system has been changed. You "
@@ -68,13 +68,13 @@ void ExerciseWindow::startSum()
     }
 
     bool openAnswer = true;
-    if (session.mode == ModeProgramNumbers && topicChooser->listIndex() == 0) {
+    if (session.mode == ModeProgramNumbers && topicChooser->chosenRow() == 0) {
         session.scoring.answersPerAward = 20;
         Controls::setTextColor(instructionLine, Qt::black);
         numberField->setReadOnly(true);
-        const ProgramNumber drawn = DrawProgramNumber(session);
+        const ProgramNumber drawn = drawProgramNumber(session);
         numberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
-        RecordProgramNumber(session, drawn, numberField->text());
+        recordProgramNumber(session, drawn, numberField->text());
         instructionLine->setText(drawn.instruction);
     } else if (session.mode == ModeOwnNumbers) {
         session.scoring.answersPerAward = 15;
@@ -84,14 +84,14 @@ void ExerciseWindow::startSum()
         numberField->setReadOnly(false);
         numberField->takeFocus();
         figuresChooser->show();
-        figuresChooser->setListIndex(-1);
+        figuresChooser->choose(-1);
         figuresCaption->show();
         numberHeading->setText(QStringLiteral("Please key in a number."));
         openAnswer = false;
-    } else if (topicChooser->listIndex() == 1) {
+    } else if (topicChooser->chosenRow() == 1) {
         session.scoring.answersPerAward = 15;
-        const int sumType = sumTypeChooser->listIndex();
-        const int difficulty = levelChooser->listIndex();
+        const int sumType = sumTypeChooser->chosenRow();
+        const int difficulty = levelChooser->chosenRow();
         for (const StandardFormMode &mode : kStandardFormModes) {
             if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
                 session.mode = mode.mode;
@@ -99,7 +99,7 @@ void ExerciseWindow::startSum()
                 break;
             }
         }
-        poseStandardFormSum();
+        poseStandardFormSum(session);
     }
 
     if (openAnswer) {
@@ -122,8 +122,6 @@ void ExerciseWindow::startSum()
     clockText->setText(QStringLiteral("0:00"));
     session.clock.startSecond = qint32(Ticks() / 60);
 }
-
-void ExerciseWindow::poseStandardFormSum() { ::GetSums914(session); }
 
 void ExerciseWindow::continueToNextSum()
 {

@@ -37,7 +37,7 @@ void ExerciseWindow::figuresChosen()
     // the point are below 1 though they read as 1.0.
     if (session.mode == ModeOwnNumbers)
         session.helpPage = NumberEntry::helpPageFor(session.number.plain, seps.dec);
-    const int row = figuresChooser->listIndex();
+    const int row = figuresChooser->chosenRow();
     session.figuresAsked = row >= 0 ? qint32(CDbl(figuresChooser->itemText(row), seps.dec)) : 0;
     answerField->setText(QString());
 
@@ -85,7 +85,7 @@ void ExerciseWindow::numberEdited()
     if (!numberField->isHidden())
         okButton->hide();
     if (session.mode != ModeOwnNumbers) {
-        figuresChooser->setListIndex(-1);
+        figuresChooser->choose(-1);
         return;
     }
 
@@ -110,14 +110,14 @@ void ExerciseWindow::numberEdited()
         numberField->setText(change.text);
         numberEntry.rewriting = false;
     }
-    numberField->setSelStart(change.caret.caret);
+    numberField->placeCaret(change.caret.caret);
 
     // The chooser's rows: "Select" and one row per digit, at most 12; choosing its row
     // runs the chooser's change once, for the text as it now stands. The digits are
     // counted on that text: a repair can put back the text from before a paste, with
     // other digits than the pasted text had.
     if (!NumberEntry::isValidNumber(numberField->text(), seps)) {
-        figuresChooser->setListIndex(-1);
+        figuresChooser->choose(-1);
     } else {
         QStringList rows{QStringLiteral("Select")};
         const QString digits =
@@ -126,7 +126,7 @@ void ExerciseWindow::numberEdited()
         for (int i = 1; i <= figures; ++i)
             rows << CStr(qint64(i));
         figuresChooser->setRows(rows);
-        figuresChooser->setListIndex(0);
+        figuresChooser->choose(0);
     }
     Shell::current().refreshMenus();
 }
@@ -134,20 +134,20 @@ void ExerciseWindow::numberEdited()
 bool ExerciseWindow::refuseNumberKey(const QString &key)
 {
     const int selected = int(numberField->selectedText().size());
-    return NumberEntry::keyDown(numberEntry, numberField->text(), numberField->selStart(), selected, key,
-                                session.separators.dec, numberField->admitsTyped(key))
+    return NumberEntry::keyPressed(numberEntry, numberField->text(), numberField->caretOrSelectionStart(), selected,
+                                   key, session.separators.dec, numberField->admitsTyped(key))
         .refused;
 }
 
 void ExerciseWindow::setUndoPoint()
 {
-    NumberEntry::mouseDown(numberEntry, numberField->text());
+    NumberEntry::clicked(numberEntry, numberField->text());
 }
 
 void ExerciseWindow::trackNumberSelection()
 {
-    NumberEntry::selectionChanged(numberEntry, numberField->selStart(), int(numberField->selectedText().size()),
-                                  numberField->text());
+    NumberEntry::selectionChanged(numberEntry, numberField->caretOrSelectionStart(),
+                                  int(numberField->selectedText().size()), numberField->text());
 }
 
 void ExerciseWindow::undoNumber()
@@ -157,7 +157,7 @@ void ExerciseWindow::undoNumber()
     // Only a write that changes the text runs the text change, which clears the Undo's
     // flag again: the flag must not wait for some later edit.
     if (NumberEntry::startUndo(numberEntry, numberField->text()))
-        numberField->setText(numberEntry.Ud);
+        numberField->setText(numberEntry.undoText);
 }
 
 void ExerciseWindow::pasteNumber(const QString &pasted)
@@ -165,8 +165,8 @@ void ExerciseWindow::pasteNumber(const QString &pasted)
     if (numberField->isReadOnly())
         return;
     const NumberEntry::Paste p =
-        NumberEntry::paste(numberField->text(), numberField->selStart(), int(numberField->selectedText().size()),
-                           pasted, session.separators);
+        NumberEntry::paste(numberField->text(), numberField->caretOrSelectionStart(),
+                           int(numberField->selectedText().size()), pasted, session.separators);
     if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
         Services::beep();
         Controls::setTextColor(feedbackLine, kRefused);
@@ -176,7 +176,7 @@ void ExerciseWindow::pasteNumber(const QString &pasted)
     // Seen by the text change like a typed edit; the caret then goes after what came in,
     // so the next digit follows the pasted ones.
     numberField->insertEdit(p.inserted);
-    numberField->setSelStart(p.caret);
+    numberField->placeCaret(p.caret);
 }
 
 void ExerciseWindow::routeNumberFocus()
@@ -198,7 +198,7 @@ void ExerciseWindow::routeNumberFocus()
 // ---- The answer field ----------------------------------------------------------------
 
 void ExerciseWindow::refreshMenus() { Shell::current().refreshMenus(); }
-void ExerciseWindow::rememberAnswerCaret() { answerCaret = answerField->selStart(); }
+void ExerciseWindow::rememberAnswerCaret() { answerCaret = answerField->caretOrSelectionStart(); }
 
 bool ExerciseWindow::refuseAnswerKey(const QString &key)
 {
@@ -230,7 +230,7 @@ void ExerciseWindow::beginAnswer()
                                        + QStringLiteral("Please change it before you proceed."));
         answerField->setText(QString());
         numberField->takeFocus();
-        numberField->setSelStart(Len(numberField->text()));
+        numberField->placeCaret(Len(numberField->text()));
         clockText->setText(QStringLiteral("0 : 00"));
         session.clock.startSecond = qint32(Ticks() / 60);
         return;

@@ -213,11 +213,11 @@ void ExerciseWindow::bindControls()
 
 void ExerciseWindow::attachHandlers()
 {
-    answerField->onMouseExit = [this] { refreshMenus(); };
+    answerField->onMouseLeave = [this] { refreshMenus(); };
     answerField->onMouseMove = [this](int, int) { refreshMenus(); };
-    answerField->onSelChange = [this] { rememberAnswerCaret(); };
-    answerField->onTextChange = [this] { refreshMenus(); };
-    answerField->onGotFocus = [this] { beginAnswer(); };
+    answerField->onSelectionChange = [this] { rememberAnswerCaret(); };
+    answerField->onTextChanged = [this] { refreshMenus(); };
+    answerField->onFocusIn = [this] { beginAnswer(); };
     answerField->setKeyFilter([this](const QString &k) { return refuseAnswerKey(k); });
     answerField->typedAs = NumberEntry::latinDigits;
     markedAnswerCanvas->onPaint = [this](QPainter &g) { paintMarkedAnswer(g); };
@@ -226,22 +226,22 @@ void ExerciseWindow::attachHandlers()
     // character limit would refuse digits once separators fill it.
     numberField->mostCharacters = NumberEntry::kMostDigits;
     numberField->inputCount = [this](const QString &t) { return NumberEntry::digitCount(t, session.separators); };
-    numberField->onMouseDown = [this](int, int) {
+    numberField->onMousePress = [this](int, int) {
         setUndoPoint();
         return false;
     };
-    numberField->onSelChange = [this] { trackNumberSelection(); };
-    numberField->onGotFocus = [this] { routeNumberFocus(); };
+    numberField->onSelectionChange = [this] { trackNumberSelection(); };
+    numberField->onFocusIn = [this] { routeNumberFocus(); };
     numberField->onMouseMove = [this](int, int) { refreshMenus(); };
-    numberField->onMouseExit = [this] { refreshMenus(); };
-    numberField->onTextChange = [this] { numberEdited(); };
+    numberField->onMouseLeave = [this] { refreshMenus(); };
+    numberField->onTextChanged = [this] { numberEdited(); };
     numberField->setKeyFilter([this](const QString &k) { return refuseNumberKey(k); });
     numberField->typedAs = NumberEntry::latinDigits;
 
     figuresChooser->onMouseMove = [this](int, int) { refreshMenus(); };
-    figuresChooser->onMouseExit = [this] { refreshMenus(); };
+    figuresChooser->onMouseLeave = [this] { refreshMenus(); };
     figuresChooser->onChange = [this] { figuresChosen(); };
-    figuresChooser->onMouseUp = [this](int, int) {
+    figuresChooser->onMouseRelease = [this](int, int) {
         restoreNumberHeading();
         return false;
     };
@@ -251,21 +251,21 @@ void ExerciseWindow::attachHandlers()
     infoButton->onAction = [this] { showInfoBox(); };
 
     programNumbersRadio->onMouseMove = [this](int, int) { focusNameOnHover(); };
-    programNumbersRadio->onMouseExit = [this] { endProgramNumbersPreview(); };
+    programNumbersRadio->onMouseLeave = [this] { endProgramNumbersPreview(); };
     programNumbersRadio->onMouseEnter = [this] { previewProgramNumbers(); };
     programNumbersRadio->onAction = [this] { programNumbersChosen(); };
     ownNumbersRadio->onMouseMove = [this](int, int) { focusNameOnHover(); };
-    ownNumbersRadio->onMouseExit = [this] { endOwnNumbersPreview(); };
+    ownNumbersRadio->onMouseLeave = [this] { endOwnNumbersPreview(); };
     ownNumbersRadio->onMouseEnter = [this] { previewOwnNumbers(); };
     ownNumbersRadio->onAction = [this] { ownNumbersChosen(); };
 
-    nameField->onTextChange = [this] { nameEdited(); };
-    classField->onTextChange = [this] { classEdited(); };
-    printButton->onMouseExit = [this] { restoreScoreLine(); };
+    nameField->onTextChanged = [this] { nameEdited(); };
+    classField->onTextChanged = [this] { classEdited(); };
+    printButton->onMouseLeave = [this] { restoreScoreLine(); };
     printButton->onMouseEnter = [this] { explainPrintFromMenu(); };
     printButton->onAction = [this] { printReport(); };
     quitButton->onAction = [this] { askToQuit(); };
-    sumNumberField->onGotFocus = [this] { passSumNumberFocus(); };
+    sumNumberField->onFocusIn = [this] { passSumNumberFocus(); };
     connect(clockTimer, &QTimer::timeout, this, [this] { tickSumClock(); }, Qt::DirectConnection);
     helpButton->onAction = [this] { openHelpPage(); };
     startButton->onAction = [this] { startSum(); };
@@ -282,7 +282,7 @@ void ExerciseWindow::attachHandlers()
     questionCanvas->onPaint = [this](QPainter &g) { paintQuestion(g); };
 }
 
-void ExerciseWindow::openEvents()
+void ExerciseWindow::finishBuilding()
 {
     startWithProgramNumbers();
     focusName();

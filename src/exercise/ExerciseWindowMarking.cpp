@@ -30,7 +30,7 @@ QFont fontOf(const char *family, int pixelSize, bool bold)
     return Controls::designFont(QString::fromLatin1(family), pixelSize, bold);
 }
 
-using Drawing::drawString;
+using Drawing::drawAtBaseline;
 using Drawing::widthIn;
 
 void setSize(QPainter &g, int pixelSize)
@@ -55,9 +55,9 @@ QPixmap pictureOf(Marking::Picture p)
 Marking::AnswerSetting settingOf(const ExerciseWindow *w)
 {
     Marking::AnswerSetting s;
-    s.answerForm = w->answerFormChooser->listIndex();
-    s.standardFormTopic = w->topicChooser->listIndex() == 1;
-    s.sumType = w->sumTypeChooser->listIndex();
+    s.answerForm = w->answerFormChooser->chosenRow();
+    s.standardFormTopic = w->topicChooser->chosenRow() == 1;
+    s.sumType = w->sumTypeChooser->chosenRow();
     return s;
 }
 
@@ -116,7 +116,7 @@ void ExerciseWindow::markAnswer()
         continueButton->setHidden(session.reportPrinted);
         quitButton->show();
 
-        const Marking::Verdict verdict = Marking::markAnswer(session, check.y2, expected, setting);
+        const Marking::Verdict verdict = Marking::markAnswer(session, check.checked, expected, setting);
         if (verdict.well.well >= 1 && verdict.well.well <= 6)
             awardWells[verdict.well.well]->setImage(pictureOf(verdict.well.picture));
         Controls::setTextColor(scoreText, verdict.board.red ? kScoreLow : kScoreFine);
@@ -126,11 +126,12 @@ void ExerciseWindow::markAnswer()
 
         // The student's answer and the correct one, kept in the sum's record before either
         // is shown.
-        const Marking::AnswerDisplay shown = Marking::displayForm(session.separators, check.y1, check.z3, check.z4);
+        const Marking::AnswerDisplay shown =
+            Marking::displayForm(session.separators, check.normalised, check.caretCount, check.timesSignCount);
         Marking::recordMarkedSum(session, shown, expected);
         SumRecord *sum = session.currentSum();
         if (shown.hasSigns && sum)
-            sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.y1a);
+            sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.head);
         answerField->setText(shown.fieldText);
         if (!setting.standardFormTopic) {
             ordinaryAnswerHeading->show();
@@ -171,19 +172,19 @@ void ExerciseWindow::paintStandardAnswer(QPainter &g)
         return;
     // A significant-figure sum shows its correct answer in ordinary form beside.
     if (!sum->mantissa.isEmpty() && !ordinaryAnswerText->text().isEmpty()) {
-        g.setPen(answerFormChooser->listIndex() == 1 ? kGreyed : QColor(Qt::black));
+        g.setPen(answerFormChooser->chosenRow() == 1 ? kGreyed : QColor(Qt::black));
         g.setFont(fontOf("Helvetica", 16, true));
         sum->answerPowerXOnScreen = widthIn(g, sum->mantissa + kTimesTen);
-        drawString(g, sum->mantissa + kTimesTen, 0, 17);
+        drawAtBaseline(g, sum->mantissa + kTimesTen, 0, 17);
         setSize(g, 13);
-        drawString(g, sum->exponent, sum->answerPowerXOnScreen, 12);
+        drawAtBaseline(g, sum->exponent, sum->answerPowerXOnScreen, 12);
     } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && okButton->isHidden()) {
         g.setPen(Qt::black);
         g.setFont(fontOf("Helvetica", 16, false));
         const int x = widthIn(g, sum->answerHead);
-        drawString(g, sum->answerHead, 0, 17);
+        drawAtBaseline(g, sum->answerHead, 0, 17);
         setSize(g, 13);
-        drawString(g, sum->answerPower, x, 14);
+        drawAtBaseline(g, sum->answerPower, x, 14);
     }
 }
 
@@ -195,19 +196,19 @@ void ExerciseWindow::paintQuestion(QPainter &g)
         return;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 13, false));
-    const int w1 = widthIn(g, sum->headPower);
-    const int w2 = widthIn(g, sum->tailPower);
+    const int headPowerWidth = widthIn(g, sum->headPower);
+    const int tailPowerWidth = widthIn(g, sum->tailPower);
     setSize(g, 16);
-    drawString(g, sum->questionHead, 0, 17);
-    const int wQ = widthIn(g, sum->questionHead);
-    drawString(g, sum->questionTail, wQ + w1, 17);
-    const int wQ1 = widthIn(g, sum->questionTail);
+    drawAtBaseline(g, sum->questionHead, 0, 17);
+    const int headWidth = widthIn(g, sum->questionHead);
+    drawAtBaseline(g, sum->questionTail, headWidth + headPowerWidth, 17);
+    const int tailWidth = widthIn(g, sum->questionTail);
     setSize(g, 13);
-    drawString(g, sum->headPower, wQ, 14);
-    drawString(g, sum->tailPower, wQ + w1 + wQ1, 14);
+    drawAtBaseline(g, sum->headPower, headWidth, 14);
+    drawAtBaseline(g, sum->tailPower, headWidth + headPowerWidth + tailWidth, 14);
     if (sum->questionHead.startsWith(QLatin1Char('('))) {
         setSize(g, 16);
-        drawString(g, QStringLiteral(")"), wQ + w1 + wQ1 + w2, 17);
+        drawAtBaseline(g, QStringLiteral(")"), headWidth + headPowerWidth + tailWidth + tailPowerWidth, 17);
     }
 }
 
@@ -219,8 +220,8 @@ void ExerciseWindow::paintMarkedAnswer(QPainter &g)
         return;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 15, true));
-    drawString(g, sum->typedHead, 0, 17);
+    drawAtBaseline(g, sum->typedHead, 0, 17);
     const int x = widthIn(g, sum->typedHead);
     setSize(g, 13);
-    drawString(g, sum->typedPower, x, 14);
+    drawAtBaseline(g, sum->typedPower, x, 14);
 }

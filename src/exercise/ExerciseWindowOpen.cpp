@@ -11,11 +11,11 @@
 void ExerciseWindow::prepareOpening()
 {
     session.separators.dec = Platform::systemSeparators().decimal;
-    ReadSeparatorPrefs(session.separators);
+    readSeparatorPrefs(session.separators);
 
     Services::setClipboardText(QString());
 
-    figuresChooser->setListIndex(-1);
+    figuresChooser->choose(-1);
     okButton->hide();
 
     const QStringList fonts = QFontDatabase::families();

@@ -25,7 +25,7 @@ static bool goodName(const ExerciseWindow *w)
 
 static bool standardFormWithoutType(const ExerciseWindow *w)
 {
-    return w->topicChooser->listIndex() == 1 && w->sumTypeChooser->listIndex() == 0;
+    return w->topicChooser->chosenRow() == 1 && w->sumTypeChooser->chosenRow() == 0;
 }
 
 static void highlightLabels(ExerciseWindow *w, bool programNumbers)
@@ -114,7 +114,7 @@ void ExerciseWindow::classEdited()
 
 void ExerciseWindow::topicChosen()
 {
-    if (topicChooser->listIndex() == 1) {
+    if (topicChooser->chosenRow() == 1) {
         sumTypeChooser->show();
         answerFormChooser->hide();
         answerFormCaption->hide();
@@ -124,10 +124,10 @@ void ExerciseWindow::topicChosen()
         questionCanvas->show();
         markedAnswerCanvas->show();
         numberField->hide();
-        if (sumTypeChooser->listIndex() == 0)
+        if (sumTypeChooser->chosenRow() == 0)
             startButton->setEnabled(false);
         programNumbersRadio->setChecked(true);  // runs its selection handling when it turns on
-        answerFormChooser->setListIndex(0);
+        answerFormChooser->choose(0);
     } else {
         sumTypeChooser->hide();
         answerFormChooser->show();
@@ -147,7 +147,7 @@ void ExerciseWindow::topicChosen()
 
 void ExerciseWindow::sumTypeChosen()
 {
-    const int row = sumTypeChooser->listIndex();
+    const int row = sumTypeChooser->chosenRow();
     const bool withLevel = row >= 3;
     levelChooser->setVisible(withLevel);
     levelCaption->setVisible(withLevel);

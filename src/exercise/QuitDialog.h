@@ -47,7 +47,7 @@ class QuitBeforeReportDialog : public QuitDialog, public WindowInstance<QuitBefo
     Q_OBJECT
 public:
     QuitBeforeReportDialog();
-    void openEvents() {}
+    void finishBuilding() {}
     void dontQuit() override;
 
 protected:
@@ -59,7 +59,7 @@ class QuitAfterReportDialog : public QuitDialog, public WindowInstance<QuitAfter
     Q_OBJECT
 public:
     QuitAfterReportDialog();
-    void openEvents() { hideHintWithoutResults(); }
+    void finishBuilding() { hideHintWithoutResults(); }
     // The hint only while there are results that have not been printed.
     void hideHintWithoutResults();
     void dontQuit() override;

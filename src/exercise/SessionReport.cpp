@@ -17,9 +17,9 @@ ReportFields ReportFields::fromWindow(const ExerciseWindow &w)
     f.name = w.nameField->text();
     f.date = w.dateField->text();
     f.className = w.classField->text();
-    f.topic = w.topicChooser->listIndex();
-    f.sumType = w.sumTypeChooser->listIndex();
-    f.answerForm = w.answerFormChooser->listIndex();
+    f.topic = w.topicChooser->chosenRow();
+    f.sumType = w.sumTypeChooser->chosenRow();
+    f.answerForm = w.answerFormChooser->chosenRow();
     return f;
 }
 

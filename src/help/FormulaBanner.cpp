@@ -39,7 +39,7 @@ void paintBanner(QPainter &g)
     for (const BannerDraw &d : bannerSteps(font)) {
         font.setUnderline(d.underline);
         g.setFont(font);
-        Drawing::drawString(g, d.text, d.x, d.baseline);
+        Drawing::drawAtBaseline(g, d.text, d.x, d.baseline);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "help/HelpPage.h"
 
+#include "help/HelpWindows.h"
 #include "numbers/SeparatorText.h"
 #include "numbers/Session.h"
 
@@ -30,12 +31,12 @@ void chainButtonRule(PageWindow &page)
 {
     PushButton *close = page.button("CButton");
     PushButton *next = page.button("NButton");
-    PushButton *back = page.button("BButton");  // page 101 has none
+    PushButton *back = page.button("BButton");  // the chain's first page has none
     if (currentSession().sumNumber() == 0) {
         if (back)
             back->show();
-        // Page 110 is the end of the chain: its Next stays hidden.
-        if (next && qstrcmp(page.def.name, "HelpWindow110") != 0)
+        // The chain ends on the adjusted quotient: its Next stays hidden.
+        if (next && &page.def != &kDividingAdjustedHelp)
             next->show();
         return;
     }

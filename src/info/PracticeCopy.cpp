@@ -26,7 +26,7 @@ struct Copy {
 
     PracticeNote::State state() const
     {
-        return {topic->listIndex(), program->isChecked(), own->isChecked(), type->listIndex(), level->listIndex()};
+        return {topic->chosenRow(), program->isChecked(), own->isChecked(), type->chosenRow(), level->chosenRow()};
     }
 
     void programNumbersChosen() const
@@ -79,12 +79,12 @@ struct Copy {
     // every selection: it only shows what each topic offers.
     void topicChanged() const
     {
-        if (topic->listIndex() == 1) {
+        if (topic->chosenRow() == 1) {
             type->show();
             answerForm->hide();
             program->setEnabled(false);
             own->setEnabled(false);
-            start->setEnabled(type->listIndex() != 0);
+            start->setEnabled(type->chosenRow() != 0);
             program->setValue(true);  // runs programNumbersChosen, also when it was on
             own->setValue(false);
         } else {
@@ -101,7 +101,7 @@ struct Copy {
 
     void sumTypeChanged() const
     {
-        const int chosen = type->listIndex();
+        const int chosen = type->chosenRow();
         const bool arithmetic = chosen >= 3 && chosen <= 5;
         level->setVisible(arithmetic);
         levelLabel->setVisible(arithmetic);
@@ -126,8 +126,8 @@ void attach(PageWindow &page)
     c.own->onAction = [c] { c.ownNumbersChosen(); };
     c.program->onMouseEnter = [c] { c.previewMode(c.program, c.programLabel, c.ownLabel); };
     c.own->onMouseEnter = [c] { c.previewMode(c.own, c.ownLabel, c.programLabel); };
-    c.program->onMouseExit = [c] { c.restoreModeColours(c.program, c.programLabel, c.own, c.ownLabel); };
-    c.own->onMouseExit = [c] { c.restoreModeColours(c.own, c.ownLabel, c.program, c.programLabel); };
+    c.program->onMouseLeave = [c] { c.restoreModeColours(c.program, c.programLabel, c.own, c.ownLabel); };
+    c.own->onMouseLeave = [c] { c.restoreModeColours(c.own, c.ownLabel, c.program, c.programLabel); };
     c.topic->onChange = [c] { c.topicChanged(); };
     c.type->onChange = [c] { c.sumTypeChanged(); };
     c.level->onChange = [c] { c.repaint(); };

@@ -27,29 +27,29 @@ int digitsBeforeExponent(double value, const QString &mask, const QString &dec)
 Question drawCounting(const QString &dec)
 {
     Question q;
-    const int w = int(Round(Rnd() * 9 + 1));
-    const int range = w < 3 ? 100000 : (w < 6 ? 10000 : 1000);
-    const qint32 y = qint32(Round(Rnd() * range + 1));
-    double x = y;
+    const int band = int(Round(Rnd() * 9 + 1));
+    const int range = band < 3 ? 100000 : (band < 6 ? 10000 : 1000);
+    const qint32 whole = qint32(Round(Rnd() * range + 1));
+    double value = whole;
     if (Rnd() >= 0.2) {
-        const int k = int(Round(Rnd() * 5 + 2));
-        x = y / tenTo(k);
+        const int power = int(Round(Rnd() * 5 + 2));
+        value = whole / tenTo(power);
     }
-    if (x < 1)
-        q.text = Format(x, QStringLiteral("#.##############"), dec);
-    else if (Round(x) == x)
-        q.text = Format(x, QStringLiteral("###############"), dec);
+    if (value < 1)
+        q.text = Format(value, QStringLiteral("#.##############"), dec);
+    else if (Round(value) == value)
+        q.text = Format(value, QStringLiteral("###############"), dec);
     else
-        q.text = Format(x, QStringLiteral("#########.######"), dec);
+        q.text = Format(value, QStringLiteral("#########.######"), dec);
     q.figures = digitsBeforeExponent(CDbl(q.text, dec), QStringLiteral("#.#############e+"), dec);
 
-    const double z = Rnd();
-    const int appended = z < 0.2 ? 1 : (z < 0.5 ? 2 : (z < 0.7 ? 3 : 0));
+    const double zerosDraw = Rnd();
+    const int appended = zerosDraw < 0.2 ? 1 : (zerosDraw < 0.5 ? 2 : (zerosDraw < 0.7 ? 3 : 0));
     if (appended > 0) {
         q.text += zeros(appended);
         // Zeros after decimals are significant; zeros that make a whole number larger are not.
-        const double v = CDbl(q.text, dec);
-        if (Round(v) != v)
+        const double withZeros = CDbl(q.text, dec);
+        if (Round(withZeros) != withZeros)
             q.figures += appended;
     }
     return q;
@@ -62,17 +62,17 @@ Question drawRounding(Kind kind, const QString &dec)
     const QString exponentMask = QStringLiteral("#.############e+");
     switch (kind) {
     case Kind::Whole: {
-        const int k = int(Round(Rnd() * 9 + 1));
-        const double scale = k < 3 ? 1e8 : (k < 6 ? 1e7 : 1e6);
+        const int band = int(Round(Rnd() * 9 + 1));
+        const double scale = band < 3 ? 1e8 : (band < 6 ? 1e7 : 1e6);
         q.value = Rnd() * scale + 1;
         q.text = Format(q.value, QStringLiteral("###############"), dec);
         digits = Len(q.text);
         break;
     }
     case Kind::Decimals: {
-        const double p = Round(Rnd() * 1e8 + 1e5);
+        const double numerator = Round(Rnd() * 1e8 + 1e5);
         const int power = int(Round(Rnd() * 3 + 4));
-        q.value = p / tenTo(power);
+        q.value = numerator / tenTo(power);
         if (q.value < 1)
             q.value *= 10;
         digits = digitsBeforeExponent(q.value, exponentMask, dec);
@@ -80,9 +80,9 @@ Question drawRounding(Kind kind, const QString &dec)
         break;
     }
     case Kind::BelowOne: {
-        const double p = Round(Rnd() * 1e7 + 1);
+        const double numerator = Round(Rnd() * 1e7 + 1);
         const int power = int(Round(Rnd() * 4 + 7));
-        q.value = p / tenTo(power);
+        q.value = numerator / tenTo(power);
         if (q.value >= 1)
             q.value /= 1000;
         digits = digitsBeforeExponent(q.value, exponentMask, dec);
@@ -240,7 +240,7 @@ Marking markRounding(Kind kind, const QString &answer, const QString &question, 
     m.fieldText = answer;
 
     const QString expected = roundToFigures(question, figures, s);
-    const QString key = NumberEntry::withoutSeparators(expected, removedSeparators(kind, s));
+    const QString expectedPlain = NumberEntry::withoutSeparators(expected, removedSeparators(kind, s));
     const QString typed = typedAnswer(kind, answer, s);
 
     if (typed.isEmpty()) {
@@ -248,7 +248,7 @@ Marking markRounding(Kind kind, const QString &answer, const QString &question, 
         return m;
     }
     ++m.tries;
-    if (typed == key) {
+    if (typed == expectedPlain) {
         m.verdict = Verdict::Right;
         m.message = praise(Rnd());
     } else {

@@ -86,7 +86,7 @@ enum class Verdict : quint8 {
 struct Marking {
     Verdict verdict = Verdict::Empty;
     int tries = 0;            // after this press
-    QString message;          // for Rtext
+    QString message;          // for the drill's message line ("Rtext")
     int colour = kMessageColour;
     QString fieldText;        // the answer field's text afterwards
     bool selectAnswer = false;  // the whole answer selected, so the next key replaces it

@@ -29,10 +29,10 @@ QString numberDecimal(const QString &dec) { return dec.isEmpty() ? QStringLitera
 
 QString groupDigits(const QString &text, const NumberEntry::Separators &s)
 {
-    const QString dp = numberDecimal(s.dec);
-    const qsizetype point = text.indexOf(dp);
+    const QString decimal = numberDecimal(s.dec);
+    const qsizetype point = text.indexOf(decimal);
     QString whole = point < 0 ? text : text.left(point);
-    QString fraction = point < 0 ? QString() : text.mid(point + dp.size());
+    QString fraction = point < 0 ? QString() : text.mid(point + decimal.size());
 
     if (!s.group.isEmpty()) {
         const bool minus = whole.startsWith(QLatin1Char('-'));
@@ -43,5 +43,5 @@ QString groupDigits(const QString &text, const NumberEntry::Separators &s)
     if (!s.groupDec.isEmpty())
         fraction = groupFromLeft(fraction, s.groupDec);
 
-    return point < 0 ? whole : whole + dp + fraction;
+    return point < 0 ? whole : whole + decimal + fraction;
 }

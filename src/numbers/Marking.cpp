@@ -19,7 +19,7 @@ bool endsWith(const QString &s, const QString &tail) { return Right(s, Len(tail)
 // Whether the number at the start of t reads as zero: an optional "-", then digits with
 // at most one decimal separator; whatever follows is ignored, and no number at all reads
 // as zero. Decided on the digits, so a long exponent or mantissa is never misread.
-bool readsAsZero(const QString &t, const QString &decPt)
+bool readsAsZero(const QString &t, const QString &decimal)
 {
     qsizetype i = 0;
     if (i < t.size() && t.at(i) == QLatin1Char('-'))
@@ -31,9 +31,9 @@ bool readsAsZero(const QString &t, const QString &decPt)
             return false;
         if (c == QLatin1Char('0'))
             continue;
-        if (!point && QStringView(t).mid(i).startsWith(decPt)) {
+        if (!point && QStringView(t).mid(i).startsWith(decimal)) {
             point = true;
-            i += decPt.size() - 1;
+            i += decimal.size() - 1;
             continue;
         }
         break;
@@ -97,69 +97,71 @@ Refusal refusalOf(int check)
 }
 
 // The first of the 36 checks that fails, 0 when none does.
-int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const AnswerSetting &s)
+int firstFailingCheck(const AnswerCheck &c, const QString &decimal, int warnings, const AnswerSetting &s)
 {
-    const QString &y1 = c.y1;
-    const QString &y2 = c.y2;
-    const int z3 = c.z3;
-    const int z4 = c.z4;
+    const QString &normalised = c.normalised;
+    const QString &answer = c.checked;
+    const int carets = c.caretCount;
+    const int timesSigns = c.timesSignCount;
     const int option = s.answerForm;
-    const bool noSigns = z3 == 0 && z4 == 0;
-    const bool anySign = z3 >= 1 || z4 >= 1;
+    const bool noSigns = carets == 0 && timesSigns == 0;
+    const bool anySign = carets >= 1 || timesSigns >= 1;
 
     // Empty answer, answer form, and the number and places of "x" and "^".
-    if (y1.isEmpty())
+    if (normalised.isEmpty())
         return 1;
-    if (warn == 0 && option == 2 && noSigns)
+    if (warnings == 0 && option == 2 && noSigns)
         return 2;
-    if (warn == 1 && option == 2 && noSigns)
+    if (warnings == 1 && option == 2 && noSigns)
         return 3;
     if (option == 2 && noSigns)
         return 4;
-    if (option == 2 && z3 == 0 && !endsWith(y2, QStringLiteral("x10")))
+    if (option == 2 && carets == 0 && !endsWith(answer, QStringLiteral("x10")))
         return 5;
-    if (option == 2 && z4 == 0)
+    if (option == 2 && timesSigns == 0)
         return 6;
-    if (warn == 0 && option == 1 && anySign)
+    if (warnings == 0 && option == 1 && anySign)
         return 7;
-    if (warn == 1 && option == 1 && anySign)
+    if (warnings == 1 && option == 1 && anySign)
         return 8;
-    if (option == 1 && z3 >= 1 && z4 >= 1)
+    if (option == 1 && carets >= 1 && timesSigns >= 1)
         return 9;
-    if (option == 1 && z4 >= 1)
+    if (option == 1 && timesSigns >= 1)
         return 10;
-    if (option == 1 && z3 >= 1)
+    if (option == 1 && carets >= 1)
         return 11;
-    if (Right(y2, 2) == QLatin1String("x") || Right(y2, 2) == QLatin1String("x0"))
+    if (Right(answer, 2) == QLatin1String("x") || Right(answer, 2) == QLatin1String("x0"))
         return 12;
-    if (endsWith(y2, QStringLiteral("x-")) || endsWith(y2, QStringLiteral("x-0")))
+    if (endsWith(answer, QStringLiteral("x-")) || endsWith(answer, QStringLiteral("x-0")))
         return 13;
-    if (z4 == 1 && z3 == 0 && !endsWith(y2, QStringLiteral("x10")) && !endsWith(y2, QStringLiteral("x")))
+    if (timesSigns == 1 && carets == 0 && !endsWith(answer, QStringLiteral("x10"))
+        && !endsWith(answer, QStringLiteral("x")))
         return 14;
-    if (z3 >= 2)
+    if (carets >= 2)
         return 15;
-    if (z4 >= 2)
+    if (timesSigns >= 2)
         return 16;
-    if (z4 == 1 && z3 == 1 && Len(c.partBeforePow) < Len(c.partBeforeX))
+    if (timesSigns == 1 && carets == 1 && Len(c.partBeforePow) < Len(c.partBeforeX))
         return 17;
 
     // Zeros, minus signs, points and digits.
-    const QString left2 = Left(y2, 2);
-    const QString left3 = Left(y2, 3);
-    if (Left(y2, 1) == QLatin1String("0") && left2 != QLatin1String("0") + dp && left2 != QLatin1String("0x")
-        && left2 != QLatin1String("0^") && Len(y2) != 1)
+    const QString left2 = Left(answer, 2);
+    const QString left3 = Left(answer, 3);
+    if (Left(answer, 1) == QLatin1String("0") && left2 != QLatin1String("0") + decimal && left2 != QLatin1String("0x")
+        && left2 != QLatin1String("0^") && Len(answer) != 1)
         return 18;
     if (c.powZero)
         return 19;
-    if (left2 == QLatin1String("-0") && left3 != QLatin1String("-0") + dp && left3 != QLatin1String("-0x")
-        && left3 != QLatin1String("-0^") && Len(y2) != 2)
+    if (left2 == QLatin1String("-0") && left3 != QLatin1String("-0") + decimal && left3 != QLatin1String("-0x")
+        && left3 != QLatin1String("-0^") && Len(answer) != 2)
         return 20;
-    if (y2 == QLatin1String("0") + dp || left3 == QLatin1String("0") + dp + QLatin1String("x"))
+    if (answer == QLatin1String("0") + decimal || left3 == QLatin1String("0") + decimal + QLatin1String("x"))
         return 21;
-    if (y2 == QLatin1String("-0") + dp || Left(y2, 4) == QLatin1String("-0") + dp + QLatin1String("x"))
+    if (answer == QLatin1String("-0") + decimal
+        || Left(answer, 4) == QLatin1String("-0") + decimal + QLatin1String("x"))
         return 22;
-    const bool leadingMinus = Left(y2, 1) == QLatin1String("-");
-    if (z3 == 0 && c.minusCount == 2)
+    const bool leadingMinus = Left(answer, 1) == QLatin1String("-");
+    if (carets == 0 && c.minusCount == 2)
         return 23;
     if (c.minusCount == 1 && !c.powMinus && !leadingMinus)
         return 24;
@@ -169,28 +171,29 @@ int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const A
         return 26;
     if (c.pointCount >= 2)
         return 27;
-    if ((z3 == 1 || z4 == 1) && Len(y2) > 23)
+    if ((carets == 1 || timesSigns == 1) && Len(answer) > 23)
         return 28;
-    if (z3 == 1 && z4 == 0 && readsAsZero(c.partBeforePow, dp))
+    if (carets == 1 && timesSigns == 0 && readsAsZero(c.partBeforePow, decimal))
         return 29;
-    if (z4 == 1 && readsAsZero(c.partBeforeX, dp))
+    if (timesSigns == 1 && readsAsZero(c.partBeforeX, decimal))
         return 30;
-    // a + 1 is the position of the "x", b + 1 that of the "^".
-    const int a = Len(c.partBeforeX);
-    const int b = Len(c.partBeforePow);
-    if ((z4 == 1 && Mid(y2, a + 2, 1) == QLatin1String("^"))
-        || (z4 == 1 && Mid(y2, a + 2, 2) == QLatin1String("0^"))
-        || (z3 == 1 && z4 == 1 && readsAsZero(Mid(y2, a + 2, b - a), dp)))
+    // beforeX + 1 is the position of the "x", beforePow + 1 that of the "^".
+    const int beforeX = Len(c.partBeforeX);
+    const int beforePow = Len(c.partBeforePow);
+    if ((timesSigns == 1 && Mid(answer, beforeX + 2, 1) == QLatin1String("^"))
+        || (timesSigns == 1 && Mid(answer, beforeX + 2, 2) == QLatin1String("0^"))
+        || (carets == 1 && timesSigns == 1 && readsAsZero(Mid(answer, beforeX + 2, beforePow - beforeX), decimal)))
         return 31;
-    if (Mid(y2, a + 2, 1) == QLatin1String("0") && !readsAsZero(Mid(y2, a + 3, b - a - 1), dp))
+    if (Mid(answer, beforeX + 2, 1) == QLatin1String("0")
+        && !readsAsZero(Mid(answer, beforeX + 3, beforePow - beforeX - 1), decimal))
         return 32;
-    if (Right(y2, 1) == QLatin1String("^") || Right(y2, 2) == QLatin1String("^-"))
+    if (Right(answer, 1) == QLatin1String("^") || Right(answer, 2) == QLatin1String("^-"))
         return 33;
-    if (y2 == QLatin1String("-"))
+    if (answer == QLatin1String("-"))
         return 34;
-    if (s.standardFormTopic && s.sumType != 2 && z4 == 0)
+    if (s.standardFormTopic && s.sumType != 2 && timesSigns == 0)
         return 35;
-    if (Right(y2, 1) == QLatin1String("x"))
+    if (Right(answer, 1) == QLatin1String("x"))
         return 36;
     return 0;
 }
@@ -202,8 +205,8 @@ int firstFailingCheck(const AnswerCheck &c, const QString &dp, int warn, const A
 ExpectedAnswer expectedAnswer(const NumberEntry::Separators &s, const QString &digits, bool negative, int figures)
 {
     ExpectedAnswer e;
-    const QString dp = numberDecimal(s.dec);
-    DecimalText::Decimal number = DecimalText::parse(digits, dp);
+    const QString decimal = numberDecimal(s.dec);
+    DecimalText::Decimal number = DecimalText::parse(digits, decimal);
     number.negative = false;
     if (number.isZero()) {
         e.ordinary = e.mantissa = e.exponent = e.ordinaryPlain = QStringLiteral("0");
@@ -214,8 +217,8 @@ ExpectedAnswer expectedAnswer(const NumberEntry::Separators &s, const QString &d
     // dropped digit, and "below 1" and "whole" follow from the rounded digits themselves.
     const DecimalText::Decimal rounded = DecimalText::roundSignificant(number, std::max(figures, 1));
     const QString sign = negative ? QStringLiteral("-") : QString();
-    e.ordinary = sign + groupDigits(DecimalText::ordinaryForm(rounded, dp), s);
-    e.mantissa = sign + groupDigits(DecimalText::mantissa(rounded, dp), s);
+    e.ordinary = sign + groupDigits(DecimalText::ordinaryForm(rounded, decimal), s);
+    e.mantissa = sign + groupDigits(DecimalText::mantissa(rounded, decimal), s);
     e.exponent = QString::number(rounded.exponent);
     e.ordinaryPlain = without(without(e.ordinary, s.group), s.groupDec);
     e.standardPlain =
@@ -238,48 +241,48 @@ ExpectedAnswer expectedAnswerOfSum(const Session &s)
 AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSetting &setting)
 {
     AnswerCheck c;
-    const QString dp = numberDecimal(s.separators.dec);
+    const QString decimal = numberDecimal(s.separators.dec);
 
     // Normalising. Only the first rewrite goes back into the field.
-    QString y1 = ReplaceAll(typed, QStringLiteral("*"), QStringLiteral("x"));
-    c.fieldText = y1;
-    if (Left(y1, Len(dp)) == dp)
-        y1.prepend(QLatin1Char('0'));
-    if (Left(y1, 1 + Len(dp)) == QLatin1String("-") + dp)
-        y1 = QStringLiteral("-0") + Mid(y1, 2);
-    y1.replace(QLatin1Char('X'), QLatin1Char('x'));
-    y1 = without(y1, s.separators.group);
-    y1 = without(y1, s.separators.groupDec);
-    y1 = ReplaceAll(y1, dp + QLatin1String("x"), QStringLiteral("x"));
-    c.y1 = y1;
-    c.y2 = y1;
-    const QString &y2 = c.y2;
-    c.partBeforeX = NthField(y2, QStringLiteral("x"), 1);
-    c.partBeforePow = NthField(y2, QStringLiteral("^"), 1);
+    QString normalised = ReplaceAll(typed, QStringLiteral("*"), QStringLiteral("x"));
+    c.fieldText = normalised;
+    if (Left(normalised, Len(decimal)) == decimal)
+        normalised.prepend(QLatin1Char('0'));
+    if (Left(normalised, 1 + Len(decimal)) == QLatin1String("-") + decimal)
+        normalised = QStringLiteral("-0") + Mid(normalised, 2);
+    normalised.replace(QLatin1Char('X'), QLatin1Char('x'));
+    normalised = without(normalised, s.separators.group);
+    normalised = without(normalised, s.separators.groupDec);
+    normalised = ReplaceAll(normalised, decimal + QLatin1String("x"), QStringLiteral("x"));
+    c.normalised = normalised;
+    c.checked = normalised;
+    const QString &answer = c.checked;
+    c.partBeforeX = NthField(answer, QStringLiteral("x"), 1);
+    c.partBeforePow = NthField(answer, QStringLiteral("^"), 1);
 
     // Counting.
-    const int n = Len(y2);
+    const int n = Len(answer);
     for (int i = 1; i <= n; ++i) {
-        const QString ch = Mid(y2, i, 1);
+        const QString ch = Mid(answer, i, 1);
         if (ch == QLatin1String("^"))
-            ++c.z3;
+            ++c.caretCount;
         if (ch == QLatin1String("x"))
-            ++c.z4;
+            ++c.timesSignCount;
         if (ch == QLatin1String("-"))
             ++c.minusCount;
-        if (Mid(y2, i, 2) == QLatin1String("^-"))
+        if (Mid(answer, i, 2) == QLatin1String("^-"))
             c.powMinus = true;
-        if (Mid(y2, i, Len(dp)) == dp)
+        if (Mid(answer, i, Len(decimal)) == decimal)
             ++c.pointCount;
-        // An exponent "0" or "-0" is fine, and so is one going on with a decimal point.
-        if ((Mid(y2, i, 2) == QLatin1String("^0") && !Mid(y2, i + 2, 1).isEmpty()
-             && Mid(y2, i, 2 + Len(dp)) != QLatin1String("^0") + dp)
-            || (Mid(y2, i, 3) == QLatin1String("^-0") && !Mid(y2, i + 3, 1).isEmpty()
-                && Mid(y2, i, 3 + Len(dp)) != QLatin1String("^-0") + dp))
+        // An exponent "0" or "-0" is fine, and so is one going on with a decimal decimal.
+        if ((Mid(answer, i, 2) == QLatin1String("^0") && !Mid(answer, i + 2, 1).isEmpty()
+             && Mid(answer, i, 2 + Len(decimal)) != QLatin1String("^0") + decimal)
+            || (Mid(answer, i, 3) == QLatin1String("^-0") && !Mid(answer, i + 3, 1).isEmpty()
+                && Mid(answer, i, 3 + Len(decimal)) != QLatin1String("^-0") + decimal))
             c.powZero = true;
     }
 
-    c.check = firstFailingCheck(c, dp, s.answerFormWarnings, setting);
+    c.check = firstFailingCheck(c, decimal, s.answerFormWarnings, setting);
     c.message = QString::fromUtf8(kMessages[c.check]);
     c.refusal = refusalOf(c.check);
     return c;
@@ -288,8 +291,8 @@ AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSe
 void recordExamination(Session &s, const AnswerCheck &c)
 {
     if (SumRecord *sum = s.currentSum()) {
-        sum->typedCarets = c.z3;
-        sum->typedTimesSigns = c.z4;
+        sum->typedCarets = c.caretCount;
+        sum->typedTimesSigns = c.timesSignCount;
     }
     if (c.refusal == Refusal::StandardFormBox || c.refusal == Refusal::OrdinaryFormBox)
         s.answerFormWarnings += 1;
@@ -297,9 +300,9 @@ void recordExamination(Session &s, const AnswerCheck &c)
 
 // ---------------------------------------------------------------------------------------
 
-QString modeLabel(int level)
+QString modeLabel(int mode)
 {
-    switch (level) {
+    switch (mode) {
     case 1: return QStringLiteral("Sums provided by Tallimo");
     case 2: return QStringLiteral("Sums provided by user");
     case 3:
@@ -316,26 +319,27 @@ QString modeLabel(int level)
 
 QString markedModeLabel(const Session &s) { return s.sumsMarked() > 0 ? modeLabel(s.mode) : QString(); }
 
-QString completedAnswer(const QString &y2, const QString &decPt, const AnswerSetting &setting)
+QString completedAnswer(const QString &checked, const QString &dec, const AnswerSetting &setting)
 {
-    const QString dp = decPt.isEmpty() ? QStringLiteral(".") : decPt;
-    QString y = y2;
-    if (endsWith(y, dp))
-        y.chop(dp.size());
-    if (endsWith(y, QStringLiteral("x10^")))
-        y += QLatin1Char('1');
-    else if (endsWith(y, QStringLiteral("x10")))
-        y += QStringLiteral("^1");
+    const QString decimal = dec.isEmpty() ? QStringLiteral(".") : dec;
+    QString completed = checked;
+    if (endsWith(completed, decimal))
+        completed.chop(decimal.size());
+    if (endsWith(completed, QStringLiteral("x10^")))
+        completed += QLatin1Char('1');
+    else if (endsWith(completed, QStringLiteral("x10")))
+        completed += QStringLiteral("^1");
     if (setting.standardFormTopic && setting.sumType != 2) {
-        // The mantissa as the sum generators write theirs: no trailing zeros, no bare point.
+        // The mantissa as the sum generators write theirs: no trailing zeros, no bare decimal.
         const DecimalText::Decimal mantissa = DecimalText::trimmed(
-            DecimalText::roundSignificant(DecimalText::parse(NthField(y, QStringLiteral("x"), 1), dp), 15));
-        QString text = DecimalText::ordinaryForm(mantissa, dp);
+            DecimalText::roundSignificant(DecimalText::parse(NthField(completed, QStringLiteral("x"), 1), decimal),
+                                          15));
+        QString text = DecimalText::ordinaryForm(mantissa, decimal);
         if (mantissa.negative && !mantissa.isZero())
             text.prepend(QLatin1Char('-'));
-        y = text + QLatin1Char('x') + NthField(y, QStringLiteral("x"), 2);
+        completed = text + QLatin1Char('x') + NthField(completed, QStringLiteral("x"), 2);
     }
-    return y;
+    return completed;
 }
 
 bool answerIsRight(const QString &completed, const QString &ordinaryPlain, const QString &standardPlain,
@@ -349,7 +353,7 @@ bool answerIsRight(const QString &completed, const QString &ordinaryPlain, const
     }
 }
 
-QString feedbackLine(bool right, int r)
+QString feedbackLine(bool right, int line)
 {
     static const char *const kRight[] = {
         "Congratulations! That's it!",     "Good! You've got it right!", "Yes! That's the correct answer.",
@@ -359,9 +363,9 @@ QString feedbackLine(bool right, int r)
         "Uh-oh. Your answer is wrong. ", "Sorry, but that's the wrong answer.", "No, that's not the answer.",
         "Oh no! The answer is wrong.",   "Sorry, you've got it wrong.",         "Check carefully!  That's wrong.",
     };
-    if (r < 1 || r > 6)
+    if (line < 1 || line > 6)
         return QString();
-    return QString::fromUtf8(right ? kRight[r - 1] : kWrong[r - 1]);
+    return QString::fromUtf8(right ? kRight[line - 1] : kWrong[line - 1]);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -369,13 +373,13 @@ QString feedbackLine(bool right, int r)
 namespace {
 
 // The right or wrong answers that give the next award or bomb, by how many are held.
-qint32 stepFor(qint32 nq, qint32 held)
+qint32 stepFor(qint32 answersPerAward, qint32 held)
 {
     if (held < 2)
-        return nq;
+        return answersPerAward;
     if (held < 5)
-        return nq + 10;
-    return nq + 20;
+        return answersPerAward + 10;
+    return answersPerAward + 20;
 }
 
 bool wholeMultiple(qint32 count, qint32 step)
@@ -386,11 +390,11 @@ bool wholeMultiple(qint32 count, qint32 step)
     return q == Round(q);
 }
 
-Picture awardPicture(qint32 nAwards)
+Picture awardPicture(qint32 awards)
 {
-    if (nAwards <= 2)
+    if (awards <= 2)
         return Picture::Star;
-    if (nAwards <= 5)
+    if (awards <= 5)
         return Picture::Medal;
     return Picture::Cup;
 }
@@ -447,10 +451,10 @@ ScoreBoard scoreboard(Scoring &score, qint32 sums)
     return {CStr(qint64(marks)), score.outOf100 < 50};
 }
 
-Verdict markAnswer(Session &s, const QString &y2, const ExpectedAnswer &expected, const AnswerSetting &setting)
+Verdict markAnswer(Session &s, const QString &checked, const ExpectedAnswer &expected, const AnswerSetting &setting)
 {
     Verdict v;
-    const QString completed = completedAnswer(y2, numberDecimal(s.separators.dec), setting);
+    const QString completed = completedAnswer(checked, numberDecimal(s.separators.dec), setting);
     v.right = answerIsRight(completed, expected.ordinaryPlain, expected.standardPlain, setting.answerForm);
     SumRecord *sum = s.currentSum();
     if (v.right) {
@@ -471,34 +475,36 @@ Verdict markAnswer(Session &s, const QString &y2, const ExpectedAnswer &expected
 
 // ---------------------------------------------------------------------------------------
 
-AnswerDisplay displayForm(const NumberEntry::Separators &s, const QString &y1, int z3, int z4)
+AnswerDisplay displayForm(const NumberEntry::Separators &s, const QString &normalised, int caretCount,
+                          int timesSignCount)
 {
     AnswerDisplay d;
-    const QString dp = numberDecimal(s.dec);
+    const QString decimal = numberDecimal(s.dec);
     const QString x = QStringLiteral("x");
     const QString spacedX = QStringLiteral(" x ");
-    if (z4 == 1) {
+    if (timesSignCount == 1) {
         d.hasSigns = true;
-        const QString beforePow = NthField(y1, QStringLiteral("^"), 1);
-        d.y1p = Mid(y1, Len(beforePow) + 2);
-        const QString mantissa = NthField(y1, x, 1);
-        const QString tail = Mid(y1, Len(mantissa) + 1);
-        const QString base = z3 != 0 ? Left(tail, Len(tail) - Len(d.y1p) - 1) : Left(tail, Len(tail) - Len(d.y1p));
+        const QString beforePow = NthField(normalised, QStringLiteral("^"), 1);
+        d.power = Mid(normalised, Len(beforePow) + 2);
+        const QString mantissa = NthField(normalised, x, 1);
+        const QString tail = Mid(normalised, Len(mantissa) + 1);
+        const QString base =
+            caretCount != 0 ? Left(tail, Len(tail) - Len(d.power) - 1) : Left(tail, Len(tail) - Len(d.power));
         const QString grouped = groupDigits(mantissa, s);
-        d.y1a = ReplaceAll(grouped + base, x, spacedX);
+        d.head = ReplaceAll(grouped + base, x, spacedX);
         d.fieldText = grouped + ReplaceAll(tail, x, spacedX);
-    } else if (z3 == 1) {
+    } else if (caretCount == 1) {
         d.hasSigns = true;
-        const QString beforePow = NthField(y1, QStringLiteral("^"), 1);
-        d.y1p = Mid(y1, Len(beforePow) + 2);
-        const QString tail = Mid(y1, Len(beforePow) + 1);
-        d.y1a = groupDigits(beforePow, s);
-        d.fieldText = d.y1a + tail;
+        const QString beforePow = NthField(normalised, QStringLiteral("^"), 1);
+        d.power = Mid(normalised, Len(beforePow) + 2);
+        const QString tail = Mid(normalised, Len(beforePow) + 1);
+        d.head = groupDigits(beforePow, s);
+        d.fieldText = d.head + tail;
     } else {
-        d.y1a = groupDigits(y1, s);
-        if (endsWith(d.y1a, dp))
-            d.y1a.chop(dp.size());
-        d.fieldText = d.y1a;
+        d.head = groupDigits(normalised, s);
+        if (endsWith(d.head, decimal))
+            d.head.chop(decimal.size());
+        d.fieldText = d.head;
     }
     return d;
 }
@@ -511,9 +517,9 @@ qint32 secondsOnSum(const SumClock &clock)
 void recordMarkedSum(Session &s, const AnswerDisplay &shown, const ExpectedAnswer &expected)
 {
     if (SumRecord *sum = s.currentSum()) {
-        sum->typedHead = shown.y1a;
+        sum->typedHead = shown.head;
         if (shown.hasSigns)
-            sum->typedPower = shown.y1p;
+            sum->typedPower = shown.power;
         sum->ordinaryAnswer = expected.ordinary;
         sum->mantissa = expected.mantissa;
         sum->exponent = expected.exponent;

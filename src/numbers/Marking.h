@@ -57,11 +57,12 @@ enum class Refusal {
 };
 
 struct AnswerCheck {
-    QString fieldText;  // the answer field's text from now on: every "*" shown as "x"
-    QString y1;         // the normalised answer
-    QString y2;         // its copy that the checks read
-    int z3 = 0;         // "^" signs
-    int z4 = 0;         // "x" signs
+    QString fieldText;       // the answer field's text from now on: every "*" shown as "x"
+    QString normalised;      // "x" for "*" and "X", "0" before a leading decimal separator, no
+                             // group separators, no decimal separator just before an "x"
+    QString checked;         // its copy that the checks read
+    int caretCount = 0;      // "^" signs
+    int timesSignCount = 0;  // "x" signs
     int minusCount = 0;
     int pointCount = 0;
     bool powMinus = false;  // "^-" occurs
@@ -87,17 +88,17 @@ void recordExamination(Session &s, const AnswerCheck &c);
 // Marking a well-formed answer.
 
 // "Sums provided by Tallimo" ... for SessionMode 1 to 10; empty otherwise.
-QString modeLabel(int level);
+QString modeLabel(int mode);
 
 // The mode the report's header names: the session's once a sum has been marked, none
 // before.
 QString markedModeLabel(const Session &s);
 
-// The answer as examined (AnswerCheck::y2) completed for the comparison: a trailing
+// The answer as examined (AnswerCheck::checked) completed for the comparison: a trailing
 // decimal separator cut, "x10" read as "x10^1", and for standard-form sums (but
 // conversion to ordinary form) the mantissa written without trailing zeros (1.50x10^3 as
 // 1.5x10^3).
-QString completedAnswer(const QString &y2, const QString &decPt, const AnswerSetting &setting);
+QString completedAnswer(const QString &checked, const QString &dec, const AnswerSetting &setting);
 
 // Whether the completed answer matches the expected one, written plain in ordinary form
 // or in standard form, in a form the option accepts. Letter case is ignored.
@@ -140,24 +141,25 @@ struct Verdict {
 };
 
 // The marking of a well-formed answer after its checks, for the sum on screen: the answer
-// as examined (y2) completed and compared with the expected one, the sum's mark, the help
-// mark, the award or bomb step, the scoreboard, and the feedback line picked by one Rnd()
-// draw.
-Verdict markAnswer(Session &s, const QString &y2, const ExpectedAnswer &expected, const AnswerSetting &setting);
+// as examined (AnswerCheck::checked) completed and compared with the expected one, the
+// sum's mark, the help mark, the award or bomb step, the scoreboard, and the feedback line
+// picked by one Rnd() draw.
+Verdict markAnswer(Session &s, const QString &checked, const ExpectedAnswer &expected, const AnswerSetting &setting);
 
 // ---------------------------------------------------------------------------------------
 // Display form and records.
 
 struct AnswerDisplay {
-    QString y1a;          // up to, not including, the exponent ('1.23 x 10')
-    QString y1p;          // the exponent as typed ('5'); empty without "^"
-    QString fieldText;    // the answer field's text after marking ('1.23 x 10^5')
+    QString head;           // up to, not including, the exponent ('1.23 x 10')
+    QString power;          // the exponent as typed ('5'); empty without "^"
+    QString fieldText;      // the answer field's text after marking ('1.23 x 10^5')
     bool hasSigns = false;  // an "x" or a "^": the exponent and its place are kept
 };
 
-// The student's normalised answer (AnswerCheck::y1) as shown after marking, digit-grouped
-// with s.
-AnswerDisplay displayForm(const NumberEntry::Separators &s, const QString &y1, int z3, int z4);
+// The student's normalised answer (AnswerCheck::normalised, with its caretCount and
+// timesSignCount) as shown after marking, digit-grouped with s.
+AnswerDisplay displayForm(const NumberEntry::Separators &s, const QString &normalised, int caretCount,
+                          int timesSignCount);
 
 // Whole seconds spent on the sum on screen, read from the clock now.
 qint32 secondsOnSum(const SumClock &clock);

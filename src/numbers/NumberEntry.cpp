@@ -73,10 +73,11 @@ QString latinDigits(const QString &text)
 KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, const QString &d)
 {
     const int n = t.size();
-    const QString f = t.mid(qBound(0, c + s, n));
-    auto fAt = [&](int i) { return at(f, i); };
-    const bool fZero = fAt(1) == kZero && fAt(2) != d;
-    const bool fBlankZero = fAt(1) == QLatin1String(" ") && fAt(2) == kZero && fAt(3) != d;
+    // What follows the caret and the selection.
+    const QString rest = t.mid(qBound(0, c + s, n));
+    auto restAt = [&](int i) { return at(rest, i); };
+    const bool restZero = restAt(1) == kZero && restAt(2) != d;
+    const bool restBlankZero = restAt(1) == QLatin1String(" ") && restAt(2) == kZero && restAt(3) != d;
     auto begins = [&](const QString &x) { return t.startsWith(x); };
     const QString bsKey = backspaceKey();
 
@@ -92,7 +93,7 @@ KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, c
     if (key == rightKey() && c != n)
         return decide(2, true);
     if (key == kZero && c == 0)
-        return decide(3, fAt(1) == d || s == n);
+        return decide(3, restAt(1) == d || s == n);
     if (key == kZero && c == 1)
         return decide(4, begins(kMinus + d) || t == kMinus || (at(t, 1) != kZero && at(t, 1) != kMinus));
     if (c == 0 && s == 0 && begins(kMinus))
@@ -114,15 +115,15 @@ KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, c
             return decide(9, false);
         if ((c != 2 && begins(d + kZero)) || (c != 3 && begins(kMinus + d + kZero)))
             return decide(10, false);
-        v.dcp = true;
+        v.decimalByGeneralRule = true;
         return decide(11, true);
     }
     if (key == kMinus) {
         if (s == 0 && begins(kMinus))
             return decide(12, false);
-        if (c == 0 && (fAt(1) == d || f.startsWith(kZero + d)))
+        if (c == 0 && (restAt(1) == d || rest.startsWith(kZero + d)))
             return decide(13, true);
-        if (c == 0 && fAt(1) != kZero && !f.startsWith(QLatin1String(" 0")))
+        if (c == 0 && restAt(1) != kZero && !rest.startsWith(QLatin1String(" 0")))
             return decide(14, true);
         if (c == 0 && s == n - 1)
             return decide(15, true);
@@ -136,12 +137,12 @@ KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, c
             && ((c == 0 && s == 0)
                 || (begins(kZero) && ((c == 2 && s == 0) || (c == 1 && s != 0 && s != n - 1)))
                 || (begins(QStringLiteral("-0")) && ((c == 3 && s == 0) || (c == 2 && s != 0 && s != n - 2)))
-                || (at(t, 1) != kMinus && (fZero || fBlankZero) && (c == 0 || (c == 1 && s == 0)))
-                || (at(t, 1) == kMinus && (fZero || fBlankZero) && (c == 1 || (c == 2 && s == 0))));
+                || (at(t, 1) != kMinus && (restZero || restBlankZero) && (c == 0 || (c == 1 && s == 0)))
+                || (at(t, 1) == kMinus && (restZero || restBlankZero) && (c == 1 || (c == 2 && s == 0))));
         if (refuse)
             return decide(17, false);
-        v.bs = s == 0;
-        v.bs2 = s != 0;
+        v.backspace = s == 0;
+        v.backspaceOverSelection = s != 0;
         return decide(first ? 16 : 18, true);
     }
     return decide(19, false);
@@ -230,7 +231,7 @@ int caretAfterCharacters(const QString &text, int count, const Separators &s)
 
 }  // namespace
 
-Paste paste(const QString &text, int selStart, int selection, const QString &pasted, const Separators &s)
+Paste paste(const QString &text, int selectionStart, int selection, const QString &pasted, const Separators &s)
 {
     Paste p;
     const QString clean = latinDigits(pasted).trimmed();
@@ -240,7 +241,7 @@ Paste paste(const QString &text, int selStart, int selection, const QString &pas
         if (!isNumberCharacter(c, s))
             return p;
     }
-    const QString kept = text.left(selStart) + text.mid(selStart + selection);
+    const QString kept = text.left(selectionStart) + text.mid(selectionStart + selection);
     p.inserted = pastable(clean, kept, s);
     if (p.inserted.isEmpty()) {
         p.verdict = PasteVerdict::Full;
@@ -250,8 +251,8 @@ Paste paste(const QString &text, int selStart, int selection, const QString &pas
         return p;  // group separators alone: nothing to paste
 
     // As the text change will take it: the decimal-separator repair, then regrouping.
-    const QString edited = text.left(selStart) + p.inserted + text.mid(selStart + selection);
-    const int caretAfter = selStart + int(p.inserted.size());
+    const QString edited = text.left(selectionStart) + p.inserted + text.mid(selectionStart + selection);
+    const int caretAfter = selectionStart + int(p.inserted.size());
     const DecimalRepair repair = repairDecimalSeparators(edited, caretAfter, text, s.dec);
     p.text = regroup(repair.text, s);
     const bool putBack = repair.text == text && edited != text;  // the repair refused it
@@ -278,10 +279,10 @@ QString pasteRefusal(PasteVerdict v)
     return QString();
 }
 
-int separatorsBefore(const QString &text, int pc, const Separators &s)
+int separatorsBefore(const QString &text, int caret, const Separators &s)
 {
     int count = 0;
-    for (int k = 2; k <= pc; ++k) {
+    for (int k = 2; k <= caret; ++k) {
         const QString c = at(text, k);
         if (!s.group.isEmpty() && c == s.group)
             ++count;
@@ -291,7 +292,7 @@ int separatorsBefore(const QString &text, int pc, const Separators &s)
     return count;
 }
 
-DecimalRepair repairDecimalSeparators(const QString &text, int qq, const QString &before, const QString &d)
+DecimalRepair repairDecimalSeparators(const QString &text, int caretAfter, const QString &before, const QString &d)
 {
     DecimalRepair r{text, -1};
     if (d.isEmpty())
@@ -306,16 +307,16 @@ DecimalRepair repairDecimalSeparators(const QString &text, int qq, const QString
         const bool zeroStart = t.startsWith(kZero) || t.startsWith(d + kZero) || t.startsWith(QStringLiteral("-0"))
                                || t.startsWith(kMinus + d + kZero);
         int caret;
-        if (qq < i - 1) {
+        if (caretAfter < i - 1) {
             t = removedAt(t, i);
             caret = p;
         } else if (!zeroStart) {
             t = removedAt(t, p);
             caret = i - 1;
-        } else if (t.startsWith(d + kZero) && qq == 3) {
+        } else if (t.startsWith(d + kZero) && caretAfter == 3) {
             t = t.mid(1);
             caret = 2;
-        } else if (t.startsWith(kMinus + d + kZero) && qq == 4) {
+        } else if (t.startsWith(kMinus + d + kZero) && caretAfter == 4) {
             t = kMinus + t.mid(2);
             caret = 3;
         } else {
@@ -374,84 +375,100 @@ CaretRepair repairCaret(const CaretFacts &f, const Separators &s)
 {
     const QString &t = f.text;
     const int n = t.size();
-    const int pc = f.pc;
+    const int atKey = f.caretAtKey;
+    // The text's length when the key came and once regrouped; the group separators
+    // before atKey as the edit left the text and once regrouped.
+    const int lengthAtKey = f.lengthAtKey;
+    const int lengthRegrouped = f.regroupedLength;
+    const int sepsEdited = f.separatorsEdited;
+    const int sepsRegrouped = f.separatorsRegrouped;
     auto place = [](int caret, const char *row) { return CaretRepair{caret, QString::fromLatin1(row)}; };
 
-    if (f.udi)
-        return place(f.pc2, "1");
-    if ((f.lt1 == 39 && f.lt2 == 39) || (f.lt1 == 40 && f.lt2 == 40))
-        return place(pc, "2");
-    if (f.dcp) {
+    if (f.undoing)
+        return place(f.undoCaret, "1");
+    if ((lengthAtKey == 39 && lengthRegrouped == 39) || (lengthAtKey == 40 && lengthRegrouped == 40))
+        return place(atKey, "2");
+    if (f.decimalByGeneralRule) {
         const int p = firstDecimal(t, s.dec);
         return place(p == 0 ? n + 1 : p, "3");
     }
-    if (f.lt1 >= f.lt2 && pc <= f.lt2 && f.bs2) {
-        if (f.sb1 == f.sb2)
-            return place(back(t, pc, s), "4");
-        return place(f.sb1 < f.sb2 ? back(t, pc + 1, s) : back(t, pc - 1, s), "4");
+    if (lengthAtKey >= lengthRegrouped && atKey <= lengthRegrouped && f.backspaceOverSelection) {
+        if (sepsEdited == sepsRegrouped)
+            return place(back(t, atKey, s), "4");
+        return place(sepsEdited < sepsRegrouped ? back(t, atKey + 1, s) : back(t, atKey - 1, s), "4");
     }
-    if (f.bs2)
-        return place(isSeparatorAt(t, pc, s) ? pc - 2 : pc - 1, "5");
-    if (f.lt1 <= f.lt2 && pc < f.lt2 && !f.bs) {
-        if (f.sb2 < f.sb1)
-            return place(on(t, pc, s), "6");
-        return place(f.sb2 == f.sb1 ? on(t, pc + 1, s) : on(t, pc + 2, s), "6");
+    if (f.backspaceOverSelection)
+        return place(isSeparatorAt(t, atKey, s) ? atKey - 2 : atKey - 1, "5");
+    if (lengthAtKey <= lengthRegrouped && atKey < lengthRegrouped && !f.backspace) {
+        if (sepsRegrouped < sepsEdited)
+            return place(on(t, atKey, s), "6");
+        return place(sepsRegrouped == sepsEdited ? on(t, atKey + 1, s) : on(t, atKey + 2, s), "6");
     }
-    if (f.lt1 >= f.lt2 && differsFromSetSeparator(t, pc, s) && f.bs) {
-        if (f.sb1 == f.sb2)
-            return place(back(t, pc - 1, s), "7a");
-        if (f.sb1 - f.sb2 == 1 && f.lt1 - f.lt2 == 1)
-            return place(back(t, pc - 1, s), "7b");
-        if (f.sb1 - f.sb2 == 1)
-            return place(back(t, pc - 2, s), "7c");
-        if (f.sb1 - f.sb2 == 2) {
+    if (lengthAtKey >= lengthRegrouped && differsFromSetSeparator(t, atKey, s) && f.backspace) {
+        if (sepsEdited == sepsRegrouped)
+            return place(back(t, atKey - 1, s), "7a");
+        if (sepsEdited - sepsRegrouped == 1 && lengthAtKey - lengthRegrouped == 1)
+            return place(back(t, atKey - 1, s), "7b");
+        if (sepsEdited - sepsRegrouped == 1)
+            return place(back(t, atKey - 2, s), "7c");
+        if (sepsEdited - sepsRegrouped == 2) {
             const int p = firstDecimal(t, s.dec);
-            return place(pc <= (p == 0 ? n + 1 : p) + 1 ? pc - 2 : pc - 1, "7d");
+            return place(atKey <= (p == 0 ? n + 1 : p) + 1 ? atKey - 2 : atKey - 1, "7d");
         }
-        return place(pc, "7e");
+        return place(atKey, "7e");
     }
-    if (f.bs) {
+    if (f.backspace) {
         const bool ungrouped = s.group.isEmpty() && s.groupDec.isEmpty();
-        if (f.sb1 == f.sb2 && f.lt1 - f.lt2 == 1)
-            return place(isSeparatorAt(t, pc, s) || ungrouped ? pc - 1 : pc, "8a");
-        if (f.sb1 == f.sb2 && f.lt1 - f.lt2 == 2)
-            return place(back(t, pc - 2, s), "8b");
-        if (f.sb1 == f.sb2)
-            return place(back(t, pc - 1, s), "8c");
+        if (sepsEdited == sepsRegrouped && lengthAtKey - lengthRegrouped == 1)
+            return place(isSeparatorAt(t, atKey, s) || ungrouped ? atKey - 1 : atKey, "8a");
+        if (sepsEdited == sepsRegrouped && lengthAtKey - lengthRegrouped == 2)
+            return place(back(t, atKey - 2, s), "8b");
+        if (sepsEdited == sepsRegrouped)
+            return place(back(t, atKey - 1, s), "8c");
         const int p = firstDecimal(t, s.dec);
-        if (pc <= p)
-            return place(pc - 1, "8d");
-        return place(!s.group.isEmpty() && at(t, pc) == s.group ? pc - 1 : pc, "8d");
+        if (atKey <= p)
+            return place(atKey - 1, "8d");
+        return place(!s.group.isEmpty() && at(t, atKey) == s.group ? atKey - 1 : atKey, "8d");
     }
-    if (f.lt1 == pc)
+    if (lengthAtKey == atKey)
         return place(n, "9");
-    if (pc == 0)
+    if (atKey == 0)
         return place(1, "10");
-    if (f.sb1 == f.sb2) {
+    if (sepsEdited == sepsRegrouped) {
         if (s.group.isEmpty() && s.groupDec.isEmpty())
-            return place(pc, "11");
-        return place(isSeparatorAt(t, pc + 1, s) ? back(t, pc + 2, s) : back(t, pc + 1, s), "11");
+            return place(atKey, "11");
+        return place(isSeparatorAt(t, atKey + 1, s) ? back(t, atKey + 2, s) : back(t, atKey + 1, s), "11");
     }
-    if (f.sb2 - f.sb1 == 1)
-        return place(back(t, pc + 2, s), "12");
-    return place(back(t, pc, s), "13");
+    if (sepsRegrouped - sepsEdited == 1)
+        return place(back(t, atKey + 2, s), "12");
+    return place(back(t, atKey, s), "13");
 }
 
 TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Separators &s)
 {
     TextChange out;
-    out.sb1 = separatorsBefore(edited, e.pc, s);
+    out.separatorsEdited = separatorsBefore(edited, e.caretAtKey, s);
     const DecimalRepair repair = repairDecimalSeparators(edited, e.caretAfter, e.before, s.dec);
     out.repaired = repair.text;
     out.repairCaret = repair.caret;
     out.valid = isValidNumber(out.repaired, s);
     out.text = regroup(out.repaired, s);
-    out.sb2 = separatorsBefore(out.text, e.pc, s);
-    out.lt2 = out.text.size();
+    out.separatorsRegrouped = separatorsBefore(out.text, e.caretAtKey, s);
+    out.regroupedLength = out.text.size();
 
-    const CaretFacts f{out.text, e.pc, e.pc2, e.lt1, out.lt2, out.sb1, out.sb2, e.udi, e.bs, e.bs2, e.dcp};
+    const CaretFacts f{out.text,
+                       e.caretAtKey,
+                       e.undoCaret,
+                       e.lengthAtKey,
+                       out.regroupedLength,
+                       out.separatorsEdited,
+                       out.separatorsRegrouped,
+                       e.undoing,
+                       e.backspace,
+                       e.backspaceOverSelection,
+                       e.decimalByGeneralRule};
     out.caret = repairCaret(f, s);
-    out.caret.caret = clampCaret(out.caret.caret, out.lt2);
+    out.caret.caret = clampCaret(out.caret.caret, out.regroupedLength);
     return out;
 }
 
@@ -497,7 +514,7 @@ int helpPageFor(const QString &plain, const QString &dec)
     return integral && !pointInside ? 1 : 2;
 }
 
-bool answerKeyPasses(const QString &text, int qq2, const QString &key, const Separators &s)
+bool answerKeyPasses(const QString &text, int caret, const QString &key, const Separators &s)
 {
     static const QString passing[] = {
         QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -512,9 +529,9 @@ bool answerKeyPasses(const QString &text, int qq2, const QString &key, const Sep
     if (!s.dec.isEmpty() && key == s.dec)
         return !text.contains(s.dec);
     if (key == kZero)
-        return !(text.startsWith(kZero) && qq2 == 1);
+        return !(text.startsWith(kZero) && caret == 1);
     auto groupKey = [&](const QString &sep) {
-        return !(qq2 == 0 || at(text, qq2) == sep || at(text, qq2 + 1) == sep);
+        return !(caret == 0 || at(text, caret) == sep || at(text, caret + 1) == sep);
     };
     if (!s.group.isEmpty() && key == s.group)
         return groupKey(s.group);
@@ -523,59 +540,66 @@ bool answerKeyPasses(const QString &text, int qq2, const QString &key, const Sep
     return false;
 }
 
-KeyVerdict keyDown(EntryState &st, const QString &text, int selStart, int selection, const QString &key,
-                   const QString &dec, bool admitsTyped)
+KeyVerdict keyPressed(EntryState &st, const QString &text, int selectionStart, int selection, const QString &key,
+                      const QString &dec, bool admitsTyped)
 {
-    st.pc = selStart;
-    if (st.mdi) {
-        st.pc2 = selStart + st.ql;
-        st.mdi = false;
+    st.caretAtKey = selectionStart;
+    if (st.clickedSinceKey) {
+        st.undoCaret = selectionStart + st.selectionLength;
+        st.clickedSinceKey = false;
     }
-    st.lt1 = text.size();
-    const KeyVerdict v = filterNumberKey(text, st.qq, st.ql, key, dec);
+    st.lengthAtKey = text.size();
+    const KeyVerdict v = filterNumberKey(text, st.selectionStart, st.selectionLength, key, dec);
     if (v.refused)
         return v;
     // A flag is consumed by the text change that its key brings; a key that changes no
     // text must not leave one behind for the next edit.
-    if ((v.bs || v.bs2) && keyChangesText(text, selStart, selection, key)) {
-        st.bs = st.bs || v.bs;
-        st.bs2 = st.bs2 || v.bs2;
+    if ((v.backspace || v.backspaceOverSelection) && keyChangesText(text, selectionStart, selection, key)) {
+        st.backspace = st.backspace || v.backspace;
+        st.backspaceOverSelection = st.backspaceOverSelection || v.backspaceOverSelection;
     }
-    if (v.dcp && admitsTyped)
-        st.dcp = true;
+    if (v.decimalByGeneralRule && admitsTyped)
+        st.decimalByGeneralRule = true;
     return v;
 }
 
-void selectionChanged(EntryState &st, int selStart, int selection, const QString &text)
+void selectionChanged(EntryState &st, int selectionStart, int selection, const QString &text)
 {
-    st.qq = selStart;
-    st.ql = selection;
-    st.Tu2 = st.Tu1;
-    st.Tu1 = text;
+    st.selectionStart = selectionStart;
+    st.selectionLength = selection;
+    st.textAtPreviousSelection = st.textAtSelection;
+    st.textAtSelection = text;
 }
 
-void mouseDown(EntryState &st, const QString &text)
+void clicked(EntryState &st, const QString &text)
 {
-    st.Ud = text;
-    st.mdi = true;
+    st.undoText = text;
+    st.clickedSinceKey = true;
 }
 
 TextChange textChanged(EntryState &st, const QString &edited, const Edit *edit, const Separators &s)
 {
-    const EditFacts e{st.pc,  st.pc2, st.lt1, edit ? edit->caretAfter : st.qq, edit ? edit->textBefore : st.Tu2,
-                      st.udi, st.bs,  st.bs2, st.dcp};
+    const EditFacts e{st.caretAtKey,
+                      st.undoCaret,
+                      st.lengthAtKey,
+                      edit ? edit->caretAfter : st.selectionStart,
+                      edit ? edit->textBefore : st.textAtPreviousSelection,
+                      st.undoing,
+                      st.backspace,
+                      st.backspaceOverSelection,
+                      st.decimalByGeneralRule};
     const TextChange change = numberTextChanged(edited, e, s);
-    st.lt2 = change.lt2;
-    st.udi = st.bs = st.bs2 = st.dcp = false;
-    st.Sb1 = st.Sb2 = 0;
+    st.regroupedLength = change.regroupedLength;
+    st.undoing = st.backspace = st.backspaceOverSelection = st.decimalByGeneralRule = false;
+    st.separatorsEdited = st.separatorsRegrouped = 0;
     return change;
 }
 
 bool startUndo(EntryState &st, const QString &text)
 {
-    if (text == st.Ud)
+    if (text == st.undoText)
         return false;
-    st.udi = true;
+    st.undoing = true;
     return true;
 }
 
@@ -587,12 +611,12 @@ Keystroke typeKey(const Field &field, const QString &key, const Separators &s)
     const int c = field.caret;
     const int sel = field.selection;
     EntryState st;
-    st.qq = c;
-    st.ql = sel;
-    st.Tu1 = t;
+    st.selectionStart = c;
+    st.selectionLength = sel;
+    st.textAtSelection = t;
     const QString kept = t.left(c) + t.mid(c + sel);
     const bool admitted = !pastable(key, kept, s).isEmpty();
-    k.verdict = keyDown(st, t, c, sel, key, s.dec, admitted);
+    k.verdict = keyPressed(st, t, c, sel, key, s.dec, admitted);
     if (k.verdict.refused)
         return k;
 

@@ -31,10 +31,10 @@ QString latinDigits(const QString &text);
 
 struct KeyVerdict {
     bool refused = true;
-    int row = 19;        // the rule that decided
-    bool bs = false;     // a backspace without a selection
-    bool bs2 = false;    // a backspace over a selection
-    bool dcp = false;    // a decimal separator accepted by the general rule
+    int row = 19;                       // the rule that decided
+    bool backspace = false;             // a backspace without a selection
+    bool backspaceOverSelection = false;
+    bool decimalByGeneralRule = false;  // a decimal separator accepted by the general rule
 };
 
 // The number field's key filter. caret is the selection start as the last selection
@@ -76,18 +76,18 @@ struct Paste {
     int caret = 0;     // just after the pasted characters in that text
 };
 
-// A paste of `pasted` over the selection [selStart, selStart + selection) of text. Its
-// digits count as latinDigits makes them.
-Paste paste(const QString &text, int selStart, int selection, const QString &pasted, const Separators &s);
+// A paste of `pasted` over the selection [selectionStart, selectionStart + selection) of
+// text. Its digits count as latinDigits makes them.
+Paste paste(const QString &text, int selectionStart, int selection, const QString &pasted, const Separators &s);
 
 // What the message line says of a paste that changed nothing.
 QString pasteRefusal(PasteVerdict v);
 
 // ---- Number field: text change ------------------------------------------------------
 
-// Group separators among the characters 2 to pc of text; a character that is both TSep
-// and TSepDec counts twice.
-int separatorsBefore(const QString &text, int pc, const Separators &s);
+// Group separators among the characters 2 to `caret` of text; a character that is both
+// the thousands separator and the decimal-group separator counts twice.
+int separatorsBefore(const QString &text, int caret, const Separators &s);
 
 struct DecimalRepair {
     QString text;
@@ -114,17 +114,17 @@ QString regroup(const QString &text, const Separators &s);
 
 // The facts the caret repair reads.
 struct CaretFacts {
-    QString text;  // the regrouped text
-    int pc = 0;    // caret at the last key-down
-    int pc2 = 0;   // caret to restore after Undo
-    int lt1 = 0;   // length at the last key-down
-    int lt2 = 0;   // length after regrouping
-    int sb1 = 0;   // separators before pc as the edit left the text
-    int sb2 = 0;   // the same over the regrouped text
-    bool udi = false;
-    bool bs = false;
-    bool bs2 = false;
-    bool dcp = false;
+    QString text;                 // the regrouped text
+    int caretAtKey = 0;           // caret at the last key press
+    int undoCaret = 0;            // caret to restore after Undo
+    int lengthAtKey = 0;          // length at the last key press
+    int regroupedLength = 0;      // length after regrouping
+    int separatorsEdited = 0;     // group separators before caretAtKey as the edit left the text
+    int separatorsRegrouped = 0;  // the same over the regrouped text
+    bool undoing = false;         // the edit is an Undo
+    bool backspace = false;
+    bool backspaceOverSelection = false;
+    bool decimalByGeneralRule = false;
 };
 
 struct CaretRepair {
@@ -137,28 +137,28 @@ CaretRepair repairCaret(const CaretFacts &f, const Separators &s);
 // A caret below 0 goes to 0, one beyond the text to its end.
 inline int clampCaret(int caret, int length) { return caret < 0 ? 0 : (caret > length ? length : caret); }
 
-// The editing state carried from the key-down to the text change.
+// The editing state carried from the key press to the text change.
 struct EditFacts {
-    int pc = 0;
-    int pc2 = 0;
-    int lt1 = 0;
+    int caretAtKey = 0;
+    int undoCaret = 0;
+    int lengthAtKey = 0;
     int caretAfter = 0;  // caret just after the typed or pasted text
     QString before;      // the field's text before the edit
-    bool udi = false;
-    bool bs = false;
-    bool bs2 = false;
-    bool dcp = false;
+    bool undoing = false;
+    bool backspace = false;
+    bool backspaceOverSelection = false;
+    bool decimalByGeneralRule = false;
 };
 
 struct TextChange {
-    QString repaired;     // after the decimal-separator repair
-    int repairCaret = -1; // caret set by that repair, -1 when none
+    QString repaired;         // after the decimal-separator repair
+    int repairCaret = -1;     // caret set by that repair, -1 when none
     bool valid = false;
-    QString text;         // regrouped, as written back into the field
-    int sb1 = 0;
-    int sb2 = 0;
-    int lt2 = 0;
-    CaretRepair caret;    // caret.caret clamped to the text
+    QString text;             // regrouped, as written back into the field
+    int separatorsEdited = 0;     // as in CaretFacts
+    int separatorsRegrouped = 0;
+    int regroupedLength = 0;
+    CaretRepair caret;        // caret.caret clamped to the text
 };
 
 // The number field's text change for the student's own number, from the text as the
@@ -170,36 +170,36 @@ TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Se
 // What the number field carries from one of its events to the next: one value, which
 // the window owns and only the functions below change.
 struct EntryState {
-    int qq = 0;           // selection start at the last selection change
-    int ql = 0;           // selected length then
-    QString Tu1;          // the text at the last selection change
-    QString Tu2;          // ... and at the one before
-    int pc = 0;           // caret at the last key-down
-    int pc2 = 0;          // caret that Undo restores: at the first key after a click
-    int lt1 = 0;          // length at the last key-down
-    int lt2 = 0;          // length after the last regrouping
-    int Sb1 = 0;          // separators before pc during a text change: as the edit left
-    int Sb2 = 0;          //   the text, and regrouped (0 between changes)
-    bool bs = false;      // the edit under way is a backspace without a selection
-    bool bs2 = false;     // ... a backspace over a selection
-    bool dcp = false;     // ... a decimal separator the general rule let in
-    bool udi = false;     // ... an Undo
-    bool mdi = false;     // the field was clicked since the last key
-    QString Ud;           // the text Undo goes back to: the text at the last click
-    bool rewriting = false;  // the text change is writing its own result back
+    int selectionStart = 0;            // selection start at the last selection change
+    int selectionLength = 0;           // selected length then
+    QString textAtSelection;           // the text at the last selection change
+    QString textAtPreviousSelection;   // ... and at the one before
+    int caretAtKey = 0;                // caret at the last key press
+    int undoCaret = 0;                 // caret that Undo restores: at the first key after a click
+    int lengthAtKey = 0;               // length at the last key press
+    int regroupedLength = 0;           // length after the last regrouping
+    int separatorsEdited = 0;          // group separators before caretAtKey during a text change:
+    int separatorsRegrouped = 0;       //   as the edit left the text, and regrouped (0 between changes)
+    bool backspace = false;            // the edit under way is a backspace without a selection
+    bool backspaceOverSelection = false;  // ... a backspace over a selection
+    bool decimalByGeneralRule = false;    // ... a decimal separator the general rule let in
+    bool undoing = false;              // ... an Undo
+    bool clickedSinceKey = false;      // the field was clicked since the last key
+    QString undoText;                  // the text Undo goes back to: the text at the last click
+    bool rewriting = false;            // the text change is writing its own result back
 };
 
 // A key reaches the field: records the caret and length, filters the key against the
 // selection the last selection change stored, and flags the edit it brings. selection
 // is the field's selected length now; admitsTyped whether the field's limit lets the
 // key's text in. A refused verdict swallows the key.
-KeyVerdict keyDown(EntryState &st, const QString &text, int selStart, int selection, const QString &key,
-                   const QString &dec, bool admitsTyped);
+KeyVerdict keyPressed(EntryState &st, const QString &text, int selectionStart, int selection, const QString &key,
+                      const QString &dec, bool admitsTyped);
 
-void selectionChanged(EntryState &st, int selStart, int selection, const QString &text);
+void selectionChanged(EntryState &st, int selectionStart, int selection, const QString &text);
 
 // A click in the field: Undo will go back to this text, with the caret of the next key.
-void mouseDown(EntryState &st, const QString &text);
+void clicked(EntryState &st, const QString &text);
 
 // An edit under way: the field's text before it and the caret just after the typed or
 // pasted text. Without one (text set by code) the last selection change stands in.
@@ -212,7 +212,7 @@ struct Edit {
 // the key left. Clears the edit's flags.
 TextChange textChanged(EntryState &st, const QString &edited, const Edit *edit, const Separators &s);
 
-// Undo: whether there is anything to go back to (the field's text differs from Ud); if
+// Undo: whether there is anything to go back to (the field's text differs from undoText); if
 // so the next text change is the Undo's.
 bool startUndo(EntryState &st, const QString &text);
 
@@ -255,8 +255,8 @@ struct Keystroke {
 
 // Filters the key, applies it as a line edit does (replacing the selection; a digit
 // beyond kMostDigits is dropped; an arrow over a selection goes to its edge), and runs
-// the text change when the text changed: the window's own key-down and text change, on
-// a fresh editing state (pc2 and udi 0).
+// the text change when the text changed: the window's own key press and text change, on
+// a fresh editing state (undoCaret 0, undoing false).
 Keystroke typeKey(const Field &field, const QString &key, const Separators &s);
 
 }  // namespace NumberEntry

@@ -4,30 +4,30 @@
 
 namespace Report {
 
-Times times(double totalSec, qint32 sums)
+Times times(double totalSeconds, qint32 sums)
 {
     Times t;
     // Every print run has at least one sum; a zero count only guards the division.
-    const double average = sums > 0 ? Round(totalSec / sums * 10) / 10 : 0;
-    t.aveMin = qint32(average / 60);
+    const double average = sums > 0 ? Round(totalSeconds / sums * 10) / 10 : 0;
+    t.averageMinutes = qint32(average / 60);
     // Taking the minutes off can leave 15.299999999999997 for 75.3 - 60: keep whole tenths.
-    t.aveSec = Round((average - 60.0 * t.aveMin) * 10) / 10;
-    t.total = totalTimeText(totalSec);
+    t.averageSeconds = Round((average - 60.0 * t.averageMinutes) * 10) / 10;
+    t.total = totalTimeText(totalSeconds);
     return t;
 }
 
-QString totalTimeText(double totalSec)
+QString totalTimeText(double totalSeconds)
 {
-    const qint64 h = qint64(totalSec / 60 / 60);
-    const qint64 r = qint64(totalSec - 3600.0 * h);
-    const qint64 m = qint64(r / 60.0);
-    const qint64 s = r - 60 * m;
+    const qint64 h = qint64(totalSeconds / 60 / 60);
+    const qint64 rest = qint64(totalSeconds - 3600.0 * h);
+    const qint64 m = qint64(rest / 60.0);
+    const qint64 s = rest - 60 * m;
     return CStr(h) + QLatin1Char(':') + CStr(m) + QLatin1Char(':') + CStr(s) + QStringLiteral(". ");
 }
 
-QString scoreLine(double score1, const QString &dec)
+QString scoreLine(double outOf100, const QString &dec)
 {
-    return QStringLiteral("Your Score: ") + CStr(score1, dec) + QStringLiteral("/100 Marks.");
+    return QStringLiteral("Your Score: ") + CStr(outOf100, dec) + QStringLiteral("/100 Marks.");
 }
 
 QString nameLine(const QString &name) { return QStringLiteral("Name: ") + name; }
@@ -50,18 +50,18 @@ QString topicLine(int sumType)
     }
 }
 
-QString resultLine(qint32 sums, qint32 score, double score1, const QString &dec)
+QString resultLine(qint32 sums, qint32 right, double outOf100, const QString &dec)
 {
-    return QStringLiteral("RESULT: Sums done: ") + CStr(sums) + QStringLiteral("; Sums correct: ") + CStr(score)
-        + QStringLiteral("; Score: ") + CStr(score1, dec) + QStringLiteral("/100 Marks.");
+    return QStringLiteral("RESULT: Sums done: ") + CStr(sums) + QStringLiteral("; Sums correct: ") + CStr(right)
+        + QStringLiteral("; Score: ") + CStr(outOf100, dec) + QStringLiteral("/100 Marks.");
 }
 
 QString timeLine(const Times &t, const QString &dec)
 {
     QString line = QStringLiteral("Total time: ") + t.total + QStringLiteral("Average time per sum: ");
-    if (t.aveMin != 0)
-        line += CStr(t.aveMin) + QStringLiteral(" min. ");
-    return line + CStr(t.aveSec, dec) + QStringLiteral(" s.");
+    if (t.averageMinutes != 0)
+        line += CStr(t.averageMinutes) + QStringLiteral(" min. ");
+    return line + CStr(t.averageSeconds, dec) + QStringLiteral(" s.");
 }
 
 QString helpNote()
@@ -82,9 +82,9 @@ bool exponentLayout(qint32 xCount, qint32 caretCount) { return xCount == 1 || ca
 
 QString expressText(const QString &question) { return QStringLiteral("Express ") + question; }
 
-QString correctToText(const QString &sigFigs, const QString &sf)
+QString correctToText(const QString &figuresText, const QString &figuresWords)
 {
-    return QStringLiteral("correct to ") + sigFigs + sf;
+    return QStringLiteral("correct to ") + figuresText + figuresWords;
 }
 
 QString correctAnswerLabel(AnswerOption option)

@@ -9,15 +9,15 @@ namespace Report {
 // The average time per sum, split into whole minutes and the seconds left over (a whole
 // number of tenths), and the total time as "h:m:s. ".
 struct Times {
-    qint32 aveMin = 0;
-    double aveSec = 0;
+    qint32 averageMinutes = 0;
+    double averageSeconds = 0;
     QString total;
 };
-Times times(double totalSec, qint32 sums);
-QString totalTimeText(double totalSec);
+Times times(double totalSeconds, qint32 sums);
+QString totalTimeText(double totalSeconds);
 
 // "Your Score: 71.7/100 Marks." Decimals are written with dec, the decimal separator.
-QString scoreLine(double score1, const QString &dec);
+QString scoreLine(double outOf100, const QString &dec);
 
 // Header lines. The first page's mode line carries the class when there is one; the
 // continuation pages' never does.
@@ -26,7 +26,7 @@ QString modeLine(const QString &label, const QString &date, const QString &class
 QString topicLine(int sumType);
 
 // Summary lines.
-QString resultLine(qint32 sums, qint32 score, double score1, const QString &dec);
+QString resultLine(qint32 sums, qint32 right, double outOf100, const QString &dec);
 QString timeLine(const Times &t, const QString &dec);
 QString helpNote();
 
@@ -37,8 +37,9 @@ enum class AnswerOption { EitherForm = 0, OrdinaryOnly = 1, StdFormOnly = 2 };
 AnswerOption answerOption(int answerFormIndex);
 bool exponentLayout(qint32 xCount, qint32 caretCount);
 
-QString expressText(const QString &question);                      // "Express 12,345"
-QString correctToText(const QString &sigFigs, const QString &sf);  // "correct to 3 significant figures."
+QString expressText(const QString &question);  // "Express 12,345"
+// "correct to 3 significant figures.": the sum's figuresText and figuresWords.
+QString correctToText(const QString &figuresText, const QString &figuresWords);
 QString correctAnswerLabel(AnswerOption option);
 
 struct StudentLine {

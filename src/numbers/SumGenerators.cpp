@@ -203,7 +203,7 @@ DecimalText::Decimal quotient(const Exact &p, int e1, const Exact &q, int e2)
 
 // ---------------------------------------------------------------------------------------
 
-ProgramNumber DrawProgramNumber(Session &s)
+ProgramNumber drawProgramNumber(Session &s)
 {
     ProgramNumber drawn;
     SumRecord *sum = s.currentSum();
@@ -212,34 +212,34 @@ ProgramNumber DrawProgramNumber(Session &s)
     const int n = s.sumNumber();
     const QString &dec = s.separators.dec;
 
-    int p = 0;
+    int figures = 0;
     for (int attempt = 1;; ++attempt) {
-        const int k = int(Round(Rnd() * 9 + 1));
-        double x;
-        if (k < 3)
-            x = Rnd() * 1e8 + 1;
-        else if (k < 6)
-            x = Rnd() * 1e7 + 1;
+        const int band = int(Round(Rnd() * 9 + 1));
+        double raw;
+        if (band < 3)
+            raw = Rnd() * 1e8 + 1;
+        else if (band < 6)
+            raw = Rnd() * 1e7 + 1;
         else
-            x = Rnd() * 1e6 + 1;
-        const qint32 m = qint32(Round(x));
+            raw = Rnd() * 1e6 + 1;
+        const qint32 whole = qint32(Round(raw));
 
         double value;
         if (Rnd() < 0.2) {
-            value = m;
+            value = whole;
         } else {
-            const int e = int(Round(Rnd() * 11 + 2));
-            value = m / CDbl(QStringLiteral("1") + QString(e, QLatin1Char('0')), dec);
+            const int power = int(Round(Rnd() * 11 + 2));
+            value = whole / CDbl(QStringLiteral("1") + QString(power, QLatin1Char('0')), dec);
         }
         drawn.value = value;
 
         const QString mantissa =
             NthField(Format(value, QStringLiteral("#.############e+"), dec), QStringLiteral("e"), 1);
-        const int d = Len(mantissa) - 1;
+        const int digits = Len(mantissa) - 1;
 
-        p = int(Round(Rnd() * 4 + 1));
-        if (p > d)
-            p = d >= 2 ? d - 1 : 1;
+        figures = int(Round(Rnd() * 4 + 1));
+        if (figures > digits)
+            figures = digits >= 2 ? digits - 1 : 1;
 
         if (value < 1) {
             sum->numberPlain = Format(value, QStringLiteral("#.##############"), dec);
@@ -260,13 +260,14 @@ ProgramNumber DrawProgramNumber(Session &s)
     }
 
     drawn.shown = groupDigits(sum->numberPlain, s.separators);
-    drawn.figures = p;
-    drawn.instruction = QStringLiteral("The number correct to ") + CStr(qint64(p))
-                        + (p == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
+    drawn.figures = figures;
+    drawn.instruction =
+        QStringLiteral("The number correct to ") + CStr(qint64(figures))
+        + (figures == 1 ? QStringLiteral(" significant figure.") : QStringLiteral(" significant figures."));
     return drawn;
 }
 
-void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText)
+void recordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -277,7 +278,7 @@ void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &
 
 // ---------------------------------------------------------------------------------------
 
-void GetSums914(Session &s)
+void poseStandardFormSum(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum || s.mode < ModeToStandardForm || s.mode > ModeMiscAverage)
@@ -287,40 +288,40 @@ void GetSums914(Session &s)
     for (int attempt = 1;; ++attempt) {
         switch (s.mode) {
         case ModeToStandardForm:
-            L914OrdinaryToStdForm(s);
+            poseToStandardForm(s);
             break;
         case ModeToOrdinaryForm:
-            L914SFormToOrdinary(s);
+            poseToOrdinaryForm(s);
             break;
         case ModeAddSubtractEasy:
-            L914SFormAddSubtrEz(s);
+            poseAddSubtractEasy(s);
             break;
         case ModeAddSubtractAverage:
             if (n < 4)
-                L914SFormAddSubtrEz(s);
+                poseAddSubtractEasy(s);
             else
-                L914SFormAddSubtr(s);
+                poseAddSubtractAverage(s);
             break;
         case ModeMultiplyDivideEasy:
-            L914SFormMultiDivideEz(s);
+            poseMultiplyDivideEasy(s);
             break;
         case ModeMultiplyDivideAverage:
             if (n < 4)
-                L914SFormMultiDivideEz(s);
+                poseMultiplyDivideEasy(s);
             else
-                L914SFormMultiDivide(s);
+                poseMultiplyDivideAverage(s);
             break;
         case ModeMiscEasy:
             if (toss() == 1)
-                L914SFormAddSubtrEz(s);
+                poseAddSubtractEasy(s);
             else
-                L914SFormMultiDivideEz(s);
+                poseMultiplyDivideEasy(s);
             break;
         case ModeMiscAverage:
             if (toss() == 1)
-                L914SFormAddSubtr(s);
+                poseAddSubtractAverage(s);
             else
-                L914SFormMultiDivide(s);
+                poseMultiplyDivideAverage(s);
             break;
         default:
             break;
@@ -339,7 +340,7 @@ void GetSums914(Session &s)
     }
 }
 
-void L914OrdinaryToStdForm(Session &s)
+void poseToStandardForm(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -352,7 +353,7 @@ void L914OrdinaryToStdForm(Session &s)
     s.helpPage = 101;
 }
 
-void L914SFormToOrdinary(Session &s)
+void poseToOrdinaryForm(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -365,7 +366,7 @@ void L914SFormToOrdinary(Session &s)
     s.helpPage = 102;
 }
 
-void L914SFormAddSubtrEz(Session &s)
+void poseAddSubtractEasy(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -403,7 +404,7 @@ void L914SFormAddSubtrEz(Session &s)
     appendAnswerExponent(*sum, p);
 }
 
-void L914SFormAddSubtr(Session &s)
+void poseAddSubtractAverage(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -467,7 +468,7 @@ void L914SFormAddSubtr(Session &s)
     appendAnswerExponent(*sum, p);
 }
 
-void L914SFormMultiDivideEz(Session &s)
+void poseMultiplyDivideEasy(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)
@@ -514,7 +515,7 @@ void L914SFormMultiDivideEz(Session &s)
     appendAnswerExponent(*sum, p);
 }
 
-void L914SFormMultiDivide(Session &s)
+void poseMultiplyDivideAverage(Session &s)
 {
     SumRecord *sum = s.currentSum();
     if (!sum)

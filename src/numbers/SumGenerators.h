@@ -32,18 +32,18 @@ struct ProgramNumber {
 //
 // The window, in this order:
 //   1. the instruction line in black; the number field read-only.
-//   2. drawn = DrawProgramNumber();
+//   2. drawn = drawProgramNumber();
 //   3. the number field's text = drawn.shown. Its change handler runs at once and,
 //      through the figures chooser's change, takes the number on screen from the shown
 //      text, sets the figures asked to 0 and empties the instruction line, so steps 4
 //      and 5 must come after it.
-//   4. RecordProgramNumber(drawn, the number field's text read back).
+//   4. recordProgramNumber(drawn, the number field's text read back).
 //   5. the instruction line = drawn.instruction.
-ProgramNumber DrawProgramNumber(Session &s);
+ProgramNumber drawProgramNumber(Session &s);
 
 // Keeps the number field's text as shown in the sum's record, and drawn.figures as the
 // figures asked.
-void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText);
+void recordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText);
 
 // ---------------------------------------------------------------------------------------
 // Standard form (SessionMode 3 to 10). Each generator writes the question and the correct
@@ -52,21 +52,22 @@ void RecordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &
 // None touches a widget: the window calls them once the sum has started, and its refresh
 // paints the question from the record.
 
-// Picks the generator for the session's mode (sums 1 to 3 of modes 6 and 8 take the Easy
-// one; modes 9 and 10 toss InRange(1, 2) before every attempt) and draws again while the
-// new sum's question head and tail equal those of an earlier sum. Does nothing for a mode
-// outside 3..10.
-void GetSums914(Session &s);
+// Poses the next standard-form sum: picks the generator for the session's mode (sums 1 to
+// 3 of ModeAddSubtractAverage and ModeMultiplyDivideAverage take the Easy one; the two
+// Misc modes toss InRange(1, 2) before every attempt) and draws again while the new sum's
+// question head and tail equal those of an earlier sum. Does nothing for a mode outside
+// ModeToStandardForm..ModeMiscAverage.
+void poseStandardFormSum(Session &s);
 
 // Ordinary number to standard form. Draws: toss, n, exponent 1..8, sign toss.
-void L914OrdinaryToStdForm(Session &s);
+void poseToStandardForm(Session &s);
 // Standard form to ordinary number. The same draws.
-void L914SFormToOrdinary(Session &s);
+void poseToOrdinaryForm(Session &s);
 // Addition or subtraction, Easy: the two terms share their power of ten.
-void L914SFormAddSubtrEz(Session &s);
+void poseAddSubtractEasy(Session &s);
 // Addition or subtraction, Average: the powers of ten may differ by up to two.
-void L914SFormAddSubtr(Session &s);
+void poseAddSubtractAverage(Session &s);
 // Multiplication or division, Easy: the answer needs no adjusting.
-void L914SFormMultiDivideEz(Session &s);
+void poseMultiplyDivideEasy(Session &s);
 // Multiplication or division, Average.
-void L914SFormMultiDivide(Session &s);
+void poseMultiplyDivideAverage(Session &s);

@@ -95,17 +95,17 @@ QString systemThousandsSeparator()
 
 }  // namespace
 
-QString PreferencesFolder()
+QString preferencesFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString SeparatorPrefsPath()
+QString separatorPrefsPath()
 {
-    return PreferencesFolder() + QLatin1Char('/') + kFileName;
+    return preferencesFolder() + QLatin1Char('/') + kFileName;
 }
 
-bool IsAllowedGroupSeparator(const QString &sep)
+bool isAllowedGroupSeparator(const QString &sep)
 {
     if (sep.isEmpty())
         return true;
@@ -128,9 +128,9 @@ bool IsAllowedGroupSeparator(const QString &sep)
     }
 }
 
-bool ReadSeparatorPrefs(NumberEntry::Separators &s)
+bool readSeparatorPrefs(NumberEntry::Separators &s)
 {
-    const QString folder = PreferencesFolder();
+    const QString folder = preferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists()) {
         s.group = systemThousandsSeparator();
         s.groupDec = s.group;
@@ -139,30 +139,30 @@ bool ReadSeparatorPrefs(NumberEntry::Separators &s)
     QFile file;
     // A file that is missing, cannot be opened or is no regular file leaves the
     // separators as they are.
-    if (!openRegularFile(file, SeparatorPrefsPath()))
+    if (!openRegularFile(file, separatorPrefsPath()))
         return false;
     const QByteArray data = file.read(kTexts * (1 + kMostTextBytes));
     file.close();
 
     const auto texts = readTexts(data);  // texts[0], the stored decimal separator, is unused
-    s.group = IsAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
+    s.group = isAllowedGroupSeparator(texts[1]) ? texts[1] : QString();
     // A decimal-group separator equal to the decimal separator would swallow the decimal
     // point of every number the student types.
-    s.groupDec = IsAllowedGroupSeparator(texts[2]) && texts[2] != s.dec ? texts[2] : QString();
+    s.groupDec = isAllowedGroupSeparator(texts[2]) && texts[2] != s.dec ? texts[2] : QString();
     return true;
 }
 
-PrefsWrite WriteSeparatorPrefs(const NumberEntry::Separators &s)
+PrefsWrite writeSeparatorPrefs(const NumberEntry::Separators &s)
 {
-    const QString folder = PreferencesFolder();
+    const QString folder = preferencesFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         return PrefsWrite::NoFolder;
     // Never write through a pipe, a device or a folder standing in the file's place.
-    const QFileInfo existing(SeparatorPrefsPath());
+    const QFileInfo existing(separatorPrefsPath());
     if (existing.exists() && !existing.isFile())
         return PrefsWrite::Failed;
     const QByteArray data = lengthPrefixed(s.dec) + lengthPrefixed(s.group) + lengthPrefixed(s.groupDec);
-    QSaveFile file(SeparatorPrefsPath());
+    QSaveFile file(separatorPrefsPath());
     if (!file.open(QIODevice::WriteOnly))
         return PrefsWrite::Failed;
     // Until commit() the old file stays as it was; cancelWriting() makes sure of it.

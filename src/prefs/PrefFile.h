@@ -12,8 +12,8 @@
 class QFileDevice;
 
 // The preferences folder (QStandardPaths::GenericConfigLocation) and the file in it.
-QString PreferencesFolder();
-QString SeparatorPrefsPath();
+QString preferencesFolder();
+QString separatorPrefsPath();
 
 // Start-up reading into the group separators s.group and s.groupDec:
 // - no preferences folder: both become the system's thousands separator;
@@ -21,11 +21,11 @@ QString SeparatorPrefsPath();
 //   device, a folder): both are left as they are;
 // - otherwise the file's second and third texts. A text cut short by the end of the
 //   file reads as empty, and so do all after it; a stored grouping separator that
-//   IsAllowedGroupSeparator refuses reads as empty, and so does a decimal-group
+//   isAllowedGroupSeparator refuses reads as empty, and so does a decimal-group
 //   separator equal to the decimal separator s.dec (set it first). The stored decimal
 //   separator is never used.
 // Returns true when a file was read.
-bool ReadSeparatorPrefs(NumberEntry::Separators &s);
+bool readSeparatorPrefs(NumberEntry::Separators &s);
 
 enum class PrefsWrite {
     Written,
@@ -37,7 +37,7 @@ enum class PrefsWrite {
 // anywhere (a full disk included) keeps the old file. Writes nothing when the
 // preferences folder does not exist, and never writes through anything but a regular
 // file. A text is cut to the whole characters that fit in 255 bytes.
-PrefsWrite WriteSeparatorPrefs(const NumberEntry::Separators &s);
+PrefsWrite writeSeparatorPrefs(const NumberEntry::Separators &s);
 
 // Puts the new content into the file being written and says whether all of it reached
 // the disk. Tests replace it to make a write fail part-way; an empty function restores
@@ -49,4 +49,4 @@ void setPrefsWriter(PrefsWriter f);
 // letter, a digit, "-", "+", "*" or "^" (those would be read as part of a number), nor a
 // control, formatting, line or paragraph separator character (a tab, a line break, a
 // direction mark).
-bool IsAllowedGroupSeparator(const QString &sep);
+bool isAllowedGroupSeparator(const QString &sep);

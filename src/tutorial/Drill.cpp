@@ -66,7 +66,7 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     page.onAction("PushButton2", [drill] { drill->markAnswer(); });
     drill->field->setKeyFilter([drill](const QString &key) { return drill->refusesAnswerKey(key); });
     drill->field->typedAs = NumberEntry::latinDigits;
-    drill->field->onTextChange = [drill] { drill->answerEdited(); };
+    drill->field->onTextChanged = [drill] { drill->answerEdited(); };
     // Once the lesson is over: the answer while a question is open, else "Next Sum",
     // which takes the focus from the answer as the question is settled.
     page.addStep(variant.answerField);
@@ -169,7 +169,7 @@ void PracticeDrill::answerEdited()
     if (e.caret < 0)
         return;
     field->setText(e.text);
-    field->setSelStart(e.caret);
+    field->placeCaret(e.caret);
 }
 
 void attachCounting(PageWindow &page) { PracticeDrill::attach(page, kCounting); }

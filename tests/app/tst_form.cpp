@@ -113,7 +113,7 @@ private slots:
 
         auto *rows = find<Chooser>(&root, "Rows");
         QCOMPARE(rows->count(), 2);
-        QCOMPARE(rows->listIndex(), 0);
+        QCOMPARE(rows->chosenRow(), 0);
         QCOMPARE(rows->itemText(1), QStringLiteral("Standard Form"));
         QCOMPARE(find<RadioButton>(&root, "Choice")->toolTip(), QStringLiteral("Two\nlines"));
         QVERIFY(find<RadioButton>(&root, "Choice")->isChecked());

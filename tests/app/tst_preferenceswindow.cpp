@@ -105,8 +105,8 @@ private slots:
     {
         currentSession() = Session{};
         separatorsChanged = 0;
-        QVERIFY(QDir().mkpath(PreferencesFolder()));
-        QFile::remove(SeparatorPrefsPath());
+        QVERIFY(QDir().mkpath(preferencesFolder()));
+        QFile::remove(separatorPrefsPath());
     }
 
     void cleanup() { closeAny(); }
@@ -486,7 +486,7 @@ private slots:
     {
         const QByteArray old = QByteArray::fromHex("012e0127012700");
         {
-            QFile f(SeparatorPrefsPath());
+            QFile f(separatorPrefsPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(old);
         }
@@ -519,7 +519,7 @@ private slots:
         QStringList messages;
         Services::setMessageBox([&](QWidget *, const QString &text) { messages << text; });
         auto restore = qScopeGuard([] { Services::setMessageBox({}); });
-        QVERIFY(QDir(PreferencesFolder()).removeRecursively());
+        QVERIFY(QDir(preferencesFolder()).removeRecursively());
 
         PreferencesWindow *w = open(".", "", "");
         chooseRow(w, 1);
@@ -558,7 +558,7 @@ private slots:
 
         const QByteArray stored = QByteArray::fromHex("012e0127");
         {
-            QFile f(SeparatorPrefsPath());
+            QFile f(separatorPrefsPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(stored);
         }

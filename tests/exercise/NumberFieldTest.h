@@ -35,8 +35,8 @@ protected:
             field->setSelection(caret, selection);
         else
             field->setCursorPosition(caret);
-        QCOMPARE(w->numberEntry.qq, caret);
-        QCOMPARE(w->numberEntry.ql, selection);
+        QCOMPARE(w->numberEntry.selectionStart, caret);
+        QCOMPARE(w->numberEntry.selectionLength, selection);
     }
 
     void press(const QString &k)
@@ -53,12 +53,12 @@ protected:
 
     void flagsAreClear()
     {
-        QVERIFY(!w->numberEntry.bs);
-        QVERIFY(!w->numberEntry.bs2);
-        QVERIFY(!w->numberEntry.dcp);
-        QCOMPARE(w->numberEntry.Sb1, 0);
-        QCOMPARE(w->numberEntry.Sb2, 0);
-        QVERIFY(!w->numberEntry.udi);
+        QVERIFY(!w->numberEntry.backspace);
+        QVERIFY(!w->numberEntry.backspaceOverSelection);
+        QVERIFY(!w->numberEntry.decimalByGeneralRule);
+        QCOMPARE(w->numberEntry.separatorsEdited, 0);
+        QCOMPARE(w->numberEntry.separatorsRegrouped, 0);
+        QVERIFY(!w->numberEntry.undoing);
     }
 
     QStringList rows()

@@ -39,7 +39,7 @@ class TestExerciseFocus : public QObject {
         f.open();
         session.separators.group = QStringLiteral(",");
         session.separators.groupDec = QString();
-        f.w->answerFormChooser->setListIndex(answerForm);
+        f.w->answerFormChooser->choose(answerForm);
         if (mode == OwnNumbers)
             f.click(f.w->ownNumbersRadio);
         f.typeName(QStringLiteral("Ann"));

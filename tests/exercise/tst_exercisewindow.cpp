@@ -23,8 +23,8 @@ class TestExerciseWindow : public QObject {
 
     void writePrefs(const QByteArray &bytes)
     {
-        QDir().mkpath(PreferencesFolder());
-        QFile file(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile file(separatorPrefsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -41,8 +41,8 @@ private slots:
     void initTestCase()
     {
         f.install();
-        QDir().mkpath(PreferencesFolder());
-        QFile::remove(SeparatorPrefsPath());
+        QDir().mkpath(preferencesFolder());
+        QFile::remove(separatorPrefsPath());
         f.clipboard = QStringLiteral("left over from before");
         w = f.startApp();
         QVERIFY(w);
@@ -51,7 +51,7 @@ private slots:
     void cleanupTestCase()
     {
         f.closeAll();
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
     }
 
     void startUpState()
@@ -77,11 +77,11 @@ private slots:
         QVERIFY(w->programNumbersRadio->isChecked());
         QVERIFY(!w->ownNumbersRadio->isChecked());
         QCOMPARE(w->figuresChooser->count(), 0);
-        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QCOMPARE(w->figuresChooser->chosenRow(), -1);
         QCOMPARE(w->topicChooser->currentText(), QStringLiteral("Significant Figures"));
         QCOMPARE(w->answerFormChooser->currentText(), QStringLiteral("Ordinary or Std Form"));
-        QCOMPARE(w->sumTypeChooser->listIndex(), 0);
-        QCOMPARE(w->levelChooser->listIndex(), 0);
+        QCOMPARE(w->sumTypeChooser->chosenRow(), 0);
+        QCOMPARE(w->levelChooser->chosenRow(), 0);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
         QCOMPARE(w->dateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(f.clipboard.isEmpty());
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, opens);
         QFETCH(QString, tsep);
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
         if (!file.isEmpty())
             CHECKED(writePrefs(file));
         w = f.open();
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(PreferencesWindow::existing() != nullptr, opens);
         if (PreferencesWindow *p = PreferencesWindow::existing())
             p->close();
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
     }
 };
 

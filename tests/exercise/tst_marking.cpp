@@ -116,11 +116,11 @@ private slots:
     {
         f.install();
         // A comma between groups of the whole part; decimals not grouped.
-        QDir().mkpath(PreferencesFolder());
+        QDir().mkpath(preferencesFolder());
         session.separators.dec = QStringLiteral(".");
         session.separators.group = QStringLiteral(",");
         session.separators.groupDec = QString();
-        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Written);
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Written);
         Platform::setRndSource([this] { return draws.isEmpty() ? 0.5 : draws.takeFirst(); });
         Platform::setRangeSource([](int lo, int hi) { return (lo + hi) / 2; });
         w = f.startApp();
@@ -136,7 +136,7 @@ private slots:
     void cleanupTestCase()
     {
         f.closeAll();
-        QFile::remove(SeparatorPrefsPath());
+        QFile::remove(separatorPrefsPath());
     }
 
     void refusedThenMended()
@@ -288,7 +288,7 @@ private slots:
 
     void standardFormOnly()
     {
-        w->answerFormChooser->setListIndex(2);
+        w->answerFormChooser->choose(2);
         CHECKED(startProgramSum());
         press(QStringLiteral("235000"));
         QCOMPARE(f.messages, QStringList{QStringLiteral(
@@ -311,7 +311,7 @@ private slots:
 
     void ordinaryFormOnly()
     {
-        w->answerFormChooser->setListIndex(1);
+        w->answerFormChooser->choose(1);
         CHECKED(startProgramSum());
         press(QStringLiteral("2.35x10^5"));
         QCOMPARE(f.messages, QStringList{QStringLiteral(
@@ -487,7 +487,7 @@ private slots:
 
     void ordinaryFormOnlyGreysTheStandardForm()
     {
-        w->answerFormChooser->setListIndex(1);
+        w->answerFormChooser->choose(1);
         CHECKED(startProgramSum());
         press(QStringLiteral("235000"));
         const QImage img = w->standardAnswerCanvas->grab().toImage();
@@ -505,8 +505,8 @@ private slots:
     // draws only once marked.
     void standardFormTopic()
     {
-        w->topicChooser->setListIndex(1);
-        w->sumTypeChooser->setListIndex(1);  // Convert To Standard Form
+        w->topicChooser->choose(1);
+        w->sumTypeChooser->choose(1);  // Convert To Standard Form
         CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         QCOMPARE(session.mode, ModeToStandardForm);
@@ -536,8 +536,8 @@ private slots:
     // The question of a division: both exponents raised, and the closing bracket last.
     void questionWithRaisedExponents()
     {
-        w->topicChooser->setListIndex(1);
-        w->sumTypeChooser->setListIndex(4);  // Multiplication & Division
+        w->topicChooser->choose(1);
+        w->sumTypeChooser->choose(4);  // Multiplication & Division
         CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         QVERIFY(session.mode == 7 || session.mode == 8);
@@ -577,8 +577,8 @@ private slots:
 
     void standardFormTopicWrongShowsCaption()
     {
-        w->topicChooser->setListIndex(1);
-        w->sumTypeChooser->setListIndex(1);
+        w->topicChooser->choose(1);
+        w->sumTypeChooser->choose(1);
         CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
         press(QStringLiteral("9x10^9"));
@@ -606,8 +606,8 @@ private slots:
 
         // The Standard Form topic: the question on its canvas, the student's answer on
         // the marked answer's canvas once marked.
-        w->topicChooser->setListIndex(1);
-        w->sumTypeChooser->setListIndex(1);
+        w->topicChooser->choose(1);
+        w->sumTypeChooser->choose(1);
         CHECKED(typeName());
         QCoreApplication::sendPostedEvents();
         counter.paints.clear();

@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(field->cursorPosition(), caretAfter);
         QVERIFY(!field->hasSelectedText());
         // The selection change after the edit leaves the filter's view of the caret right.
-        QCOMPARE(w->numberEntry.qq, caretAfter);
-        QCOMPARE(w->numberEntry.Tu1, after);
+        QCOMPARE(w->numberEntry.selectionStart, caretAfter);
+        QCOMPARE(w->numberEntry.textAtSelection, after);
         CHECKED(flagsAreClear());
     }
 
@@ -250,27 +250,27 @@ private slots:
         w->figuresChooser->onChange = original;
     }
 
-    // The key-down records the caret and length for every key, and the first key after a
+    // A key press records the caret and length for every key, and the first key after a
     // click the caret that Undo restores.
-    void keyDownRecordsTheCaret()
+    void keyPressRecordsTheCaret()
     {
         CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, QStringLiteral("1234"));
         QTest::keyClick(field, Qt::Key_Left);
-        QCOMPARE(w->numberEntry.pc, 5);
-        QCOMPARE(w->numberEntry.lt1, 5);
+        QCOMPARE(w->numberEntry.caretAtKey, 5);
+        QCOMPARE(w->numberEntry.lengthAtKey, 5);
         QCOMPARE(field->cursorPosition(), 4);
         QTest::keyClick(field, Qt::Key_Up);  // refused, recorded all the same
-        QCOMPARE(w->numberEntry.pc, 4);
+        QCOMPARE(w->numberEntry.caretAtKey, 4);
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QVERIFY(w->numberEntry.mdi);
-        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
+        QVERIFY(w->numberEntry.clickedSinceKey);
+        QCOMPARE(w->numberEntry.undoText, QStringLiteral("1,234"));
         field->setCursorPosition(2);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(w->numberEntry.pc2, 2);
-        QVERIFY(!w->numberEntry.mdi);
+        QCOMPARE(w->numberEntry.undoCaret, 2);
+        QVERIFY(!w->numberEntry.clickedSinceKey);
         QTest::keyClick(field, Qt::Key_Right);
-        QCOMPARE(w->numberEntry.pc2, 2);
+        QCOMPARE(w->numberEntry.undoCaret, 2);
         CHECKED(flagsAreClear());
     }
 
@@ -315,7 +315,7 @@ private slots:
         QTest::keyClicks(field, typed);
         QCOMPARE(w->figuresChooser->isEnabled(), valid);
         QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(w->figuresChooser->listIndex(), valid ? 0 : -1);
+        QCOMPARE(w->figuresChooser->chosenRow(), valid ? 0 : -1);
         QVERIFY(w->yourAnswerCaption->isHidden());
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->okButton->isHidden());
@@ -360,7 +360,7 @@ private slots:
         for (int i = 1; i <= figures; ++i)
             expected << QString::number(i);
         QCOMPARE(rows(), expected);
-        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->chosenRow(), 0);
         QCOMPARE(session.figuresAsked, 0);
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->yourAnswerCaption->isHidden());
@@ -409,7 +409,7 @@ private slots:
         field->setCursorPosition(field->text().size());
         QTest::keyClick(field, '5');
         QCOMPARE(field->text(), QStringLiteral("12,345"));
-        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->chosenRow(), 0);
         QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
         QVERIFY(!w->answerField->isEnabled());
         QVERIFY(w->okButton->isHidden());
@@ -511,15 +511,15 @@ private slots:
         App::instance()->refreshMenuItems();
         QVERIFY(Menu::undoItem()->isEnabled());
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->numberEntry.undoText, QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
         QTest::keyClicks(field, QStringLiteral("56"));
         QCOMPARE(field->text(), QStringLiteral("123,456"));
-        QCOMPARE(w->numberEntry.pc2, 5);
+        QCOMPARE(w->numberEntry.undoCaret, 5);
         CHECKED(triggerMenu(Menu::undoItem()));
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(field->cursorPosition(), 5);
-        QCOMPARE(w->numberEntry.Ud, QStringLiteral("1,234"));
+        QCOMPARE(w->numberEntry.undoText, QStringLiteral("1,234"));
         App::instance()->refreshMenuItems();
         QVERIFY(!Menu::undoItem()->isEnabled());
         CHECKED(flagsAreClear());
@@ -531,7 +531,7 @@ private slots:
         field->setCursorPosition(1);
         QTest::keyClick(field, '0');
         QCOMPARE(field->text(), QStringLiteral("4 056"));
-        QCOMPARE(w->numberEntry.pc2, 1);
+        QCOMPARE(w->numberEntry.undoCaret, 1);
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // through the menu command
         QCOMPARE(field->text(), QStringLiteral("456"));
         QCOMPARE(field->cursorPosition(), 1);
@@ -546,7 +546,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("123456"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTest::keyClick(field, '7');
-        QCOMPARE(w->numberEntry.pc2, 7);
+        QCOMPARE(w->numberEntry.undoCaret, 7);
         w->continueToNextSum();
         QCOMPARE(session.sumNumber(), 2);
         QVERIFY(field->text().isEmpty());
@@ -556,10 +556,10 @@ private slots:
         CHECKED(triggerMenu(Menu::undoItem()));
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->cursorPosition(), 0);
-        QVERIFY(!w->numberEntry.udi);
+        QVERIFY(!w->numberEntry.undoing);
         // Undo with nothing to undo leaves no flag for the next edit.
         App::instance()->undo();
-        QVERIFY(!w->numberEntry.udi);
+        QVERIFY(!w->numberEntry.undoing);
         QTest::keyClicks(field, QStringLiteral("12"));
         QCOMPARE(field->text(), QStringLiteral("12"));
         QCOMPARE(field->cursorPosition(), 2);
@@ -606,7 +606,7 @@ private slots:
         QApplication::sendEvent(field, &composed);
         QCOMPARE(field->text(), after);
         const QStringList offered = rows();
-        const int chosen = w->figuresChooser->listIndex();
+        const int chosen = w->figuresChooser->chosenRow();
         QCOMPARE(session.sum(1).numberShown, after);
         CHECKED(flagsAreClear());
 
@@ -615,7 +615,7 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(field->text(), after);
         QCOMPARE(rows(), offered);
-        QCOMPARE(w->figuresChooser->listIndex(), chosen);
+        QCOMPARE(w->figuresChooser->chosenRow(), chosen);
     }
 
     // Text still being composed is not shown in the field, whose filter has not seen it;

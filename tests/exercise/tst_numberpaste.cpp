@@ -151,7 +151,7 @@ private slots:
         CHECKED(triggerMenu(Menu::pasteItem()));
         QCOMPARE(field->text(), QStringLiteral("-"));
         QCOMPARE(rows(), (QStringList{QStringLiteral("Select"), QStringLiteral("1"), QStringLiteral("2")}));
-        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QCOMPARE(w->figuresChooser->chosenRow(), -1);
         QVERIFY(!w->figuresChooser->isEnabled());
     }
 
@@ -183,7 +183,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("1,234"));
-        QCOMPARE(w->figuresChooser->listIndex(), 0);
+        QCOMPARE(w->figuresChooser->chosenRow(), 0);
     }
 
     // Shift+Insert is a paste like Ctrl+V and Edit > Paste: the same text goes in, and the
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(session.sum(1).numberShown, after);
         QCOMPARE(w->feedbackLine->text(), message);
         QCOMPARE(f.beeps, message.isEmpty() ? 0 : 1);
-        QCOMPARE(w->figuresChooser->listIndex(), after.isEmpty() ? -1 : 0);
+        QCOMPARE(w->figuresChooser->chosenRow(), after.isEmpty() ? -1 : 0);
     }
 };
 

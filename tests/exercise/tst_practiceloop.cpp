@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!w->numberField->isReadOnly());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->numberField));
         QVERIFY(!w->figuresChooser->isHidden());
-        QCOMPARE(w->figuresChooser->listIndex(), -1);
+        QCOMPARE(w->figuresChooser->chosenRow(), -1);
         QVERIFY(!w->helpButton->isEnabled());
         QVERIFY(w->yourAnswerCaption->isHidden());
         QVERIFY(w->okButton->isHidden());

@@ -48,8 +48,8 @@ class TestPrintPdf : public QObject {
         w->dateField->setText(QStringLiteral("3/4/2025"));
         w->classField->setText(QStringLiteral("10B"));
         if (topic == 1) {
-            w->topicChooser->setListIndex(1);
-            w->sumTypeChooser->setListIndex(4);
+            w->topicChooser->choose(1);
+            w->sumTypeChooser->choose(4);
         }
         session.sums.resize(std::size_t(sums));
         session.mostSums = 300;

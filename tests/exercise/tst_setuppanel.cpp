@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(colour(w->programNumbersCaption), QColor(89, 23, 186));
         QCOMPARE(colour(w->ownNumbersCaption), QColor(180, 180, 180));
         QVERIFY(!w->startButton->isEnabled());
-        QCOMPARE(w->answerFormChooser->listIndex(), 0);
+        QCOMPARE(w->answerFormChooser->chosenRow(), 0);
 
         ExerciseFixture::choose(w->sumTypeChooser, 3);
         ExerciseFixture::choose(w->topicChooser, 0);
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(w->levelChooser->isHidden());
         QVERIFY(w->startButton->isEnabled());
         // The sum type chosen before stays chosen.
-        QCOMPARE(w->sumTypeChooser->listIndex(), 3);
+        QCOMPARE(w->sumTypeChooser->chosenRow(), 3);
     }
 
     void ownNumbersRadio()

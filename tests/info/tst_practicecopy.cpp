@@ -106,8 +106,8 @@ class TestPracticeCopy : public QObject {
 
     QList<Item> itemsNow() const
     {
-        const PracticeNote::State s{popup("PopupMenu2")->listIndex(), radio(1)->isChecked(), radio(2)->isChecked(),
-                                    popup("PopupMenu3")->listIndex(), popup("PopupMenu5")->listIndex()};
+        const PracticeNote::State s{popup("PopupMenu2")->chosenRow(), radio(1)->isChecked(), radio(2)->isChecked(),
+                                    popup("PopupMenu3")->chosenRow(), popup("PopupMenu5")->chosenRow()};
         return PracticeNote::items(s, session.separators.dec, QFontMetricsF(noteFont()), 417);
     }
 
@@ -195,10 +195,10 @@ private slots:
         const QStringList steps{"own", "figures5", "answer2", "topic1", "type4", "level1", "topic0", "topic1"};
         for (const QString &s : steps)
             act(s);
-        QCOMPARE(popup("PopupMenu1")->listIndex(), 5);
-        QCOMPARE(popup("AnswerForm")->listIndex(), 2);
-        QCOMPARE(popup("PopupMenu3")->listIndex(), 4);
-        QCOMPARE(popup("PopupMenu5")->listIndex(), 1);
+        QCOMPARE(popup("PopupMenu1")->chosenRow(), 5);
+        QCOMPARE(popup("AnswerForm")->chosenRow(), 2);
+        QCOMPARE(popup("PopupMenu3")->chosenRow(), 4);
+        QCOMPARE(popup("PopupMenu5")->chosenRow(), 1);
         QVERIFY(help->shown("StaticText50"));
         QVERIFY(!help->shown("PopupMenu5"));
         // Easy multiplication: the example at baseline 70, though the level is hidden.

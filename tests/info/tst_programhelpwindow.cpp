@@ -431,7 +431,7 @@ private slots:
             for (int i = 0; i < m->count(); ++i)
                 rows << m->itemText(i);
             QCOMPARE(rows.join('\n'), text);
-            QCOMPARE(m->listIndex(), 0);
+            QCOMPARE(m->chosenRow(), 0);
         } else if (kind == "rect") {
             auto *rc = qobject_cast<RectangleControl *>(c);
             QVERIFY(rc);

@@ -216,7 +216,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");  // what the answer field shows afterwards
-        QTest::addColumn<QString>("y1");
+        QTest::addColumn<QString>("normalised");
         QTest::newRow("star") << "2*10^3" << "2x10^3" << "2x10^3";
         QTest::newRow("capital X stays in the field") << "2X10^3" << "2X10^3" << "2x10^3";
         QTest::newRow("leading point") << ".5" << ".5" << "0.5";
@@ -231,15 +231,15 @@ private slots:
         QFETCH(QString, typed);
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
         QTEST(c.fieldText, "field");
-        QTEST(c.y1, "y1");
-        QCOMPARE(c.y2, c.y1);
+        QTEST(c.normalised, "normalised");
+        QCOMPARE(c.checked, c.normalised);
     }
 
     void counts_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("z3");
-        QTest::addColumn<int>("z4");
+        QTest::addColumn<int>("caretCount");
+        QTest::addColumn<int>("timesSignCount");
         QTest::addColumn<int>("minus");
         QTest::addColumn<bool>("powMinus");
         QTest::addColumn<bool>("powZero");
@@ -255,8 +255,8 @@ private slots:
     {
         QFETCH(QString, typed);
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
-        QTEST(c.z3, "z3");
-        QTEST(c.z4, "z4");
+        QTEST(c.caretCount, "caretCount");
+        QTEST(c.timesSignCount, "timesSignCount");
         QTEST(c.minusCount, "minus");
         QTEST(c.powMinus, "powMinus");
         QTEST(c.powZero, "powZero");
@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(m->sum(7).typedCarets, 2);
         QCOMPARE(m->sum(7).typedTimesSigns, 1);
         QCOMPARE(m->sum(6).typedCarets, 0);
-        QCOMPARE(c.y1, QStringLiteral("5x10^3^2"));
-        QCOMPARE(c.y2, c.y1);
+        QCOMPARE(c.normalised, QStringLiteral("5x10^3^2"));
+        QCOMPARE(c.checked, c.normalised);
         QCOMPARE(m->answerFormWarnings, 0);
     }
 
@@ -294,7 +294,7 @@ private slots:
     void otherSeparators_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("y1");
+        QTest::addColumn<QString>("normalised");
         QTest::addColumn<int>("check");
         QTest::newRow("leading comma") << ",5" << "0,5" << 0;
         QTest::newRow("grouped") << "1.234,5" << "1234,5" << 0;
@@ -312,7 +312,7 @@ private slots:
         m->separators.dec = QStringLiteral(",");
         m->separators.group = QStringLiteral(".");
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
-        QTEST(c.y1, "y1");
+        QTEST(c.normalised, "normalised");
         QCOMPARE(c.check, check);
     }
 };

@@ -76,7 +76,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("flag");  // "bs", "bs2", "dcp" or ""
+        // "backspace", "backspaceOverSelection", "decimalByGeneralRule" or ""
+        QTest::addColumn<QString>("flag");
 
         auto row = [](const char *name, const char *t, int c, int s, const char *k, bool ok, int r,
                       const char *flag = "") {
@@ -86,7 +87,7 @@ private slots:
         // Worked examples.
         row("empty 0", "", 0, 0, "0", true, 3);
         row("0 then 7", "0", 1, 0, "7", false, 6);
-        row("0 then point", "0", 1, 0, ".", true, 11, "dcp");
+        row("0 then point", "0", 1, 0, ".", true, 11, "decimalByGeneralRule");
         row("0.5 zero after point", "0.5", 2, 0, "0", true, 6);
         row("0 before 5", "5", 0, 0, "0", false, 3);
         row("0 before .5", ".5", 0, 0, "0", true, 3);
@@ -96,30 +97,30 @@ private slots:
         row("second minus", "-12", 3, 0, "-", false, 12);
         row("minus after 5", "5", 1, 0, "-", false, 19);
         row("point before point", "1.5", 1, 0, ".", false, 7);
-        row("second point at end", "1.5", 3, 0, ".", true, 11, "dcp");
+        row("second point at end", "1.5", 3, 0, ".", true, 11, "decimalByGeneralRule");
         row("point at end of 0.5", "0.5", 3, 0, ".", false, 9);
         row("point over 0.", "0.5", 0, 2, ".", true, 8);
-        row("backspace 10 at 1", "10", 1, 0, "BS", true, 16, "bs");
+        row("backspace 10 at 1", "10", 1, 0, "BS", true, 16, "backspace");
         row("backspace would leave 02", "102", 1, 0, "BS", false, 17);
         row("backspace before blank zero", "1 024", 1, 0, "BS", false, 17);
         row("backspace would leave 05", "0.5", 2, 0, "BS", false, 17);
-        row("backspace 3.5 at 2", "3.5", 2, 0, "BS", true, 18, "bs");
-        row("backspace all selected", "1 234", 0, 5, "BS", true, 16, "bs2");
+        row("backspace 3.5 at 2", "3.5", 2, 0, "BS", true, 18, "backspace");
+        row("backspace all selected", "1 234", 0, 5, "BS", true, 16, "backspaceOverSelection");
         row("backspace at start", "1 234", 0, 0, "BS", false, 17);
         // Edge cases.
         row("empty 5", "", 0, 0, "5", true, 6);
         row("empty minus", "", 0, 0, "-", true, 14);
-        row("empty point", "", 0, 0, ".", true, 11, "dcp");
-        row("empty backspace", "", 0, 0, "BS", true, 16, "bs");
-        row("lone 0 backspace", "0", 1, 0, "BS", true, 16, "bs");
+        row("empty point", "", 0, 0, ".", true, 11, "decimalByGeneralRule");
+        row("empty backspace", "", 0, 0, "BS", true, 16, "backspace");
+        row("lone 0 backspace", "0", 1, 0, "BS", true, 16, "backspace");
         row("minus before lone 0", "0", 0, 0, "-", true, 15);
         row("anything before -0", "-0", 0, 0, "5", false, 5);
-        row("point after -0", "-0", 2, 0, ".", true, 11, "dcp");
+        row("point after -0", "-0", 2, 0, ".", true, 11, "decimalByGeneralRule");
         row("0 over whole text", "35", 0, 2, "0", true, 3);
         row("minus inside", "123", 2, 0, "-", false, 19);
-        row("point at 0 of 0.5", "0.5", 0, 0, ".", true, 11, "dcp");
+        row("point at 0 of 0.5", "0.5", 0, 0, ".", true, 11, "decimalByGeneralRule");
         row("point at 1 of 0.5", "0.5", 1, 0, ".", false, 7);
-        row("comma group: backspace 1,024 at 1", "1,024", 1, 0, "BS", true, 18, "bs");
+        row("comma group: backspace 1,024 at 1", "1,024", 1, 0, "BS", true, 18, "backspace");
         row("left at 0 in -5", "-5", 0, 0, "LEFT", false, 5);
         row("left", "12", 1, 0, "LEFT", true, 1);
         row("right", "12", 1, 0, "RIGHT", true, 2);
@@ -146,9 +147,9 @@ private slots:
         const KeyVerdict v = filterNumberKey(text, caret, selection, typed, QStringLiteral("."));
         QCOMPARE(!v.refused, accepted);
         QCOMPARE(v.row, row);
-        QCOMPARE(v.bs, flag == QLatin1String("bs"));
-        QCOMPARE(v.bs2, flag == QLatin1String("bs2"));
-        QCOMPARE(v.dcp, flag == QLatin1String("dcp"));
+        QCOMPARE(v.backspace, flag == QLatin1String("backspace"));
+        QCOMPARE(v.backspaceOverSelection, flag == QLatin1String("backspaceOverSelection"));
+        QCOMPARE(v.decimalByGeneralRule, flag == QLatin1String("decimalByGeneralRule"));
     }
 
     // Keys that the filter accepts but that change nothing must leave no flag behind:
@@ -175,23 +176,23 @@ private slots:
     void separatorCount_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("pc");
+        QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("groupDec");
         QTest::addColumn<int>("count");
         QTest::newRow("first character never counts") << ",1" << 2 << "" << 0;
-        QTest::newRow("up to pc") << "1,234,567" << 5 << "" << 1;
-        QTest::newRow("pc past the end") << "1,234" << 9 << "" << 1;
-        QTest::newRow("pc below 2") << "1,234" << 1 << "" << 0;
+        QTest::newRow("up to the caret") << "1,234,567" << 5 << "" << 1;
+        QTest::newRow("caret past the end") << "1,234" << 9 << "" << 1;
+        QTest::newRow("caret below 2") << "1,234" << 1 << "" << 0;
         QTest::newRow("decimals grouped too: twice each") << "1,234.567,8" << 11 << "," << 4;
     }
 
     void separatorCount()
     {
         QFETCH(QString, text);
-        QFETCH(int, pc);
+        QFETCH(int, caret);
         QFETCH(QString, groupDec);
         QFETCH(int, count);
-        QCOMPARE(separatorsBefore(text, pc, seps(QStringLiteral(","), groupDec)), count);
+        QCOMPARE(separatorsBefore(text, caret, seps(QStringLiteral(","), groupDec)), count);
     }
 
     // What a paste may leave: only what typing could have left, grouped as typing groups it.
@@ -330,7 +331,8 @@ private slots:
         QTest::addColumn<QString>("groupDec");
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("regrouped");
-        QTest::addColumn<QList<int>>("counts");  // Sb1, Sb2, lt1, lt2
+        // Separators before the caret as edited and regrouped, lengths at the key and regrouped.
+        QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<QString>("row");
         QTest::addColumn<int>("caretAfter");
 
@@ -356,7 +358,7 @@ private slots:
         row("backspace over ,34", "12,345", 2, 3, "BS", "", "125", "125", {0, 0, 6, 3}, "4", 2);
         row("9 over 2,3", "12,345", 1, 3, "9", "", "1945", "1,945", {0, 0, 6, 5}, "11", 3);
         row("9 over 345", "12,345", 3, 3, "9", "", "12,9", "129", {1, 0, 6, 3}, "13", 3);
-        // A full field: lengths 39 before and after leave the caret at pc.
+        // A full field: lengths 39 before and after leave the caret at caretAtKey.
         row("full: digit over digit", "123,456,789,012,345,678,901,234,567,890", 5, 1, "9", "",
             "123,496,789,012,345,678,901,234,567,890", "123,496,789,012,345,678,901,234,567,890",
             {1, 1, 39, 39}, "2", 5);
@@ -382,7 +384,9 @@ private slots:
         QVERIFY(k.textChanged);
         QCOMPARE(k.change.repaired, edited);
         QCOMPARE(k.change.text, regrouped);
-        QCOMPARE((QList<int>{k.change.sb1, k.change.sb2, int(text.size()), k.change.lt2}), counts);
+        QCOMPARE((QList<int>{k.change.separatorsEdited, k.change.separatorsRegrouped, int(text.size()),
+                              k.change.regroupedLength}),
+                 counts);
         QCOMPARE(k.change.caret.row, row);
         QCOMPARE(k.after.caret, caretAfter);
     }
@@ -412,27 +416,27 @@ private slots:
         QCOMPARE(k.after.caret, caretAfter);
     }
 
-    // Undo: row 1 puts the caret at pc2 whatever else holds; a pc2 from an earlier, longer
-    // number, and every other position outside the text, is brought inside it.
+    // Undo: row 1 puts the caret at undoCaret whatever else holds; an undoCaret from an
+    // earlier, longer number, and every other position outside the text, is brought inside it.
     void caretOutsideTheTextIsClamped()
     {
         EditFacts e;
-        e.udi = true;
-        e.pc2 = 11;
-        e.pc = 3;
-        e.lt1 = 5;
+        e.undoing = true;
+        e.undoCaret = 11;
+        e.caretAtKey = 3;
+        e.lengthAtKey = 5;
         TextChange c = numberTextChanged(QString(), e, seps(QStringLiteral(",")));
         QCOMPARE(c.caret.row, QStringLiteral("1"));
         QCOMPARE(c.caret.caret, 0);
-        e.pc2 = 5;
+        e.undoCaret = 5;
         c = numberTextChanged(QStringLiteral("1,234"), e, seps(QStringLiteral(",")));
         QCOMPARE(c.caret.caret, 5);
 
         // Row 3 without a decimal separator puts the caret past the end: at the end.
         CaretFacts f;
         f.text = QStringLiteral("1,234");
-        f.dcp = true;
-        f.lt2 = 5;
+        f.decimalByGeneralRule = true;
+        f.regroupedLength = 5;
         QCOMPARE(repairCaret(f, seps(QStringLiteral(","))).caret, 6);
         QCOMPARE(clampCaret(6, 5), 5);
         QCOMPARE(clampCaret(-1, 5), 0);
@@ -606,7 +610,7 @@ private slots:
                 }
                 if (typed == QLatin1String("-"))
                     QVERIFY2(f.caret == 1, qPrintable(where));
-                if (k.verdict.dcp && !reverted && k.change.caret.row != QLatin1String("2"))
+                if (k.verdict.decimalByGeneralRule && !reverted && k.change.caret.row != QLatin1String("2"))
                     QVERIFY2(f.text.mid(f.caret - 1, 1) == s.dec, qPrintable(where));
             }
         }

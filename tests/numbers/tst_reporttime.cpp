@@ -19,11 +19,11 @@ private slots:
 
     void times_data()
     {
-        QTest::addColumn<double>("totalSec");
+        QTest::addColumn<double>("totalSeconds");
         QTest::addColumn<int>("sums");
         QTest::addColumn<QString>("decPt");
-        QTest::addColumn<int>("aveMin");
-        QTest::addColumn<double>("aveSec");
+        QTest::addColumn<int>("averageMinutes");
+        QTest::addColumn<double>("averageSeconds");
         QTest::addColumn<QString>("line");
         const QString pt = QStringLiteral(".");
         QTest::newRow("worked example") << 754.0 << 12 << pt << 1 << 2.8
@@ -55,23 +55,23 @@ private slots:
 
     void times()
     {
-        QFETCH(double, totalSec);
+        QFETCH(double, totalSeconds);
         QFETCH(int, sums);
         QFETCH(QString, decPt);
-        QFETCH(int, aveMin);
-        QFETCH(double, aveSec);
+        QFETCH(int, averageMinutes);
+        QFETCH(double, averageSeconds);
         QFETCH(QString, line);
         session.separators.dec = decPt;
-        const Report::Times t = Report::times(totalSec, sums);
-        QCOMPARE(t.aveMin, aveMin);
-        QCOMPARE(t.aveSec, aveSec);
+        const Report::Times t = Report::times(totalSeconds, sums);
+        QCOMPARE(t.averageMinutes, averageMinutes);
+        QCOMPARE(t.averageSeconds, averageSeconds);
         QVERIFY(t.total.endsWith(QStringLiteral(". ")));
         QCOMPARE(Report::timeLine(t, session.separators.dec), line);
     }
 
     void numberLines_data()
     {
-        QTest::addColumn<double>("score1");
+        QTest::addColumn<double>("outOf100");
         QTest::addColumn<QString>("decPt");
         QTest::addColumn<QString>("scoreLine");
         QTest::addColumn<QString>("resultLine");
@@ -89,13 +89,13 @@ private slots:
 
     void numberLines()
     {
-        QFETCH(double, score1);
+        QFETCH(double, outOf100);
         QFETCH(QString, decPt);
         QFETCH(QString, scoreLine);
         QFETCH(QString, resultLine);
         session.separators.dec = decPt;
-        QCOMPARE(Report::scoreLine(score1, session.separators.dec), scoreLine);
-        QCOMPARE(Report::resultLine(12, 9, score1, session.separators.dec), resultLine);
+        QCOMPARE(Report::scoreLine(outOf100, session.separators.dec), scoreLine);
+        QCOMPARE(Report::resultLine(12, 9, outOf100, session.separators.dec), resultLine);
     }
 
     void headerLines()

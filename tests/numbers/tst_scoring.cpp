@@ -150,7 +150,7 @@ private slots:
 
     void completion_data()
     {
-        QTest::addColumn<QString>("y2");
+        QTest::addColumn<QString>("checked");
         QTest::addColumn<bool>("standardForm");  // the Standard Form topic, not Convert To Ordinary Form
         QTest::addColumn<QString>("completed");
         QTest::newRow("trailing point") << "120." << false << "120";
@@ -164,12 +164,12 @@ private slots:
 
     void completion()
     {
-        QFETCH(QString, y2);
+        QFETCH(QString, checked);
         QFETCH(bool, standardForm);
         Marking::AnswerSetting s;
         s.standardFormTopic = standardForm;
         s.sumType = standardForm ? 1 : 0;
-        QTEST(Marking::completedAnswer(y2, QStringLiteral("."), s), "completed");
+        QTEST(Marking::completedAnswer(checked, QStringLiteral("."), s), "completed");
     }
 
     void comparison_data()
@@ -196,7 +196,7 @@ private slots:
 
     void markAnswerVerdictAndFeedback_data()
     {
-        QTest::addColumn<QString>("y2");
+        QTest::addColumn<QString>("checked");
         QTest::addColumn<double>("draw");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("feedback");
@@ -209,7 +209,7 @@ private slots:
 
     void markAnswerVerdictAndFeedback()
     {
-        QFETCH(QString, y2);
+        QFETCH(QString, checked);
         QFETCH(double, draw);
         QFETCH(bool, right);
         Platform::setRndSource([draw] { return draw; });
@@ -220,7 +220,7 @@ private slots:
         expected.ordinaryPlain = QStringLiteral("120");
         expected.standardPlain = QStringLiteral("1.20x10^2");
         QCOMPARE(Marking::markedModeLabel(*m), QString());
-        const Marking::Verdict v = Marking::markAnswer(*m, y2, expected, {});
+        const Marking::Verdict v = Marking::markAnswer(*m, checked, expected, {});
         QCOMPARE(v.right, right);
         QCOMPARE(m->scoring.right, right ? 1 : 0);
         QCOMPARE(m->scoring.wrongTowardsBomb, right ? 0 : 1);
@@ -267,9 +267,9 @@ private slots:
 
     void displayForm_data()
     {
-        QTest::addColumn<QString>("y1");
-        QTest::addColumn<QString>("y1a");
-        QTest::addColumn<QString>("y1p");
+        QTest::addColumn<QString>("normalised");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("power");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("signs");
         QTest::newRow("standard form") << "1.23x10^5" << "1.23 x 10" << "5" << "1.23 x 10^5" << true;
@@ -283,13 +283,13 @@ private slots:
 
     void displayForm()
     {
-        QFETCH(QString, y1);
+        QFETCH(QString, normalised);
         m->separators.group = QStringLiteral(",");
-        const int z3 = int(y1.count(QLatin1Char('^')));
-        const int z4 = int(y1.count(QLatin1Char('x')));
-        const Marking::AnswerDisplay d = Marking::displayForm(m->separators, y1, z3, z4);
-        QTEST(d.y1a, "y1a");
-        QTEST(d.y1p, "y1p");
+        const int carets = int(normalised.count(QLatin1Char('^')));
+        const int timesSigns = int(normalised.count(QLatin1Char('x')));
+        const Marking::AnswerDisplay d = Marking::displayForm(m->separators, normalised, carets, timesSigns);
+        QTEST(d.head, "head");
+        QTEST(d.power, "power");
         QTEST(d.fieldText, "field");
         QTEST(d.hasSigns, "signs");
     }
@@ -297,7 +297,7 @@ private slots:
     void displayWithoutGrouping()
     {
         const Marking::AnswerDisplay d = Marking::displayForm(m->separators, QStringLiteral("12345"), 0, 0);
-        QCOMPARE(d.y1a, QStringLiteral("12345"));
+        QCOMPARE(d.head, QStringLiteral("12345"));
     }
 
     // The time of a sum is read from the clock at marking, not left from the sum before.

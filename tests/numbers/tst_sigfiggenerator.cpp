@@ -96,7 +96,7 @@ private slots:
 
         RndQueue queue(rnd);
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(session));
+        DRAW(drawn = drawProgramNumber(session));
         QCOMPARE(queue.left(), 0);
 
         QCOMPARE(drawn.value, value);
@@ -116,9 +116,9 @@ private slots:
     {
         RndQueue queue({6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(session));
+        DRAW(drawn = drawProgramNumber(session));
         session.figuresAsked = 0;
-        RecordProgramNumber(session, drawn, drawn.shown);
+        recordProgramNumber(session, drawn, drawn.shown);
         QCOMPARE(session.sum(1).numberShown, QStringLiteral("12.345"));
         QCOMPARE(session.figuresAsked, 5);
     }
@@ -150,7 +150,7 @@ private slots:
             session.sum(i + 1).numberPlain = earlier.at(i);
 
         RndQueue queue(rnd);
-        DRAW(DrawProgramNumber(session));
+        DRAW(drawProgramNumber(session));
         QCOMPARE(queue.left(), 0);
         QCOMPARE(session.currentSum()->numberPlain, numberPlain);
         for (int i = 0; i < earlier.size(); ++i)
@@ -165,7 +165,7 @@ private slots:
         const QList<double> d1200{0.99, 0.001199, 0.1, 0.75};
         int calls = 0;
         Platform::setRndSource([&] { return d1200.at(calls++ % d1200.size()); });
-        const ProgramNumber drawn = DrawProgramNumber(session);
+        const ProgramNumber drawn = drawProgramNumber(session);
         Platform::setRndSource({});
         QCOMPARE(calls, kMaxRedraws * 4);
         QCOMPARE(session.sum(2).numberPlain, QStringLiteral("1200"));
@@ -177,8 +177,8 @@ private slots:
         session.sums.clear();
         RndQueue queue({});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(session));
-        RecordProgramNumber(session, drawn, QStringLiteral("5"));
+        DRAW(drawn = drawProgramNumber(session));
+        recordProgramNumber(session, drawn, QStringLiteral("5"));
         QVERIFY(drawn.shown.isEmpty());
         QCOMPARE(session.figuresAsked, 0);
         QCOMPARE(session.helpPage, 0);
@@ -192,8 +192,8 @@ private slots:
         session.sums.resize(kMostSums + 1);
         RndQueue queue({6.0 / 9, 0.012344, 0.7, 1.0 / 11, 0.9});
         ProgramNumber drawn;
-        DRAW(drawn = DrawProgramNumber(session));
-        RecordProgramNumber(session, drawn, drawn.shown);
+        DRAW(drawn = drawProgramNumber(session));
+        recordProgramNumber(session, drawn, drawn.shown);
         QCOMPARE(session.sum(kMostSums + 1).numberPlain, QStringLiteral("12.345"));
         QCOMPARE(session.sum(kMostSums + 1).numberShown, QStringLiteral("12.345"));
         QCOMPARE(session.figuresAsked, 5);

@@ -108,7 +108,7 @@ private slots:
                                          << "" << "1,2345 x 10" << "3" << "1,2345x10^3" << 101;
     }
 
-    void ordinaryToStdForm() { check(L914OrdinaryToStdForm); }
+    void ordinaryToStdForm() { check(poseToStandardForm); }
 
     void stdFormToOrdinary_data()
     {
@@ -129,7 +129,7 @@ private slots:
                                          << "" << "0,004 52" << "" << "0,00452" << 102;
     }
 
-    void stdFormToOrdinary() { check(L914SFormToOrdinary); }
+    void stdFormToOrdinary() { check(poseToOrdinaryForm); }
 
     void addSubtractEasy_data()
     {
@@ -165,7 +165,7 @@ private slots:
             << " + 4,5 x 10" << "3" << "1 x 10" << "4" << "1x10^4" << 103;
     }
 
-    void addSubtractEasy() { check(L914SFormAddSubtrEz); }
+    void addSubtractEasy() { check(poseAddSubtractEasy); }
 
     void addSubtractAverage_data()
     {
@@ -211,7 +211,7 @@ private slots:
     void addSubtractAverage()
     {
         session.sums.resize(1);
-        check(L914SFormAddSubtr);
+        check(poseAddSubtractAverage);
     }
 
     void multiplyDivideEasy_data()
@@ -237,7 +237,7 @@ private slots:
                                              << kDivide + "2 x 10" << "8" << "4,5 x 10" << "-11" << "4,5x10^-11" << 108;
     }
 
-    void multiplyDivideEasy() { check(L914SFormMultiDivideEz); }
+    void multiplyDivideEasy() { check(poseMultiplyDivideEasy); }
 
     void multiplyDivideAverage_data()
     {
@@ -267,7 +267,7 @@ private slots:
                                                << 108;
     }
 
-    void multiplyDivideAverage() { check(L914SFormMultiDivide); }
+    void multiplyDivideAverage() { check(poseMultiplyDivideAverage); }
 
     // Which generator each mode and sum number takes, told apart by their draws.
     void dispatch_data()
@@ -314,7 +314,7 @@ private slots:
         session.sums.resize(std::size_t(n));
 
         RangeQueue queue(draws);
-        DRAW(GetSums914(session));
+        DRAW(poseStandardFormSum(session));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
         QCOMPARE(session.helpPage, helpPage);
@@ -377,7 +377,7 @@ private slots:
         }
 
         RangeQueue queue(draws);
-        DRAW(GetSums914(session));
+        DRAW(poseStandardFormSum(session));
         QCOMPARE(queue.left(), 0);
         QTEST(session.sum(n).questionHead, "questionHead");
         QTEST(session.sum(n).questionTail, "questionTail");
@@ -399,7 +399,7 @@ private slots:
         const QList<int> cycle{2, 4520, 3, 1};
         int calls = 0;
         Platform::setRangeSource([&](int, int) { return cycle.at(calls++ % cycle.size()); });
-        GetSums914(session);
+        poseStandardFormSum(session);
         Platform::setRangeSource({});
         QCOMPARE(calls, kMaxRedraws * 4);
         QCOMPARE(session.sum(2).questionHead, QStringLiteral("4.52 x 10"));
@@ -425,9 +425,9 @@ private slots:
         session.mode = SessionMode(level);
         session.sums.resize(std::size_t(n));
         RangeQueue queue({});
-        DRAW(GetSums914(session));
+        DRAW(poseStandardFormSum(session));
         if (n < 1)
-            DRAW(L914SFormMultiDivide(session));
+            DRAW(poseMultiplyDivideAverage(session));
         QVERIFY(queue.bounds().isEmpty());
         QCOMPARE(session.helpPage, 0);
         QCOMPARE(session.sumNumber(), n);
@@ -444,7 +444,7 @@ private slots:
         session.mode = ModeToOrdinaryForm;
         session.sums.resize(kMostSums + 1);
         RangeQueue queue({2, 4520, 3, 1});
-        DRAW(GetSums914(session));
+        DRAW(poseStandardFormSum(session));
         QCOMPARE(queue.left(), 0);
         QCOMPARE(session.sum(kMostSums + 1).questionHead, QStringLiteral("4.52 x 10"));
         QCOMPARE(session.sum(kMostSums + 1).answerAsTyped, QStringLiteral("0.00452"));

@@ -18,13 +18,13 @@ struct PrefsHome {
         QVERIFY(home.isValid());
         qputenv("HOME", QFile::encodeName(home.path()));
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(PreferencesFolder().startsWith(home.path()));
+        QVERIFY(preferencesFolder().startsWith(home.path()));
     }
 
     // What the preferences file holds, or "<no file>".
     static QByteArray fileBytes()
     {
-        QFile f(SeparatorPrefsPath());
+        QFile f(separatorPrefsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
     }
 };

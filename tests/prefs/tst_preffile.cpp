@@ -26,28 +26,28 @@ class TestPrefFile : public QObject {
 
     static void putFile(const QByteArray &bytes)
     {
-        QFile f(SeparatorPrefsPath());
+        QFile f(separatorPrefsPath());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(f.write(bytes), bytes.size());
     }
     static QStringList folderEntries()
     {
-        return QDir(PreferencesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(preferencesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
 private slots:
     void initTestCase()
     {
         home.install();
-        QCOMPARE(QFileInfo(SeparatorPrefsPath()).fileName(), QStringLiteral("TallimoPref0"));
-        QCOMPARE(QFileInfo(SeparatorPrefsPath()).absolutePath(), QDir(PreferencesFolder()).absolutePath());
+        QCOMPARE(QFileInfo(separatorPrefsPath()).fileName(), QStringLiteral("TallimoPref0"));
+        QCOMPARE(QFileInfo(separatorPrefsPath()).absolutePath(), QDir(preferencesFolder()).absolutePath());
     }
 
     void init()
     {
         currentSession() = Session{};
-        QVERIFY(QDir(PreferencesFolder()).removeRecursively());
-        QVERIFY(QDir().mkpath(PreferencesFolder()));
+        QVERIFY(QDir(preferencesFolder()).removeRecursively());
+        QVERIFY(QDir().mkpath(preferencesFolder()));
         Platform::setLocaleSource([] { return Platform::LocaleSeparators{".", ","}; });
     }
 
@@ -105,7 +105,7 @@ private slots:
         session.separators.group = "#";  // shows that reading sets both, empty included
         session.separators.groupDec = "#";
 
-        QVERIFY(ReadSeparatorPrefs(session.separators));
+        QVERIFY(readSeparatorPrefs(session.separators));
         QCOMPARE(session.separators.group, tsep);
         QCOMPARE(session.separators.groupDec, tsepdec);
         QCOMPARE(session.separators.dec, QStringLiteral("."));  // the stored one never replaces it
@@ -128,24 +128,24 @@ private slots:
     void readsNoFile()
     {
         QFETCH(QString, inPlace);
-        const QByteArray path = QFile::encodeName(SeparatorPrefsPath());
+        const QByteArray path = QFile::encodeName(separatorPrefsPath());
         if (inPlace == "folder")
-            QVERIFY(QDir().mkpath(SeparatorPrefsPath()));
+            QVERIFY(QDir().mkpath(separatorPrefsPath()));
         else if (inPlace == "pipe")
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         else if (inPlace == "device")
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), SeparatorPrefsPath()));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), separatorPrefsPath()));
         else if (inPlace == "unreadable") {
             putFile(QByteArray::fromHex("012e012c012c"));
-            QVERIFY(QFile::setPermissions(SeparatorPrefsPath(), QFileDevice::Permissions{}));
-            if (QFile(SeparatorPrefsPath()).open(QIODevice::ReadOnly))
+            QVERIFY(QFile::setPermissions(separatorPrefsPath(), QFileDevice::Permissions{}));
+            if (QFile(separatorPrefsPath()).open(QIODevice::ReadOnly))
                 QSKIP("running with the power to read any file");
         }
         session.separators.dec = ".";
 
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!ReadSeparatorPrefs(session.separators));
+        QVERIFY(!readSeparatorPrefs(session.separators));
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(session.separators.group, QString());
         QCOMPARE(session.separators.groupDec, QString());
@@ -153,7 +153,7 @@ private slots:
 
         session.separators.group = QStringLiteral("'");
         session.separators.groupDec = QStringLiteral(" ");
-        QVERIFY(!ReadSeparatorPrefs(session.separators));
+        QVERIFY(!readSeparatorPrefs(session.separators));
         QCOMPARE(session.separators.group, QStringLiteral("'"));
         QCOMPARE(session.separators.groupDec, QStringLiteral(" "));
         QCOMPARE(folderEntries().size(), inPlace.isEmpty() ? 0 : 1);
@@ -177,12 +177,12 @@ private slots:
         QFETCH(QString, systemGroup);
         QFETCH(QString, tsep);
         Platform::setLocaleSource([systemGroup] { return Platform::LocaleSeparators{",", systemGroup}; });
-        QVERIFY(QDir(PreferencesFolder()).removeRecursively());
+        QVERIFY(QDir(preferencesFolder()).removeRecursively());
 
-        QVERIFY(!ReadSeparatorPrefs(session.separators));
+        QVERIFY(!readSeparatorPrefs(session.separators));
         QCOMPARE(session.separators.group, tsep);
         QCOMPARE(session.separators.groupDec, tsep);
-        QVERIFY(!QDir(PreferencesFolder()).exists());
+        QVERIFY(!QDir(preferencesFolder()).exists());
     }
 
     void writes_data()
@@ -234,14 +234,14 @@ private slots:
         session.separators.group = tsep;
         session.separators.groupDec = tsepdec;
 
-        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Written);
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Written);
         QCOMPARE(PrefsHome::fileBytes(), bytes);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("TallimoPref0")});
         QCOMPARE(session.separators.group, tsep);
 
         if (readsBack) {
             currentSession() = Session{};
-            QVERIFY(ReadSeparatorPrefs(session.separators));
+            QVERIFY(readSeparatorPrefs(session.separators));
             QCOMPARE(session.separators.group, tsep);
             QCOMPARE(session.separators.groupDec, tsepdec);
         }
@@ -249,13 +249,13 @@ private slots:
 
     void writesNothingWithoutFolder()
     {
-        QVERIFY(QDir(PreferencesFolder()).removeRecursively());
+        QVERIFY(QDir(preferencesFolder()).removeRecursively());
         session.separators.dec = ".";
         session.separators.group = ",";
         session.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::NoFolder);
-        QVERIFY(!QDir(PreferencesFolder()).exists());
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::NoFolder);
+        QVERIFY(!QDir(preferencesFolder()).exists());
         QCOMPARE(session.separators.group, QStringLiteral(","));
     }
 
@@ -286,7 +286,7 @@ private slots:
         session.separators.group = ",";
         session.separators.groupDec = ",";
 
-        const PrefsWrite result = WriteSeparatorPrefs(session.separators);
+        const PrefsWrite result = writeSeparatorPrefs(session.separators);
         setPrefsWriter({});
         QCOMPARE(calls, 1);
         QCOMPARE(result, PrefsWrite::Failed);
@@ -307,19 +307,19 @@ private slots:
     void writesOnlyARegularFile()
     {
         QFETCH(QString, inPlace);
-        const QByteArray path = QFile::encodeName(SeparatorPrefsPath());
+        const QByteArray path = QFile::encodeName(separatorPrefsPath());
         if (inPlace == "folder")
-            QVERIFY(QDir().mkpath(SeparatorPrefsPath() + "/inside"));
+            QVERIFY(QDir().mkpath(separatorPrefsPath() + "/inside"));
         else if (inPlace == "pipe")
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         else
-            QVERIFY(QFile::link(QStringLiteral("/dev/null"), SeparatorPrefsPath()));
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), separatorPrefsPath()));
         session.separators.dec = ".";
         session.separators.group = ",";
         session.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Failed);
-        const QFileInfo info(SeparatorPrefsPath());
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Failed);
+        const QFileInfo info(separatorPrefsPath());
         QCOMPARE(info.isDir(), inPlace == "folder");
         QCOMPARE(info.isSymLink(), inPlace == "device");
         struct stat st {};
@@ -334,7 +334,7 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("mounting a small file system needs root");
-        const QString folder = PreferencesFolder();
+        const QString folder = preferencesFolder();
         if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}) != 0)
             QSKIP("this machine does not let the test mount a file system");
         auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
@@ -353,7 +353,7 @@ private slots:
         session.separators.group = ",";
         session.separators.groupDec = ",";
 
-        QCOMPARE(WriteSeparatorPrefs(session.separators), PrefsWrite::Failed);
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Failed);
         QCOMPARE(PrefsHome::fileBytes(), old);
         QStringList entries = folderEntries();
         entries.removeAll(QStringLiteral("filler"));
@@ -396,7 +396,7 @@ private slots:
     {
         QFETCH(QString, sep);
         QFETCH(bool, allowed);
-        QCOMPARE(IsAllowedGroupSeparator(sep), allowed);
+        QCOMPARE(isAllowedGroupSeparator(sep), allowed);
     }
 };
 
