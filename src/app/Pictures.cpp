@@ -15,8 +15,8 @@
 namespace {
 
 enum Slot {
-    SlotIncol1, SlotIncol2, SlotIncol3, SlotIncol4, SlotIncol5, SlotIncol6,
-    SlotMedal, SlotStar, SlotCup, SlotBomb, SlotIcon, SlotBack2,
+    SlotEmptyWell1, SlotEmptyWell2, SlotEmptyWell3, SlotEmptyWell4, SlotEmptyWell5, SlotEmptyWell6,
+    SlotMedal, SlotStar, SlotCup, SlotBomb, SlotIcon, SlotBackdrop,
     SlotCount
 };
 
@@ -176,15 +176,19 @@ void clearCaches()
 
 }  // namespace Pictures
 
-QPixmap Incol1() { return load(SlotIncol1, QStringLiteral("Incol1")); }
-QPixmap Incol2() { return load(SlotIncol2, QStringLiteral("Incol2")); }
-QPixmap Incol3() { return load(SlotIncol3, QStringLiteral("Incol3")); }
-QPixmap Incol4() { return load(SlotIncol4, QStringLiteral("Incol4")); }
-QPixmap Incol5() { return load(SlotIncol5, QStringLiteral("Incol5")); }
-QPixmap Incol6() { return load(SlotIncol6, QStringLiteral("Incol6")); }
-QPixmap Medal() { return load(SlotMedal, QStringLiteral("Medal.pict")); }
+namespace Pictures {
+
+QPixmap emptyWell1() { return load(SlotEmptyWell1, QStringLiteral("Incol1")); }
+QPixmap emptyWell2() { return load(SlotEmptyWell2, QStringLiteral("Incol2")); }
+QPixmap emptyWell3() { return load(SlotEmptyWell3, QStringLiteral("Incol3")); }
+QPixmap emptyWell4() { return load(SlotEmptyWell4, QStringLiteral("Incol4")); }
+QPixmap emptyWell5() { return load(SlotEmptyWell5, QStringLiteral("Incol5")); }
+QPixmap emptyWell6() { return load(SlotEmptyWell6, QStringLiteral("Incol6")); }
+QPixmap medal() { return load(SlotMedal, QStringLiteral("Medal.pict")); }
 QPixmap star() { return load(SlotStar, QStringLiteral("Star.pict")); }
-QPixmap Cup() { return load(SlotCup, QStringLiteral("Cup")); }
-QPixmap Bomb() { return load(SlotBomb, QStringLiteral("Bomb")); }
-QPixmap TallimoIcon() { return load(SlotIcon, QStringLiteral("Tallimo Icon.jpg")); }
-QPixmap TallimoBack2() { return load(SlotBack2, QStringLiteral("Tallimo Back2")); }
+QPixmap cup() { return load(SlotCup, QStringLiteral("Cup")); }
+QPixmap bomb() { return load(SlotBomb, QStringLiteral("Bomb")); }
+QPixmap iconPicture() { return load(SlotIcon, QStringLiteral("Tallimo Icon.jpg")); }
+QPixmap exerciseBackdrop() { return load(SlotBackdrop, QStringLiteral("Tallimo Back2")); }
+
+}  // namespace Pictures

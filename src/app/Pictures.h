@@ -4,27 +4,27 @@
 // picture that fails to load gives a null pixmap and is tried again at the next call.
 // On a screen of more than one device pixel to a pixel each is read from its copy painted
 // at twice the size ("Star@2x.pict" beside "Star.pict"), with a device pixel ratio of 2,
-// when that copy is there; the sizes below are the pictures' sizes in pixels of the
-// design (QPixmap::deviceIndependentSize).
+// when that copy is there; the sizes below are the pictures' sizes in logical
+// pixels (QPixmap::deviceIndependentSize).
 
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 
-QPixmap Incol1();        // "Incol1" .. "Incol6": the empty award wells
-QPixmap Incol2();
-QPixmap Incol3();
-QPixmap Incol4();
-QPixmap Incol5();
-QPixmap Incol6();
-QPixmap Medal();         // "Medal.pict"
-QPixmap star();          // "Star.pict"
-QPixmap Cup();           // "Cup"
-QPixmap Bomb();          // "Bomb"
-QPixmap TallimoIcon();   // "Tallimo Icon.jpg", 48 x 48
-QPixmap TallimoBack2();  // "Tallimo Back2", the exercise window's backdrop, 733 x 550
-
 namespace Pictures {
+
+QPixmap emptyWell1();        // "Incol1" .. "Incol6": the award wells before anything is won
+QPixmap emptyWell2();
+QPixmap emptyWell3();
+QPixmap emptyWell4();
+QPixmap emptyWell5();
+QPixmap emptyWell6();
+QPixmap medal();             // "Medal.pict"
+QPixmap star();              // "Star.pict"
+QPixmap cup();               // "Cup"
+QPixmap bomb();              // "Bomb"
+QPixmap iconPicture();       // "Tallimo Icon.jpg", 48 x 48, as the about box shows it
+QPixmap exerciseBackdrop();  // "Tallimo Back2", the exercise window's backdrop, 733 x 550
 
 // The folder the pictures are read from unless overridden: the Resources folder beside the
 // executable in a build, or else the installed one, share/tallimo/pictures beside the

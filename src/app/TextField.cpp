@@ -339,9 +339,8 @@ void TextField::mousePressEvent(QMouseEvent *e)
         e->accept();
         return;
     }
-    deliverRelease = false;
     if (onMousePress)
-        deliverRelease = onMousePress(int(e->position().x()), int(e->position().y()));
+        onMousePress(int(e->position().x()), int(e->position().y()));
     QLineEdit::mousePressEvent(e);
 }
 
@@ -352,8 +351,6 @@ void TextField::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
-    if (deliverRelease && onMouseRelease)
-        onMouseRelease(int(e->position().x()), int(e->position().y()));
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent *e)

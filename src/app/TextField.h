@@ -38,10 +38,8 @@ public:
     void takeFocus();
     // Runs when the caret moves or the selection changes.
     std::function<void()> onSelectionChange;
-    // Runs on a mouse press; when it answers true, the release that ends the press runs
-    // onMouseRelease. Answering false leaves the release to the field alone.
-    std::function<bool(int x, int y)> onMousePress;
-    std::function<bool(int x, int y)> onMouseRelease;
+    // Runs on a mouse press, before the field places the caret.
+    std::function<void(int x, int y)> onMousePress;
     // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
     // code (setText, through whatever pointer) is never cut. A field without a key filter
     // holds to it for every way text comes in: typing, a paste by keys, context menu or
@@ -98,7 +96,6 @@ private:
     std::function<bool(const QString &)> keyFilter;
     QString shown;  // the text as of the last change, before the edit under way
     bool tabSkipsReadOnly = false;
-    bool deliverRelease = false;  // the last press's onMousePress asked for its release
     bool focusFromCode = false;
     Edit edit;
     bool editing = false;

@@ -25,7 +25,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(0xff, 0xea, 0xea));
-        const QPixmap back = TallimoBack2();
+        const QPixmap back = Pictures::exerciseBackdrop();
         if (!back.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);  // the sharp copy on a screen scaled by a fraction
             p.drawPixmap(0, 0, back);
@@ -226,10 +226,7 @@ void ExerciseWindow::attachHandlers()
     // character limit would refuse digits once separators fill it.
     numberField->mostCharacters = NumberEntry::kMostDigits;
     numberField->inputCount = [this](const QString &t) { return NumberEntry::digitCount(t, session.separators); };
-    numberField->onMousePress = [this](int, int) {
-        setUndoPoint();
-        return false;
-    };
+    numberField->onMousePress = [this](int, int) { setUndoPoint(); };
     numberField->onSelectionChange = [this] { trackNumberSelection(); };
     numberField->onFocusIn = [this] { routeNumberFocus(); };
     numberField->onMouseMove = [this](int, int) { refreshMenus(); };
@@ -269,7 +266,9 @@ void ExerciseWindow::attachHandlers()
     connect(clockTimer, &QTimer::timeout, this, [this] { tickSumClock(); }, Qt::DirectConnection);
     helpButton->onAction = [this] { openHelpPage(); };
     startButton->onAction = [this] { startSum(); };
-    const QPixmap first[] = {QPixmap(), Incol1(), Incol2(), Incol3(), Incol4(), Incol5(), Incol6()};
+    const QPixmap first[] = {QPixmap(),
+                             Pictures::emptyWell1(), Pictures::emptyWell2(), Pictures::emptyWell3(),
+                             Pictures::emptyWell4(), Pictures::emptyWell5(), Pictures::emptyWell6()};
     for (int i = 1; i <= 6; ++i)
         awardWells[i]->setImage(first[i]);
     standardAnswerCanvas->onPaint = [this](QPainter &g) { paintStandardAnswer(g); };

@@ -43,10 +43,10 @@ void setSize(QPainter &g, int pixelSize)
 QPixmap pictureOf(Marking::Picture p)
 {
     switch (p) {
-    case Marking::Picture::Star: return star();
-    case Marking::Picture::Medal: return Medal();
-    case Marking::Picture::Cup: return Cup();
-    case Marking::Picture::Bomb: return Bomb();
+    case Marking::Picture::Star: return Pictures::star();
+    case Marking::Picture::Medal: return Pictures::medal();
+    case Marking::Picture::Cup: return Pictures::cup();
+    case Marking::Picture::Bomb: return Pictures::bomb();
     case Marking::Picture::None: break;
     }
     return QPixmap();

@@ -43,7 +43,7 @@ constexpr Row kForm[] = {
 void wire(PageWindow &page)
 {
     // The icon is asked for at every build: a picture missing once may be there later.
-    page.control<Canvas>("Canvas1")->backdrop = TallimoIcon();
+    page.control<Canvas>("Canvas1")->backdrop = Pictures::iconPicture();
     LinkLabel::attach(page.control<HoverLabel>("StaticText2"), InfoWindows::kSiteAddress);
     LinkLabel::attach(page.control<HoverLabel>("StaticText4"), InfoWindows::kVersionAddress);
     page.onAction("PushButton1", [&page] { page.closePage(); });

@@ -62,10 +62,10 @@ void wire(PageWindow &page)
 
     // The award pictures are the ones the exercise window shows; one that cannot be
     // loaded leaves its well empty.
-    page.control<ImageWell>("Image10")->setImage(star());
-    page.control<ImageWell>("Image20")->setImage(Medal());
-    page.control<ImageWell>("Image30")->setImage(Cup());
-    page.control<ImageWell>("Image40")->setImage(Bomb());
+    page.control<ImageWell>("Image10")->setImage(Pictures::star());
+    page.control<ImageWell>("Image20")->setImage(Pictures::medal());
+    page.control<ImageWell>("Image30")->setImage(Pictures::cup());
+    page.control<ImageWell>("Image40")->setImage(Pictures::bomb());
 
     page.onAction("PushButton1", [&page] { page.closePage(); });
     PracticeCopy::attach(page);

@@ -19,19 +19,19 @@ struct Entry {
 };
 
 const Entry kPictures[] = {
-    {"Incol1", "Incol1@2x", Incol1, {32, 32}},
-    {"Incol2", "Incol2@2x", Incol2, {32, 32}},
-    {"Incol3", "Incol3@2x", Incol3, {32, 32}},
-    {"Incol4", "Incol4@2x", Incol4, {32, 32}},
-    {"Incol5", "Incol5@2x", Incol5, {32, 32}},
-    {"Incol6", "Incol6@2x", Incol6, {32, 32}},
-    {"Medal.pict", "Medal@2x.pict", Medal, {32, 32}},
-    {"Star.pict", "Star@2x.pict", star, {32, 32}},
-    {"Cup", "Cup@2x", Cup, {32, 32}},
-    {"Bomb", "Bomb@2x", Bomb, {32, 32}},
-    {"Tallimo Icon.jpg", "Tallimo Icon@2x.jpg", TallimoIcon, {48, 48}},
+    {"Incol1", "Incol1@2x", Pictures::emptyWell1, {32, 32}},
+    {"Incol2", "Incol2@2x", Pictures::emptyWell2, {32, 32}},
+    {"Incol3", "Incol3@2x", Pictures::emptyWell3, {32, 32}},
+    {"Incol4", "Incol4@2x", Pictures::emptyWell4, {32, 32}},
+    {"Incol5", "Incol5@2x", Pictures::emptyWell5, {32, 32}},
+    {"Incol6", "Incol6@2x", Pictures::emptyWell6, {32, 32}},
+    {"Medal.pict", "Medal@2x.pict", Pictures::medal, {32, 32}},
+    {"Star.pict", "Star@2x.pict", Pictures::star, {32, 32}},
+    {"Cup", "Cup@2x", Pictures::cup, {32, 32}},
+    {"Bomb", "Bomb@2x", Pictures::bomb, {32, 32}},
+    {"Tallimo Icon.jpg", "Tallimo Icon@2x.jpg", Pictures::iconPicture, {48, 48}},
     // Painted at every start: raw, so that it decodes fast.
-    {"Tallimo Back2", "Tallimo Back2@2x", TallimoBack2, {733, 550}, "PPM"},
+    {"Tallimo Back2", "Tallimo Back2@2x", Pictures::exerciseBackdrop, {733, 550}, "PPM"},
 };
 
 QString realFolder() { return QCoreApplication::applicationDirPath() + "/Resources"; }
@@ -136,7 +136,7 @@ private slots:
             QSKIP("a picture drawn at a fractional ratio is scaled");
         ImageWell well(nullptr, QStringLiteral("ImageWell1"));
         well.resize(32, 32);
-        well.setImage(Cup());
+        well.setImage(Pictures::cup());
         QImage expected(QSize(32, 32) * int(ratio), QImage::Format_ARGB32_Premultiplied);
         expected.fill(well.palette().color(QPalette::Window));
         {
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(copyResources(tmp, {"Cup@2x"}));
         QVERIFY(QFile::copy(QDir(realFolder()).filePath("Bomb@2x"), tmp.filePath("Cup@2x")));
         Pictures::setResourcesFolder(tmp.path());
-        const QPixmap cup = Cup();
+        const QPixmap cup = Pictures::cup();
         QCOMPARE(pixels(cup.toImage()), pixels(fileImage(realFolder(), sharp() ? "Bomb@2x" : "Cup", "PNG")));
         QCOMPARE(cup.deviceIndependentSize(), QSizeF(32, 32));
     }
@@ -181,11 +181,11 @@ private slots:
             }
         }
         Pictures::setResourcesFolder(tmp.path());
-        QCOMPARE(star().size(), QSize(32, 32));
-        QCOMPARE(star().devicePixelRatio(), 1.0);
-        QCOMPARE(TallimoBack2().size(), QSize(733, 550));
+        QCOMPARE(Pictures::star().size(), QSize(32, 32));
+        QCOMPARE(Pictures::star().devicePixelRatio(), 1.0);
+        QCOMPARE(Pictures::exerciseBackdrop().size(), QSize(733, 550));
         // The others still come from their copies.
-        QCOMPARE(Medal().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
+        QCOMPARE(Pictures::medal().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
     }
 
     // Qt's own search for "@2x" files (QIcon) looks for the last dot of the whole path,
@@ -198,9 +198,9 @@ private slots:
         const QString folder = tmp.filePath(QStringLiteral(".local/share.d/Resources"));
         QVERIFY(copyResources(folder));
         Pictures::setResourcesFolder(folder);
-        QCOMPARE(Cup().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
-        QCOMPARE(TallimoBack2().size(), sharp() ? QSize(1466, 1100) : QSize(733, 550));
-        QCOMPARE(star().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
+        QCOMPARE(Pictures::cup().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
+        QCOMPARE(Pictures::exerciseBackdrop().size(), sharp() ? QSize(1466, 1100) : QSize(733, 550));
+        QCOMPARE(Pictures::star().size(), sharp() ? QSize(64, 64) : QSize(32, 32));
     }
 
     void secondCallUsesCache_data() { allRows(); }
@@ -235,18 +235,18 @@ private slots:
         QVERIFY(copyResources(tmp, {"Cup", "Cup@2x"}));
         Pictures::setResourcesFolder(tmp.path());
 
-        QVERIFY(Cup().isNull());
-        QVERIFY(Cup().isNull());
-        QVERIFY(!star().isNull());
+        QVERIFY(Pictures::cup().isNull());
+        QVERIFY(Pictures::cup().isNull());
+        QVERIFY(!Pictures::star().isNull());
 
         QVERIFY(QFile::copy(QDir(realFolder()).filePath("Cup"), tmp.filePath("Cup")));
-        const QPixmap cup = Cup();
+        const QPixmap cup = Pictures::cup();
         QVERIFY(!cup.isNull());
         QCOMPARE(cup.size(), QSize(32, 32));
 
         // Loaded once, it stays even when the file goes away again.
         QVERIFY(QFile::remove(tmp.filePath("Cup")));
-        QCOMPARE(Cup().cacheKey(), cup.cacheKey());
+        QCOMPARE(Pictures::cup().cacheKey(), cup.cacheKey());
     }
 
     void unreadableFileIsRetried()
@@ -259,10 +259,10 @@ private slots:
         junk.close();
         Pictures::setResourcesFolder(tmp.path());
 
-        QVERIFY(Bomb().isNull());
+        QVERIFY(Pictures::bomb().isNull());
         QVERIFY(QFile::remove(tmp.filePath("Bomb")));
         QVERIFY(QFile::copy(QDir(realFolder()).filePath("Bomb"), tmp.filePath("Bomb")));
-        QVERIFY(!Bomb().isNull());
+        QVERIFY(!Pictures::bomb().isNull());
     }
 
     void missingFolderGivesNothing()
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(QDir(realFolder()).filePath("Tallimo Back2"),
                             QDir(folder).filePath("Tallimo Back2")));
-        QCOMPARE(TallimoBack2().size(), QSize(733, 550));
+        QCOMPARE(Pictures::exerciseBackdrop().size(), QSize(733, 550));
     }
 
     void starFoundCaseExactly()
@@ -290,10 +290,10 @@ private slots:
         QVERIFY(QFile::copy(source, tmp.filePath("star.pict")));
         QVERIFY(QFile::copy(source, tmp.filePath("STAR.PICT")));
         Pictures::setResourcesFolder(tmp.path());
-        QVERIFY(star().isNull());
+        QVERIFY(Pictures::star().isNull());
 
         QVERIFY(QFile::copy(source, tmp.filePath("Star.pict")));
-        QCOMPARE(star().size(), QSize(32, 32));
+        QCOMPARE(Pictures::star().size(), QSize(32, 32));
     }
 };
 

@@ -345,8 +345,8 @@ private slots:
         session.scoring.rightTowardsAward = 19;  // the 20th right answer towards the first award
         press(QStringLiteral("235000"));
         QCOMPARE(session.scoring.awards, 1);
-        QVERIFY(samePicture(w->awardWells[1]->image(), star()));
-        QVERIFY(samePicture(w->awardWells[2]->image(), Incol2()));
+        QVERIFY(samePicture(w->awardWells[1]->image(), Pictures::star()));
+        QVERIFY(samePicture(w->awardWells[2]->image(), Pictures::emptyWell2()));
 
         f.clickContinue();
         QCOMPARE(session.sumNumber(), 2);
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(session.currentSum()->mark, session.cross);
         QCOMPARE(session.scoring.awards, 0);
         QCOMPARE(session.scoring.bombs, 1);
-        QVERIFY(samePicture(w->awardWells[1]->image(), Bomb()));
+        QVERIFY(samePicture(w->awardWells[1]->image(), Pictures::bomb()));
         QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
         QCOMPARE(colourOf(w->scoreText), QColor(0, 0, 255));  // 50 per cent
     }

@@ -117,7 +117,7 @@ private slots:
         auto *icon = box->control<Canvas>("Canvas1");
         QCOMPARE(icon->geometry(), QRect(167, 21, 48, 48));
         QVERIFY(!icon->backdrop.isNull());
-        QCOMPARE(icon->backdrop.toImage(), TallimoIcon().toImage());
+        QCOMPARE(icon->backdrop.toImage(), Pictures::iconPicture().toImage());
         QVERIFY(!icon->onPaint);
 
         QStringList order;

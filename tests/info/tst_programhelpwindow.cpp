@@ -695,7 +695,7 @@ private slots:
         settle();
         help = openByMenu();
         QVERIFY(!help->control<ImageWell>("Image30")->image().isNull());
-        QCOMPARE(help->control<ImageWell>("Image30")->image().toImage(), Cup().toImage());
+        QCOMPARE(help->control<ImageWell>("Image30")->image().toImage(), Pictures::cup().toImage());
         Pictures::clearCaches();
     }
 

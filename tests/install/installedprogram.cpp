@@ -23,9 +23,18 @@ const struct {
     const char *file;
     QPixmap (*get)();
 } kPictures[] = {
-    {"Incol1", Incol1}, {"Incol2", Incol2}, {"Incol3", Incol3}, {"Incol4", Incol4},
-    {"Incol5", Incol5}, {"Incol6", Incol6}, {"Medal.pict", Medal}, {"Star.pict", star},
-    {"Cup", Cup}, {"Bomb", Bomb}, {"Tallimo Icon.jpg", TallimoIcon}, {"Tallimo Back2", TallimoBack2},
+    {"Incol1", Pictures::emptyWell1},
+    {"Incol2", Pictures::emptyWell2},
+    {"Incol3", Pictures::emptyWell3},
+    {"Incol4", Pictures::emptyWell4},
+    {"Incol5", Pictures::emptyWell5},
+    {"Incol6", Pictures::emptyWell6},
+    {"Medal.pict", Pictures::medal},
+    {"Star.pict", Pictures::star},
+    {"Cup", Pictures::cup},
+    {"Bomb", Pictures::bomb},
+    {"Tallimo Icon.jpg", Pictures::iconPicture},
+    {"Tallimo Back2", Pictures::exerciseBackdrop},
 };
 
 QImage premultiplied(const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
