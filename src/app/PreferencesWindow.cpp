@@ -4,6 +4,7 @@
 #include "app/Label.h"
 #include "prefs/PrefFile.h"
 #include "app/Services.h"
+#include "numbers/Graphemes.h"
 #include "numbers/Session.h"
 
 #include <QApplication>
@@ -57,17 +58,10 @@ constexpr Row kForm[] = {
         .tooltip("To change the decimal separator, change the number format (region) setting of your desktop."),
 };
 
-int characterCount(const QString &s)
-{
-    return int(s.toUcs4().size());
-}
+// Characters as the student sees them: an accent typed after a mark belongs to it.
+int characterCount(const QString &s) { return int(graphemes(s).size()); }
 
-QString firstCharacter(const QString &s)
-{
-    if (s.isEmpty())
-        return {};
-    return s.left(s.at(0).isHighSurrogate() ? 2 : 1);
-}
+QString firstCharacter(const QString &s) { return graphemes(s).value(0); }
 
 }  // namespace
 
@@ -265,7 +259,7 @@ void PreferencesWindow::acceptChoice()
 {
     separators() = choice;
     // The choice holds for this run even when it cannot be kept for the next.
-    if (writeSeparatorPrefs(separators()) == PrefsWrite::Failed)
+    if (writeSeparatorPrefs(separators()) != PrefsWrite::Written)
         Services::messageBox(this, QStringLiteral("The preferences could not be saved."));
     if (onSeparatorsChanged)
         onSeparatorsChanged();

@@ -18,6 +18,7 @@ Services::MessageFn messageFn;
 Services::ClipboardGetFn clipGet;
 Services::ClipboardSetFn clipSet;
 Services::OpenUrlFn openUrlFn;
+bool clipboardSetAside = false;
 }  // namespace
 
 namespace Services {
@@ -52,6 +53,8 @@ void messageBox(QWidget *parent, const QString &text)
 
 QString clipboardText()
 {
+    if (clipboardSetAside)
+        return {};
     if (clipGet)
         return clipGet();
     return QGuiApplication::clipboard()->text();
@@ -63,7 +66,20 @@ void setClipboardText(const QString &text)
         clipSet(text);
     else
         QGuiApplication::clipboard()->setText(text);
+    clipboardChanged();
 }
+
+void setClipboardAside()
+{
+    static const bool watching = [] {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [] { clipboardChanged(); });
+        return true;
+    }();
+    Q_UNUSED(watching);
+    clipboardSetAside = true;
+}
+
+void clipboardChanged() { clipboardSetAside = false; }
 
 bool isWebAddress(const QString &text)
 {

@@ -25,8 +25,16 @@ void setOpenUrl(OpenUrlFn f);
 void beep();
 // A modal message box with an OK button; returns when the student has closed it.
 void messageBox(QWidget *parent, const QString &text);
+// The clipboard's text as the program's Paste takes it: empty while it is set aside.
 QString clipboardText();
+// Copies into the clipboard (the student's Copy): the one time the program changes it.
 void setClipboardText(const QString &text);
+// Until the clipboard's content next changes, the program's Paste takes it as empty;
+// the desktop's clipboard itself is left as it was, for the other programs.
+void setClipboardAside();
+// The clipboard's content has changed: the desktop's clipboard tells (QClipboard's
+// dataChanged), and a test's stand-in clipboard calls it when its text is set.
+void clipboardChanged();
 // Whether text is a web address the program may hand to a browser: a whole https
 // address, strictly parsed, with a host. Anything else is refused: a text without a
 // scheme would be opened as a file, and every address the program opens is its maker's

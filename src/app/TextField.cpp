@@ -4,6 +4,7 @@
 #include "app/TextField.h"
 
 #include "app/ControlHelpers.h"
+#include "numbers/Graphemes.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -73,19 +74,39 @@ public:
             return Acceptable;
         // A text that code made longer may stay as long, but no edit lengthens it.
         const int room = qMax(field->mostCharacters, int(field->shown.size()));
-        const int excess = int(text.size()) - room;
-        if (excess > 0) {
-            // The caret stands after what came in: keep its head, as a paste into a
-            // nearly full field does.
-            const int cut = qMin(excess, caret);
-            text.remove(caret - cut, cut);
-            caret -= cut;
-            text.truncate(room);
-        }
+        if (text.size() > room)
+            cutToRoom(text, caret, room);
         return Acceptable;
     }
 
 private:
+    // What came in ends at the caret and starts where the text stops agreeing with the
+    // text before: its head is kept, in whole characters, as a paste into a nearly full
+    // field does. Should that not be enough (Undo of something longer), the text is cut
+    // at the last whole character within the room.
+    void cutToRoom(QString &text, int &caret, int room) const
+    {
+        const QString &before = field->shown;
+        const qsizetype after = text.size() - caret;  // what follows the caret was there before
+        qsizetype start = 0;
+        if (before.size() >= after && QStringView(before).right(after) == QStringView(text).right(after)) {
+            const qsizetype limit = qMin(qsizetype(caret), before.size() - after);
+            while (start < limit && text.at(start) == before.at(start))
+                ++start;
+        } else {
+            start = caret;
+        }
+        const QString cameIn = text.mid(start, caret - start);
+        const int excess = int(text.size()) - room;
+        const QString kept = wholeCharactersWithin(cameIn, qMax(0, int(cameIn.size()) - excess));
+        text = text.left(start) + kept + text.mid(caret);
+        caret = int(start + kept.size());
+        if (text.size() > room) {
+            text = wholeCharactersWithin(text, room);
+            caret = qMin(caret, int(text.size()));
+        }
+    }
+
     TextField *field;
 };
 
@@ -173,6 +194,8 @@ void TextField::paste(const QString &pasted)
 
 void TextField::typeKeys(const QString &text)
 {
+    // One code point is one key, whole or refused: a key filter takes no code point that
+    // could continue a character, so no character is cut in half here.
     for (const char32_t c : text.toUcs4()) {
         // A key's handlers may close the field: the rest then stays out.
         if (isReadOnly() || !isEnabled())
@@ -191,15 +214,8 @@ void TextField::insertEdit(const QString &pasted)
         return;
     QString fits = pasted;
     if (mostCharacters > 0) {
-        int room = mostCharacters - (countInput(text()) - countInput(selectedText()));
-        qsizetype end = 0;
-        for (; end < pasted.size(); ++end) {
-            const int counts = countInput(QString(pasted.at(end)));
-            if (counts > room)
-                break;
-            room -= counts;
-        }
-        fits = pasted.left(end);
+        const int room = mostCharacters - (countInput(text()) - countInput(selectedText()));
+        fits = wholeCharactersWithin(pasted, room, [this](const QString &t) { return countInput(t); });
     }
     if (fits.isEmpty())
         return;

@@ -23,7 +23,7 @@ public:
     // What a typed key's text stands for, before the key filter sees it; unset, the text
     // as typed. A number field takes every decimal digit as its digit 0 to 9.
     std::function<QString(const QString &typed)> typedAs;
-    // Types text as the keyboard would, one character at a time, each through the key
+    // Types text as the keyboard would, one code point at a time, each through the key
     // filter and the limit; characters that are no typing (controls) are left out.
     void typeKeys(const QString &text);
     // The text as a one-line field holds it; caret, when given, moves with its character.
@@ -40,10 +40,12 @@ public:
     std::function<void()> onSelectionChange;
     // Runs on a mouse press, before the field places the caret.
     std::function<void(int x, int y)> onMousePress;
-    // Most characters that typing and pasting may bring in; 0 for no limit. Text set by
-    // code (setText, through whatever pointer) is never cut. A field without a key filter
-    // holds to it for every way text comes in: typing, a paste by keys, context menu or
-    // middle click, a drop, an input method, Undo and Redo.
+    // Most characters (UTF-16 units) that typing and pasting may bring in; 0 for no
+    // limit. Text set by code (setText, through whatever pointer) is never cut. A field
+    // without a key filter holds to it for every way text comes in: typing, a paste by
+    // keys, context menu or middle click, a drop, an input method, Undo and Redo. The
+    // limit never cuts inside a character as a reader sees it (a surrogate pair, a flag,
+    // a letter and its combining marks): what does not fit whole stays out.
     int mostCharacters = 0;
     // How typed and pasted text is measured against mostCharacters; by its characters
     // when unset (a number field counts its digits, not the separators it puts in).
@@ -51,12 +53,13 @@ public:
     // Whether typing this text now keeps within mostCharacters.
     bool admitsTyped(const QString &typed) const;
     // Pastes as the Edit menu does. A field with a key filter takes the text as typed keys
-    // (typeKeys); any other is cut to the room that mostCharacters leaves. Does nothing
-    // when read-only.
+    // (typeKeys); any other is cut to the whole characters that fit in the room that
+    // mostCharacters leaves. Does nothing when read-only.
     void paste(const QString &text);
-    // Puts text in at the caret as one edit, cut to the room that mostCharacters leaves
-    // and seen by the text change like a typed edit (editUnderWay), past the key filter:
-    // for a caller that has judged the text by rules of its own. Nothing when read-only.
+    // Puts text in at the caret as one edit, cut to the whole characters that fit in the
+    // room that mostCharacters leaves, and seen by the text change like a typed edit
+    // (editUnderWay), past the key filter: for a caller that has judged the text by rules
+    // of its own. Nothing when read-only.
     void insertEdit(const QString &text);
     // Puts the caret, with nothing selected: below 0 at 0, beyond the end at the end
     // (QLineEdit would leave it where it was).

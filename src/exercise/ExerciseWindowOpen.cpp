@@ -13,7 +13,9 @@ void ExerciseWindow::prepareOpening()
     session.separators.dec = Platform::systemSeparators().decimal;
     readSeparatorPrefs(session.separators);
 
-    Services::setClipboardText(QString());
+    // Paste starts disabled: what was copied before the start is not pasted, but it stays
+    // on the desktop's clipboard for the other programs.
+    Services::setClipboardAside();
 
     figuresChooser->choose(-1);
     okButton->hide();

@@ -28,6 +28,18 @@ void PainterCanvas::drawText(const QString &text, int x, int y, int wrapWidth)
     const QFont font = currentFont();
     p.setFont(font);
     p.setPen(current.color);
+    if (!banded) {
+        drawOn(text, x, y, wrapWidth, font);
+        return;
+    }
+    p.save();
+    p.setClipRect(QRectF(0, bandTop, 1e5, qMax(0, bandBottom - bandTop)));
+    drawOn(text, x, y, wrapWidth, font);
+    p.restore();
+}
+
+void PainterCanvas::drawOn(const QString &text, int x, int y, int wrapWidth, const QFont &font)
+{
     if (wrapWidth <= 0) {
         p.drawText(QPointF(x, y), text);
         return;
@@ -69,7 +81,7 @@ RecordingCanvas::RecordingCanvas(WidthFn width, int lineHeight)
 
 void RecordingCanvas::drawText(const QString &text, int x, int y, int wrapWidth)
 {
-    drawings.append(Drawing{text, x, y, wrapWidth, pageNo, current});
+    drawings.append(Drawing{text, x, y, wrapWidth, pageNo, current, banded, bandTop, bandBottom});
 }
 
 double RecordingCanvas::textWidth(const QString &text) { return text.isEmpty() ? 0 : widthFn(text, current); }

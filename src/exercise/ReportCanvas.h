@@ -39,6 +39,16 @@ public:
     virtual int textHeight(const QString &text, int wrapWidth) = 0;
     virtual void nextPage() = 0;
 
+    // Keeps the ink of the texts drawn from now on between two heights, from top down to
+    // bottom; clearBand lets it go anywhere again.
+    void setBand(int top, int bottom)
+    {
+        bandTop = top;
+        bandBottom = bottom;
+        banded = true;
+    }
+    void clearBand() { banded = false; }
+
     void setFamily(const QString &f) { current.font = f; }
     void setSize(double s) { current.size = s; }
     void setBold(bool b) { current.bold = b; }
@@ -48,6 +58,9 @@ public:
 
 protected:
     ReportFontState current;
+    bool banded = false;
+    int bandTop = 0;
+    int bandBottom = 0;
 };
 
 // Paints on an open QPainter whose device is a printer, in points.
@@ -66,6 +79,7 @@ public:
 
 private:
     QFont currentFont() const;
+    void drawOn(const QString &text, int x, int y, int wrapWidth, const QFont &font);
     QPainter &p;
     QPrinter &printer;
     bool pagesOk = true;
@@ -82,6 +96,9 @@ public:
         int wrapWidth = 0;
         int page = 1;
         ReportFontState font;
+        bool banded = false;  // kept between bandTop and bandBottom
+        int bandTop = 0;
+        int bandBottom = 0;
     };
     using WidthFn = std::function<double(const QString &text, const ReportFontState &font)>;
 

@@ -9,6 +9,11 @@ namespace {
 const QString kTimes = QStringLiteral("Times");
 const QColor kBlack(0, 0, 0);
 const QColor kMarkRed(220, 0, 0);
+// The header's two lines, and how far above its baseline a line's capitals and their
+// accents reach in Times 12: where one line's room ends and the next one's begins.
+constexpr int kNameBaseline = 36;
+constexpr int kModeBaseline = 50;
+constexpr int kCapitalsAbove = 11;
 }  // namespace
 
 ReportFields ReportFields::fromWindow(const ExerciseWindow &w)
@@ -68,16 +73,36 @@ void SessionReport::measureColumns()
     typedCol = answerCol + widestAnswer + 15;
 }
 
+// The name and mode lines head every page. The student's texts in them may hold
+// combining marks that reach far above or below the line (the window's fields clip
+// them): each line's ink is kept above the top of what follows it, so that nothing the
+// student typed draws over another line of the paper.
+void SessionReport::drawNameLine(int wrapWidth)
+{
+    canvas.setBand(0, kModeBaseline - kCapitalsAbove);
+    canvas.drawText(Report::nameLine(fields.name), 32, kNameBaseline, wrapWidth);
+    canvas.clearBand();
+}
+
+void SessionReport::drawModeLine(const QString &mode, int nextBaseline)
+{
+    canvas.setBand(kModeBaseline - kCapitalsAbove, nextBaseline - kCapitalsAbove);
+    canvas.drawText(mode, 32, kModeBaseline, pageWidth - 52);
+    canvas.clearBand();
+}
+
+bool SessionReport::modeLineWraps(const QString &mode) { return canvas.textHeight(mode, pageWidth - 52) > 24; }
+
 void SessionReport::drawHeader()
 {
     canvas.setFamily(kTimes);
     canvas.setSize(12);
     canvas.setBold(true);
-    canvas.drawText(Report::nameLine(fields.name), 32, 36, pageWidth - 20);
     const QString mode = Report::modeLine(modeLabel(), fields.date, fields.className);
-    canvas.drawText(mode, 32, 50, pageWidth - 52);
-    if (canvas.textHeight(mode, pageWidth - 52) > 24)
+    if (modeLineWraps(mode))
         line += 16;
+    drawNameLine(pageWidth - 20);
+    drawModeLine(mode, line);
     canvas.setBold(false);
     if (standardForm()) {
         canvas.drawText(Report::topicLine(fields.sumType), 32, line, 0);
@@ -90,12 +115,12 @@ void SessionReport::continuationPage()
     canvas.nextPage();
     canvas.setSize(12);
     canvas.setBold(true);
-    canvas.drawText(Report::nameLine(fields.name), 32, 36, pageWidth - 52);
     const QString mode = Report::modeLine(modeLabel(), fields.date);
-    canvas.drawText(mode, 32, 50, pageWidth - 52);
     line = 75;
-    if (canvas.textHeight(mode, pageWidth - 52) > 24)
+    if (modeLineWraps(mode))
         line += 16;
+    drawNameLine(pageWidth - 52);
+    drawModeLine(mode, line);
     canvas.setBold(false);
 }
 
@@ -259,9 +284,9 @@ void SessionReport::drawSummary()
         canvas.nextPage();
         canvas.setSize(12);
         canvas.setBold(true);
-        canvas.drawText(Report::nameLine(fields.name), 32, 36, wrap);
-        canvas.drawText(Report::modeLine(modeLabel(), fields.date), 32, 50, wrap);
         key = 81;
+        drawNameLine(wrap);
+        drawModeLine(Report::modeLine(modeLabel(), fields.date), key);
         result = 95;
         time = 121;
         note = 147;

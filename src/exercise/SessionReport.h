@@ -48,6 +48,10 @@ public:
 private:
     bool standardForm() const { return fields.topic == 1; }
     void continuationPage();
+    // The header's lines, each kept within its own room on the page.
+    void drawNameLine(int wrapWidth);
+    void drawModeLine(const QString &mode, int nextBaseline);
+    bool modeLineWraps(const QString &mode);
     void drawSignificantFiguresRow(const SumRecord &sum);
     void drawStandardFormRow(const SumRecord &sum);
     // The mode the header names.

@@ -12,6 +12,8 @@
 
 #include <array>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,14 +85,32 @@ bool writeAll(QFileDevice &file, const QByteArray &data)
     return file.write(data) == data.size() && file.flush();
 }
 
-// The system's thousands separator when it is one character other than a digit; a locale
-// that groups nothing, or groups with something longer, gives none.
+// The system's thousands separator when it is one the program can group with; a locale
+// that groups nothing, or with something longer, gives none.
 QString systemThousandsSeparator()
 {
     const QString group = Platform::systemSeparators().group;
-    if (group.size() != 1 || group.at(0).isDigit())
+    if (group.isEmpty() || !isAllowedGroupSeparator(group))
         return {};
     return group;
+}
+
+// Makes the folder and any missing folder above it, each readable by its owner alone, as
+// the XDG base-directory rules ask of a program that writes into a missing config folder.
+bool makeFolder(const QString &folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    qsizetype from = 1;
+    while (from <= path.size()) {
+        qsizetype end = path.indexOf(QLatin1Char('/'), from);
+        if (end < 0)
+            end = path.size();
+        const QString part = path.left(end);
+        if (!QFileInfo(part).isDir() && ::mkdir(QFile::encodeName(part).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        from = end + 1;
+    }
+    return QFileInfo(path).isDir();
 }
 
 }  // namespace
@@ -114,16 +134,24 @@ bool isAllowedGroupSeparator(const QString &sep)
     const QChar c = sep.at(0);
     if (c.isLetter() || c.isDigit() || QStringLiteral("-+*^").contains(c))
         return false;
+    // Nor a character written right to left (Hebrew or Arabic punctuation such as "׳"):
+    // between digits it reverses the groups of the number, on screen and on paper. The
+    // Arabic thousands separator and comma take the direction of the digits: they stay.
+    if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+        return false;
     // Nor a control (a line break, a tab), a formatting character (a direction mark or
     // override) or a line or paragraph separator: grouped numbers would break or reorder
-    // the lines they stand in, on screen and in the printed report.
+    // the lines they stand in. Nor a combining mark, which would join the digit before it.
     switch (c.category()) {
     case QChar::Other_Control:
     case QChar::Other_Format:
     case QChar::Other_Surrogate:
     case QChar::Other_NotAssigned:
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph: return false;
+    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing: return false;
     default: return true;
     }
 }
@@ -154,8 +182,9 @@ bool readSeparatorPrefs(NumberEntry::Separators &s)
 
 PrefsWrite writeSeparatorPrefs(const NumberEntry::Separators &s)
 {
+    // A new account may have no config folder yet: it is made here, never when reading.
     const QString folder = preferencesFolder();
-    if (folder.isEmpty() || !QDir(folder).exists())
+    if (folder.isEmpty() || !makeFolder(folder))
         return PrefsWrite::NoFolder;
     // Never write through a pipe, a device or a folder standing in the file's place.
     const QFileInfo existing(separatorPrefsPath());

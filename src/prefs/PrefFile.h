@@ -29,14 +29,15 @@ bool readSeparatorPrefs(NumberEntry::Separators &s);
 
 enum class PrefsWrite {
     Written,
-    NoFolder,  // no preferences folder: the separators hold for this run only
+    NoFolder,  // the preferences folder was missing and could not be made
     Failed,    // the old file, if any, is as it was
 };
 
 // Stores the three separators of s, replacing the whole file at once: a write that fails
-// anywhere (a full disk included) keeps the old file. Writes nothing when the
-// preferences folder does not exist, and never writes through anything but a regular
-// file. A text is cut to the whole characters that fit in 255 bytes.
+// anywhere (a full disk included) keeps the old file. A missing preferences folder is made
+// first (mode 0700, and so is any missing folder above it); when it cannot be, nothing is
+// written. Never writes through anything but a regular file. A text is cut to the whole
+// characters that fit in 255 bytes.
 PrefsWrite writeSeparatorPrefs(const NumberEntry::Separators &s);
 
 // Puts the new content into the file being written and says whether all of it reached
@@ -48,5 +49,6 @@ void setPrefsWriter(PrefsWriter f);
 // A grouping separator the program can work with: empty, or one character that is not a
 // letter, a digit, "-", "+", "*" or "^" (those would be read as part of a number), nor a
 // control, formatting, line or paragraph separator character (a tab, a line break, a
-// direction mark).
+// direction mark), nor one written right to left (it would reverse a number's groups),
+// nor a combining mark.
 bool isAllowedGroupSeparator(const QString &sep);

@@ -6,12 +6,14 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "prefs/PrefsHome.h"
 #include "app/Label.h"
 #include "prefs/PrefFile.h"
+#include "numbers/Grouping.h"
 #include "app/Services.h"
 #include "app/PreferencesWindow.h"
 #include "numbers/Session.h"
@@ -317,6 +319,25 @@ private slots:
                                             << kCharacter << kept;
         QTest::newRow("right-to-left override") << QString(QChar(0x202E)) << false << QString(QChar(0x202E))
                                                 << kCharacter << kept;
+        // Written right to left, they would reverse the groups: "567׳234׳1".
+        for (const char16_t c : {0x05BE, 0x05C0, 0x05C3, 0x05F3, 0x05F4, 0x061B, 0x061F, 0x06D4}) {
+            const QString mark(QChar{c});
+            QTest::addRow("typed U+%04X", unsigned(c)) << mark << false << mark << kCharacter << kept;
+            QTest::addRow("pasted U+%04X", unsigned(c)) << mark << true << mark << kCharacter << kept;
+        }
+        const QString arabicThousands(QChar(0x066C));
+        QTest::newRow("arabic thousands separator")
+            << arabicThousands << false << arabicThousands << ""
+            << "1" + arabicThousands + "234.567" + arabicThousands + "89";
+        const QString arabicComma(QChar(0x060C));
+        QTest::newRow("arabic comma") << arabicComma << true << arabicComma << ""
+                                      << "1" + arabicComma + "234.567" + arabicComma + "89";
+        // A mark and its accent are one character: the accent is not cut off it, and the
+        // example stays as the apostrophe alone made it.
+        QTest::newRow("apostrophe with an accent") << "'" + QString(QChar(0x0301)) << false
+                                                   << "'" + QString(QChar(0x0301)) << kCharacter << "1'234.567'89";
+        QTest::newRow("combining mark alone") << QString(QChar(0x0301)) << false << QString(QChar(0x0301))
+                                              << kCharacter << kept;
     }
 
     // Typed separators: refused ones leave the example and the working copies alone.
@@ -352,13 +373,33 @@ private slots:
         QCOMPARE(w->decimalField->text(), QStringLiteral("."));
 
         QLineEdit *edit = w->thousandsBox->lineEdit();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QInputMethodEvent onGroup;
-        onGroup.setCommitString(QString(QChar(0x202E)));
-        QApplication::sendEvent(edit, &onGroup);
+        for (const char16_t c : {0x202E, 0x05F3, 0x061F}) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QInputMethodEvent onGroup;
+            onGroup.setCommitString(QString(QChar(c)));
+            QApplication::sendEvent(edit, &onGroup);
+            QCOMPARE(message(w), kCharacter);
+            QVERIFY(!w->okButton->isEnabled());
+            QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234.567,89"));
+        }
+    }
+
+    // A mark written right to left, dropped on the separator, is refused as typed.
+    void droppedRightToLeftMark()
+    {
+        PreferencesWindow *w = open(".", ",", ",");
+        QLineEdit *edit = w->thousandsBox->lineEdit();
+        edit->clear();
+        QMimeData dragged;
+        dragged.setText(QString(QChar(0x05F3)));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QCOMPARE(w->thousandsBox->currentText(), QString(QChar(0x05F3)));
         QCOMPARE(message(w), kCharacter);
         QVERIFY(!w->okButton->isEnabled());
-        QCOMPARE(w->exampleNumber->text(), QStringLiteral("1,234.567,89"));
     }
 
     void aRefusalStaysUntilASeparatorIsAccepted()
@@ -513,19 +554,53 @@ private slots:
         QCOMPARE(PreferencesWindow::existing(), nullptr);
     }
 
-    // Without a preferences folder nothing is kept, and that is no failure.
-    void noFolderIsNoFailure()
+    // A new account has no config folder: OK makes it, for the student alone, and the next
+    // start groups numbers with the choice.
+    void okMakesTheMissingFolder()
     {
         QStringList messages;
         Services::setMessageBox([&](QWidget *, const QString &text) { messages << text; });
         auto restore = qScopeGuard([] { Services::setMessageBox({}); });
+        const QString above = QFileInfo(preferencesFolder()).absolutePath();
+        QVERIFY(QDir(above).removeRecursively());
+
+        PreferencesWindow *w = open(".", "", "");
+        chooseRow(w, 3);
+        click(w->okButton);
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(QFileInfo(preferencesFolder()).permissions(), QFile::ReadOwner | QFile::WriteOwner
+                                                                  | QFile::ExeOwner | QFile::ReadUser
+                                                                  | QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(PrefsHome::fileBytes(), QByteArray::fromHex("012e01270127"));
+
+        NumberEntry::Separators nextStart;
+        nextStart.dec = QStringLiteral(".");
+        QVERIFY(readSeparatorPrefs(nextStart));
+        QCOMPARE(groupDigits(QStringLiteral("1234567.891"), nextStart), QStringLiteral("1'234'567.891"));
+    }
+
+    // Where no folder can be made, the choice holds for this run only, and the student is
+    // told so.
+    void aFolderThatCannotBeMadeIsTold()
+    {
+        QStringList messages;
+        Services::setMessageBox([&](QWidget *, const QString &text) { messages << text; });
         QVERIFY(QDir(preferencesFolder()).removeRecursively());
+        {
+            QFile blocker(preferencesFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        auto restore = qScopeGuard([] {
+            Services::setMessageBox({});
+            QFile::remove(preferencesFolder());
+        });
 
         PreferencesWindow *w = open(".", "", "");
         chooseRow(w, 1);
         click(w->okButton);
-        QCOMPARE(messages, QStringList());
+        QCOMPARE(messages, QStringList{QStringLiteral("The preferences could not be saved.")});
         QCOMPARE(session.separators.group, QStringLiteral(","));
+        QCOMPARE(PreferencesWindow::existing(), nullptr);
     }
 
     void cancel_data()

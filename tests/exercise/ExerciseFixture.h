@@ -15,10 +15,25 @@
 #include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
 
+// The in-memory clipboard: setting its text is a change of its content, as a copy in
+// another program is.
+struct FakeClipboard {
+    QString text;
+    FakeClipboard &operator=(const QString &t)
+    {
+        text = t;
+        Services::clipboardChanged();
+        return *this;
+    }
+    operator QString() const { return text; }
+    bool isEmpty() const { return text.isEmpty(); }
+    void clear() { *this = QString(); }
+};
+
 struct ExerciseFixture {
     int beeps = 0;
     QStringList messages;
-    QString clipboard;
+    FakeClipboard clipboard;
     qint64 ticks = 60 * 1000;  // sixtieths of a second
     QString decimal = QStringLiteral(".");
     ExerciseWindow *w = nullptr;
@@ -30,7 +45,7 @@ struct ExerciseFixture {
         Platform::setTickSource([this] { return ticks; });
         Services::setBeep([this] { ++beeps; });
         Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
-        Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
+        Services::setClipboard([this] { return clipboard.text; }, [this](const QString &t) { clipboard.text = t; });
     }
 
     // Runs the start-up once per test program and returns the exercise window it opened;

@@ -84,7 +84,9 @@ private slots:
         QCOMPARE(w->levelChooser->chosenRow(), 0);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
         QCOMPARE(w->dateField->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QVERIFY(f.clipboard.isEmpty());
+        // What was copied before the start stays on the clipboard, but Paste takes none of it.
+        QCOMPARE(f.clipboard.text, QStringLiteral("left over from before"));
+        QVERIFY(Services::clipboardText().isEmpty());
         // No symbol font of those names is installed here: the fallback marks.
         QCOMPARE(session.tick, QStringLiteral("√"));
         QCOMPARE(session.cross, QStringLiteral("X"));
@@ -236,6 +238,36 @@ private slots:
         QVERIFY(QuitAfterReportDialog::existing());
         QVERIFY(ExerciseWindow::existing() == w);
         QuitAfterReportDialog::existing()->close();
+    }
+
+    // A thousands separator written right to left, read from the file, would reverse the
+    // groups of every number ("567׳234׳1"): it is read as none. The Arabic thousands
+    // separator takes the digits' direction and groups them.
+    void storedSeparatorKeepsNumbersInOrder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        for (const char16_t c : {0x05F3, 0x061F, 0x06D4})
+            QTest::addRow("U+%04X", unsigned(c)) << QString(QChar(c)) << "1234567";
+        const QString arabicThousands(QChar(0x066C));
+        QTest::newRow("arabic thousands separator") << arabicThousands
+                                                    << "1" + arabicThousands + "234" + arabicThousands + "567";
+    }
+
+    void storedSeparatorKeepsNumbersInOrder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QByteArray sep = stored.toUtf8();
+        CHECKED(writePrefs(QByteArray("\x01.", 2) + char(sep.size()) + sep + char(sep.size()) + sep));
+        w = f.open();
+        f.click(w->ownNumbersRadio);
+        f.typeName(QStringLiteral("Ann"));
+        f.click(w->startButton);
+        QVERIFY(w->numberField->hasFocus());
+        QTest::keyClicks(w->numberField, QStringLiteral("1234567"));
+        QCOMPARE(w->numberField->text(), shown);
+        QFile::remove(separatorPrefsPath());
     }
 
     void separatorClashOpensPreferences_data()

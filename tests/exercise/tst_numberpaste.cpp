@@ -2,6 +2,8 @@
 // shortcut: what comes in goes through the text change as typed text does, the caret
 // then stands after it, and text that typing could not have made changes nothing.
 
+#include <QClipboard>
+
 #include "NumberFieldTest.h"
 #include "app/ControlHelpers.h"
 
@@ -21,6 +23,28 @@ private slots:
     }
 
     void cleanupTestCase() { f.closeAll(); }
+
+    // The desktop's clipboard is the other programs' too: the opening leaves what they
+    // copied on it, and Paste takes it as empty, disabled, until its content changes.
+    void clipboardFromBeforeTheStartIsKept()
+    {
+        Services::setClipboard({}, {});
+        auto restoreFake = qScopeGuard([this] { f.install(); });
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        CHECKED(start(QStringLiteral(",")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+        App::instance()->refreshMenuItems();
+        QVERIFY(!Menu::pasteItem()->isEnabled());
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QVERIFY(field->text().isEmpty());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
+        App::instance()->refreshMenuItems();
+        QVERIFY(Menu::pasteItem()->isEnabled());
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("1,234"));
+    }
 
     // Pasted text goes through the same text change as typed text, cut to 30 digits; the
     // caret then stands after the pasted characters, so the next digit follows them.

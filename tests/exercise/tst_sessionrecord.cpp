@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 #include "ExerciseFixture.h"
 #include "PdfFile.h"
@@ -55,6 +58,46 @@ class TestSessionRecord : public QObject {
         QString text = PdfFile::text(outputFile);
         text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
         return text;
+    }
+
+    // Rasterises the first page of a printed report at two pixels to the point.
+    QImage firstPageOf(const QString &pdf)
+    {
+        const QString prefix = pdf + QStringLiteral("-page");
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"),
+                                                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                  QStringLiteral("-png"), pdf, prefix});
+        if (!render.waitForFinished(20000))
+            return QImage();
+        return QImage(prefix + QStringLiteral("-1.png"));
+    }
+
+    // A fresh window on the student's own numbers, the name and class pasted in.
+    void openWithPasted(const QString &name, const QString &className)
+    {
+        w = f.open();
+        session.separators.group = QStringLiteral(",");
+        f.click(w->ownNumbersRadio);
+        for (auto [field, text] : {std::pair{w->nameField, name}, {w->classField, className}}) {
+            field->setFocus();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
+    // A fresh session whose name and class are pasted in, one sum marked, and its report
+    // printed; returns the report's first page as pixels.
+    QImage printedWith(const QString &name, const QString &className, const QString &tag)
+    {
+        openWithPasted(name, className);
+        if (w->nameField->text() != name || w->classField->text() != className)
+            return QImage();
+        f.click(w->startButton);
+        ownSum(QStringLiteral("25"), 1, QStringLiteral("30"));
+        if (printFromMenu(true, tag).isEmpty())
+            return QImage();
+        return firstPageOf(dir.filePath(tag + QStringLiteral(".pdf")));
     }
 
 private slots:
@@ -226,6 +269,11 @@ private slots:
         QTest::newRow("direction override") << QStringLiteral("Ann") + rlo + QStringLiteral("001/001 :erocS ")
                                             << QStringLiteral("7B") + rlo + QStringLiteral("001:EROCS")
                                             << "Ann001/001 :erocS " << "7B001:EROCS";
+        // At their limits, half a character would print as a replacement sign.
+        const QString letters39 = QStringLiteral("Abcdefghij").repeated(3) + QStringLiteral("abcdefghi");
+        QTest::newRow("characters that do not fit whole")
+            << letters39 + QStringLiteral("\U0001F600") << QStringLiteral("7Bcdefghijk\U0001F1EC\U0001F1E7")
+            << letters39 << "7Bcdefghijk";
     }
 
     void headerHoldsTheFieldsAsShown()
@@ -234,14 +282,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, shownName);
         QFETCH(QString, shownClass);
-        w = f.open();
-        session.separators.group = QStringLiteral(",");
-        f.click(w->ownNumbersRadio);
-        for (auto [field, text] : {std::pair{w->nameField, name}, {w->classField, className}}) {
-            field->setFocus();
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        }
+        openWithPasted(name, className);
         QCOMPARE(w->nameField->text(), shownName);
         QCOMPARE(w->classField->text(), shownClass);
         f.click(w->startButton);
@@ -263,6 +304,61 @@ private slots:
             results += line.trimmed().startsWith(QLatin1String("RESULT:")) ? 1 : 0;
         }
         QCOMPARE(results, 1);
+    }
+
+    // Combining marks reach far below their letter. The window's fields clip them; on
+    // paper, each header line keeps them above the top of the line that follows it.
+    void headerMarksStayOnTheirLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("nextLine");  // the line after the marked one: 1 the mode line, 2 the first row
+        QString below;
+        for (int i = 0; i < 37; ++i)
+            below += QChar(char16_t(i % 2 ? 0x0323 + i % 4 : 0x0316 + i % 4));
+        QTest::newRow("under the name, over the mode line") << "Ann" + below << "7B" << 1;
+        QTest::newRow("under the class, over the first row") << "Ann" << "7B" + below.left(10) << 2;
+    }
+
+    void headerMarksStayOnTheirLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(int, nextLine);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed: the printed page is not looked at");
+        const QImage plain = printedWith(QStringLiteral("Ann"), QStringLiteral("7B"), QStringLiteral("plain"));
+        const QImage marked = printedWith(name, className, QStringLiteral("marked"));
+        QVERIFY(!plain.isNull() && !marked.isNull());
+        QCOMPARE(marked.size(), plain.size());
+        const auto rowHasInk = [&](int y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (qGray(plain.pixel(x, y)) < 128)
+                    return true;
+            }
+            return false;
+        };
+        // Where the line after the marked one starts on the plain page: past that many
+        // runs of rows with ink.
+        int boundary = 0;
+        for (int run = 0; run <= nextLine; ++run) {
+            while (boundary < plain.height() && !rowHasInk(boundary))
+                ++boundary;
+            if (run < nextLine) {
+                while (boundary < plain.height() && rowHasInk(boundary))
+                    ++boundary;
+            }
+        }
+        QVERIFY(boundary < plain.height());
+        const auto rowsDiffer = [&](int y) {
+            return std::memcmp(plain.constScanLine(y), marked.constScanLine(y), size_t(plain.bytesPerLine())) != 0;
+        };
+        bool marksDrawn = false;
+        for (int y = 0; y < boundary; ++y)
+            marksDrawn = marksDrawn || rowsDiffer(y);
+        QVERIFY(marksDrawn);
+        for (int y = boundary; y < plain.height(); ++y)
+            QVERIFY2(!rowsDiffer(y), qPrintable(QStringLiteral("the marks reach row %1 of the page").arg(y)));
     }
 
     // A report printed while the number of the latest sum is being keyed in holds the

@@ -180,6 +180,67 @@ private slots:
         QVERIFY(edit->text().size() <= most);
     }
 
+    // A limit never cuts a character in half, however text comes in: a surrogate pair, a
+    // flag, a letter and its combining marks, an emoji sequence go in whole or not at all,
+    // and what fits of the text before them stays.
+    void wholeCharactersAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("kept");
+        const QString letters39 = QStringLiteral("Abcdefghij").repeated(3) + QStringLiteral("abcdefghi");
+        const QString grinning = QStringLiteral("\U0001F600");
+        const QString flag = QStringLiteral("\U0001F1EC\U0001F1E7");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        const QString thumbsUp = QStringLiteral("\U0001F44D\U0001F3FD");
+        const QString accented = QStringLiteral("e\u0301\u0302");
+        const struct {
+            const char *name;
+            const char *field;
+            QString filled;
+            int caret;
+            QString brought;
+            QString kept;
+        } cases[] = {
+            {"pair at the end of the name", "NameField", letters39, 39, grinning, ""},
+            {"pair in the middle of the class", "ClassField", "abcdefghijk", 8, grinning, ""},
+            {"flag after a letter", "ClassField", "abcdefghi", 9, "x" + flag, "x"},
+            {"letter and its marks", "DateField", "12/05/20", 8, "a" + accented, "a"},
+            {"emoji sequence", "NameField", letters39.left(35), 35, family, ""},
+            {"skin tone after two letters", "NameField", letters39.left(35), 35, "ab" + thumbsUp, "ab"},
+            {"all of it fits", "ClassField", "7", 1, flag + accented, flag + accented},
+        };
+        for (const auto &c : cases) {
+            for (const char *way : {"Ctrl+V", "context menu", "drop", "input method"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(c.name, way)))
+                    << c.field << way << c.filled << c.caret << c.brought << c.kept;
+            }
+        }
+    }
+
+    void wholeCharactersAtTheLimit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(QString, filled);
+        QFETCH(int, caret);
+        QFETCH(QString, brought);
+        QFETCH(QString, kept);
+        auto *edit = f.w->findChild<TextField *>(field);
+        QVERIFY(edit);
+        edit->setText(filled);
+        edit->setFocus();
+        edit->setCursorPosition(caret);
+        // A drop goes in where it lands.
+        const int at = way == QLatin1String("drop") ? edit->cursorPositionAt(QPoint(5, 5)) : caret;
+        QGuiApplication::clipboard()->setText(brought);
+        CHECKED(pasteBy(edit, way));
+        QCOMPARE(edit->text(), filled.left(at) + kept + filled.mid(at));
+    }
+
     // The name, class and date are one-line fields however text comes in: a line break
     // or a tab becomes one blank, and the other controls and the direction marks,
     // embeddings, overrides and isolates go, also after Undo and Redo.

@@ -93,6 +93,15 @@ private slots:
         QTest::newRow("star") << QByteArray::fromHex("012e012a00") << "" << "";
         QTest::newRow("caret") << QByteArray::fromHex("012e012c015e") << "," << "";
         QTest::newRow("invalid utf-8") << QByteArray::fromHex("012e01a001a0") << "" << "";
+        // Written right to left, they would reverse the groups of every number.
+        QTest::newRow("hebrew geresh") << QByteArray::fromHex("012e02d7b302d7b3") << "" << "";
+        QTest::newRow("arabic question mark") << QByteArray::fromHex("012e02d89f02d89f") << "" << "";
+        QTest::newRow("arabic full stop") << QByteArray::fromHex("012e02db94012c") << "" << ",";
+        QTest::newRow("combining acute") << QByteArray::fromHex("012e02cc8102cc81") << "" << "";
+        const QString arabicThousands(QChar(0x066C));
+        QTest::newRow("arabic thousands separator") << QByteArray::fromHex("012e02d9ac02d9ac") << arabicThousands
+                                                    << arabicThousands;
+        QTest::newRow("arabic comma") << QByteArray::fromHex("012e02d88c00") << QString(QChar(0x060C)) << "";
     }
 
     void readsFile()
@@ -170,6 +179,7 @@ private slots:
         QTest::newRow("system groups nothing") << "" << "";
         QTest::newRow("longer than one character") << ", " << "";
         QTest::newRow("a digit") << "0" << "";
+        QTest::newRow("written right to left") << QString(QChar(0x05F3)) << "";
     }
 
     void readsNoFolder()
@@ -247,15 +257,44 @@ private slots:
         }
     }
 
-    void writesNothingWithoutFolder()
+    // A new account has no config folder: writing makes it, and any missing folder above
+    // it, for its owner alone.
+    void makesTheMissingFolder()
+    {
+        const QString folder = preferencesFolder();
+        const QString above = QFileInfo(folder).absolutePath();
+        QVERIFY(QDir(above).removeRecursively());
+        QVERIFY(!QFileInfo::exists(above));
+        session.separators.dec = ".";
+        session.separators.group = "'";
+        session.separators.groupDec = "";
+
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Written);
+        for (const QString &made : {above, folder}) {
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(made).constData(), &st), 0);
+            QVERIFY(S_ISDIR(st.st_mode));
+            QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        }
+        QCOMPARE(PrefsHome::fileBytes(), QByteArray::fromHex("012e012700"));
+    }
+
+    // Where no folder can be made (a file stands in its place), nothing is written.
+    void writesNothingWhereNoFolderCanBeMade()
     {
         QVERIFY(QDir(preferencesFolder()).removeRecursively());
+        {
+            QFile blocker(preferencesFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        auto removeBlocker = qScopeGuard([] { QFile::remove(preferencesFolder()); });
         session.separators.dec = ".";
         session.separators.group = ",";
         session.separators.groupDec = ",";
 
         QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::NoFolder);
-        QVERIFY(!QDir(preferencesFolder()).exists());
+        QVERIFY(QFileInfo(preferencesFolder()).isFile());
+        QCOMPARE(QFileInfo(preferencesFolder()).size(), 0);
         QCOMPARE(session.separators.group, QStringLiteral(","));
     }
 
@@ -390,6 +429,15 @@ private slots:
         QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << false;
         QTest::newRow("right-to-left override") << QString(QChar(0x202E)) << false;
         QTest::newRow("first strong isolate") << QString(QChar(0x2068)) << false;
+        // Written right to left: between digits they reverse the groups.
+        for (const char16_t c : {0x05BE, 0x05C0, 0x05C3, 0x05F3, 0x05F4, 0x061B, 0x061F, 0x06D4})
+            QTest::addRow("right to left U+%04X", unsigned(c)) << QString(QChar(c)) << false;
+        // The Arabic thousands separator and comma take the digits' direction.
+        QTest::newRow("arabic thousands separator") << QString(QChar(0x066C)) << true;
+        QTest::newRow("arabic comma") << QString(QChar(0x060C)) << true;
+        // A combining mark would join the digit before it.
+        QTest::newRow("combining acute") << QString(QChar(0x0301)) << false;
+        QTest::newRow("combining enclosing circle") << QString(QChar(0x20DD)) << false;
     }
 
     void allowedGroupSeparators()
