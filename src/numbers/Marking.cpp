@@ -109,92 +109,92 @@ int firstFailingCheck(const AnswerCheck &c, const QString &decimal, int warnings
 
     // Empty answer, answer form, and the number and places of "x" and "^".
     if (normalised.isEmpty())
-        return 1;
+        return 1;  // nothing typed
     if (warnings == 0 && option == 2 && noSigns)
-        return 2;
+        return 2;  // standard form only, yet no "x" or "^": first warning, in a box
     if (warnings == 1 && option == 2 && noSigns)
-        return 3;
+        return 3;  // ... second warning, in a box
     if (option == 2 && noSigns)
-        return 4;
+        return 4;  // ... from then on, on the message line
     if (option == 2 && carets == 0 && !endsWith(answer, QStringLiteral("x10")))
-        return 5;
+        return 5;  // standard form only: no "^" (an answer ending "x10" needs none)
     if (option == 2 && timesSigns == 0)
-        return 6;
+        return 6;  // standard form only: no "x"
     if (warnings == 0 && option == 1 && anySign)
-        return 7;
+        return 7;  // ordinary form only, yet an "x" or "^": first warning, in a box
     if (warnings == 1 && option == 1 && anySign)
-        return 8;
+        return 8;  // ... second warning, in a box
     if (option == 1 && carets >= 1 && timesSigns >= 1)
-        return 9;
+        return 9;  // ordinary form only: both an "x" and a "^"
     if (option == 1 && timesSigns >= 1)
-        return 10;
+        return 10;  // ordinary form only: an "x"
     if (option == 1 && carets >= 1)
-        return 11;
+        return 11;  // ordinary form only: a "^"
     if (Right(answer, 2) == QLatin1String("x") || Right(answer, 2) == QLatin1String("x0"))
-        return 12;
+        return 12;  // nothing, or only a zero, after the "x"
     if (endsWith(answer, QStringLiteral("x-")) || endsWith(answer, QStringLiteral("x-0")))
-        return 13;
+        return 13;  // a "-" straight after the "x"
     if (timesSigns == 1 && carets == 0 && !endsWith(answer, QStringLiteral("x10"))
         && !endsWith(answer, QStringLiteral("x")))
-        return 14;
+        return 14;  // an "x" without a "^", other than "x10"
     if (carets >= 2)
-        return 15;
+        return 15;  // more than one "^"
     if (timesSigns >= 2)
-        return 16;
+        return 16;  // more than one "x"
     if (timesSigns == 1 && carets == 1 && Len(c.partBeforePow) < Len(c.partBeforeX))
-        return 17;
+        return 17;  // the "^" before the "x"
 
     // Zeros, minus signs, points and digits.
     const QString left2 = Left(answer, 2);
     const QString left3 = Left(answer, 3);
     if (Left(answer, 1) == QLatin1String("0") && left2 != QLatin1String("0") + decimal && left2 != QLatin1String("0x")
         && left2 != QLatin1String("0^") && Len(answer) != 1)
-        return 18;
+        return 18;  // a zero in front of the number ("05"; "0.5" and "0" are fine)
     if (c.powZero)
-        return 19;
+        return 19;  // a zero in front of the power ("^05")
     if (left2 == QLatin1String("-0") && left3 != QLatin1String("-0") + decimal && left3 != QLatin1String("-0x")
         && left3 != QLatin1String("-0^") && Len(answer) != 2)
-        return 20;
+        return 20;  // a zero in front of the number after its "-" ("-05")
     if (answer == QLatin1String("0") + decimal || left3 == QLatin1String("0") + decimal + QLatin1String("x"))
-        return 21;
+        return 21;  // no digit after the decimal point of "0."
     if (answer == QLatin1String("-0") + decimal
         || Left(answer, 4) == QLatin1String("-0") + decimal + QLatin1String("x"))
-        return 22;
+        return 22;  // no digit after the decimal point of "-0."
     const bool leadingMinus = Left(answer, 1) == QLatin1String("-");
     if (carets == 0 && c.minusCount == 2)
-        return 23;
+        return 23;  // two "-" signs in an answer without a power
     if (c.minusCount == 1 && !c.powMinus && !leadingMinus)
-        return 24;
+        return 24;  // one "-" that leads neither the number nor the power
     if (c.minusCount == 2 && ((c.powMinus && !leadingMinus) || !c.powMinus))
-        return 25;
+        return 25;  // two "-" signs, not one leading the number and one the power
     if (c.minusCount >= 3)
-        return 26;
+        return 26;  // three or more "-" signs
     if (c.pointCount >= 2)
-        return 27;
+        return 27;  // more than one decimal point
     if ((carets == 1 || timesSigns == 1) && Len(answer) > 23)
-        return 28;
+        return 28;  // a standard-form answer longer than 23 characters
     if (carets == 1 && timesSigns == 0 && readsAsZero(c.partBeforePow, decimal))
-        return 29;
+        return 29;  // only zeros before the "^" of an answer without "x"
     if (timesSigns == 1 && readsAsZero(c.partBeforeX, decimal))
-        return 30;
+        return 30;  // only zeros before the "x"
     // beforeX + 1 is the position of the "x", beforePow + 1 that of the "^".
     const int beforeX = Len(c.partBeforeX);
     const int beforePow = Len(c.partBeforePow);
     if ((timesSigns == 1 && Mid(answer, beforeX + 2, 1) == QLatin1String("^"))
         || (timesSigns == 1 && Mid(answer, beforeX + 2, 2) == QLatin1String("0^"))
         || (carets == 1 && timesSigns == 1 && readsAsZero(Mid(answer, beforeX + 2, beforePow - beforeX), decimal)))
-        return 31;
+        return 31;  // only zeros, or nothing, between the "x" and the "^"
     if (Mid(answer, beforeX + 2, 1) == QLatin1String("0")
         && !readsAsZero(Mid(answer, beforeX + 3, beforePow - beforeX - 1), decimal))
-        return 32;
+        return 32;  // a zero in front of the number after the "x"
     if (Right(answer, 1) == QLatin1String("^") || Right(answer, 2) == QLatin1String("^-"))
-        return 33;
+        return 33;  // no digit after the "^" or its "-"
     if (answer == QLatin1String("-"))
-        return 34;
+        return 34;  // a "-" alone
     if (s.standardFormTopic && s.sumType != 2 && timesSigns == 0)
-        return 35;
+        return 35;  // a sum to be answered in standard form, without an "x"
     if (Right(answer, 1) == QLatin1String("x"))
-        return 36;
+        return 36;  // nothing after the "x"
     return 0;
 }
 
