@@ -11,43 +11,39 @@ void ExerciseWindow::showInfoBox() { InfoBox::instance()->show(); }
 
 namespace {
 
-// Which page the help button opens for the help page of the sum on screen.
-struct HelpRoute {
-    qint32 w;
-    void (*open)();
-};
-
 template <class Page>
 void openPage()
 {
     Page::instance()->show();
 }
 
-constexpr HelpRoute kSignificantFigures[] = {
-    {0, openPage<CountingWholeNumbersPage>},  // before the first sum: the tutorial
-    {1, openPage<RoundingWholeNumbersHelp>},
-    {2, openPage<RoundingDecimalsHelp>},
-    {3, openPage<RoundingBelowOneHelp>},
+// The window of each help page.
+struct HelpRoute {
+    HelpPage page;
+    void (*open)();
 };
 
-constexpr HelpRoute kStandardForm[] = {
-    {101, openPage<ToStandardFormHelp>},
-    {102, openPage<ToOrdinaryFormHelp>},
-    {103, openPage<AddingPositivePowersHelp>},
-    {104, openPage<AddingNegativePowersHelp>},
-    {105, openPage<SubtractingPositivePowersHelp>},
-    {106, openPage<SubtractingNegativePowersHelp>},
-    {107, openPage<MultiplyingHelp>},
-    {108, openPage<DividingHelp>},
-    {109, openPage<MultiplyingAdjustedHelp>},
-    {110, openPage<DividingAdjustedHelp>},
+constexpr HelpRoute kHelpRoutes[] = {
+    {HelpPage::Tutorial, openPage<CountingWholeNumbersPage>},
+    {HelpPage::RoundingWholeNumbers, openPage<RoundingWholeNumbersHelp>},
+    {HelpPage::RoundingDecimals, openPage<RoundingDecimalsHelp>},
+    {HelpPage::RoundingBelowOne, openPage<RoundingBelowOneHelp>},
+    {HelpPage::ToStandardForm, openPage<ToStandardFormHelp>},
+    {HelpPage::ToOrdinaryForm, openPage<ToOrdinaryFormHelp>},
+    {HelpPage::AddingPositivePowers, openPage<AddingPositivePowersHelp>},
+    {HelpPage::AddingNegativePowers, openPage<AddingNegativePowersHelp>},
+    {HelpPage::SubtractingPositivePowers, openPage<SubtractingPositivePowersHelp>},
+    {HelpPage::SubtractingNegativePowers, openPage<SubtractingNegativePowersHelp>},
+    {HelpPage::Multiplying, openPage<MultiplyingHelp>},
+    {HelpPage::Dividing, openPage<DividingHelp>},
+    {HelpPage::MultiplyingAdjusted, openPage<MultiplyingAdjustedHelp>},
+    {HelpPage::DividingAdjusted, openPage<DividingAdjustedHelp>},
 };
 
-template <std::size_t N>
-void route(const HelpRoute (&routes)[N], qint32 w)
+void openHelpWindow(HelpPage page)
 {
-    for (const HelpRoute &r : routes) {
-        if (r.w == w) {
+    for (const HelpRoute &r : kHelpRoutes) {
+        if (r.page == page) {
             r.open();
             return;
         }
@@ -58,13 +54,13 @@ void route(const HelpRoute (&routes)[N], qint32 w)
 
 void ExerciseWindow::openHelpPage()
 {
+    // Before the first sum, Standard Form teaches with its chain of help pages, from the
+    // first; Significant Figures with the tutorial.
     const bool standardForm = topicChooser->chosenRow() == 1;
-    if (!standardForm)
-        route(kSignificantFigures, session.helpPage);
-    else if (session.sumNumber() == 0)
-        openPage<ToStandardFormHelp>();  // the whole chain, from its first page
+    if (standardForm && session.sumNumber() == 0)
+        openHelpWindow(HelpPage::ToStandardForm);
     else
-        route(kStandardForm, session.helpPage);
+        openHelpWindow(session.helpPage);
     if (session.sumNumber() == 0)
         session.scoring.helpMarks = 0;
     else

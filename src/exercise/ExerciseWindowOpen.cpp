@@ -36,7 +36,7 @@ void ExerciseWindow::prepareOpening()
     }
 
     helpButton->setText(QStringLiteral("Teach Me"));
-    session.helpPage = 0;
+    session.helpPage = HelpPage::Tutorial;
     ordinaryAnswerHeading->hide();
     ordinaryAnswerText->setText(QString());
     standardAnswerHeading->hide();

@@ -496,13 +496,13 @@ QString significantDigits(const QString &plain, const QString &dec)
     return digits;
 }
 
-int helpPageFor(const QString &plain, const QString &dec)
+HelpPage helpPageFor(const QString &plain, const QString &dec)
 {
     const DecimalText::Decimal v = DecimalText::parse(plain, dec);
     // Below 1 exactly: zero, or the first significant digit stands after the point.
     const bool belowOne = v.isZero() || v.exponent < 0;
     if (belowOne)
-        return 3;
+        return HelpPage::RoundingBelowOne;
     bool integral = true;
     for (int i = 0; i < v.digits.size(); ++i) {
         if (v.exponent - i < 0 && v.digits.at(i) != QLatin1Char('0'))
@@ -511,7 +511,7 @@ int helpPageFor(const QString &plain, const QString &dec)
     // A point before the last character makes the number a decimal, "12.0" included.
     const QString inner = plain.left(plain.size() - 1);
     const bool pointInside = !dec.isEmpty() && inner.contains(dec);
-    return integral && !pointInside ? 1 : 2;
+    return integral && !pointInside ? HelpPage::RoundingWholeNumbers : HelpPage::RoundingDecimals;
 }
 
 bool answerKeyPasses(const QString &text, int caret, const QString &key, const Separators &s)

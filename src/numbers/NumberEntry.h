@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "numbers/SeparatorSet.h"
+#include "numbers/Session.h"
 
 namespace NumberEntry {
 
@@ -227,9 +228,10 @@ QString plainNumber(const QString &fieldText, const Separators &s);
 // number is judged exactly.
 QString significantDigits(const QString &plain, const QString &dec);
 
-// The help page for a plain number: 1 whole and 1 or more, 3 below 1 (zero included),
-// 2 otherwise; "12." is whole, "12.0" is not. Decided on the digits.
-int helpPageFor(const QString &plain, const QString &dec);
+// The help page on rounding a plain number: whole numbers for a whole number of 1 or
+// more, below one for one below 1 (zero included), decimals otherwise; "12." is whole,
+// "12.0" is not. Decided on the digits.
+HelpPage helpPageFor(const QString &plain, const QString &dec);
 
 // ---- Answer field -------------------------------------------------------------------
 

@@ -26,6 +26,25 @@ enum SessionMode : qint32 {
     ModeMiscAverage = 10,
 };
 
+// The page that the help button opens for the sum on screen. The standard-form pages
+// keep the numbers of their windows' names ("HelpWindow107").
+enum class HelpPage : qint32 {
+    Tutorial = 0,  // no sum posed yet: the help button teaches
+    RoundingWholeNumbers = 1,
+    RoundingDecimals = 2,  // a number of 1 or more with decimals
+    RoundingBelowOne = 3,
+    ToStandardForm = 101,
+    ToOrdinaryForm = 102,
+    AddingPositivePowers = 103,
+    AddingNegativePowers = 104,  // powers of ten not all positive
+    SubtractingPositivePowers = 105,
+    SubtractingNegativePowers = 106,
+    Multiplying = 107,          // the product is in standard form as it stands
+    Dividing = 108,             // the quotient is in standard form as it stands
+    MultiplyingAdjusted = 109,  // the product is 10 or more
+    DividingAdjusted = 110,     // the quotient is below 1
+};
+
 // The most sums one session poses.
 constexpr qint32 kMostSums = 300;
 
@@ -110,7 +129,7 @@ struct Session {
     std::vector<SumRecord> sums;  // sum n is sums[n - 1]
 
     // The sum on screen.
-    qint32 helpPage = 0;      // what Help opens: 0 the tutorial, 1 to 3 and 101 to 110 help pages
+    HelpPage helpPage = HelpPage::Tutorial;  // what the help button opens
     NumberOnScreen number;    // of a significant-figure sum
     qint32 figuresAsked = 0;  // of a significant-figure sum; 0 while none is chosen
 

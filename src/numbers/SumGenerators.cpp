@@ -243,13 +243,13 @@ ProgramNumber drawProgramNumber(Session &s)
 
         if (value < 1) {
             sum->numberPlain = Format(value, QStringLiteral("#.##############"), dec);
-            s.helpPage = 3;
+            s.helpPage = HelpPage::RoundingBelowOne;
         } else if (Round(value) == value) {
             sum->numberPlain = Format(value, QStringLiteral("###############"), dec);
-            s.helpPage = 1;
+            s.helpPage = HelpPage::RoundingWholeNumbers;
         } else {
             sum->numberPlain = Format(value, QStringLiteral("#########.######"), dec);
-            s.helpPage = 2;
+            s.helpPage = HelpPage::RoundingDecimals;
         }
 
         const bool repeated = std::any_of(s.sums.begin(), s.sums.begin() + (n - 1), [&](const SumRecord &earlier) {
@@ -350,7 +350,7 @@ void poseToStandardForm(Session &s)
     sum->questionHead = groupDigits(c.ordinary, s.separators);
     sum->answerPower = exponentEntry(c.e);
     sum->answerAsTyped = mantissaText(s, c.m) + QStringLiteral("x10^") + CStr(qint64(c.e));
-    s.helpPage = 101;
+    s.helpPage = HelpPage::ToStandardForm;
 }
 
 void poseToOrdinaryForm(Session &s)
@@ -363,7 +363,7 @@ void poseToOrdinaryForm(Session &s)
     sum->headPower = exponentEntry(c.e);
     sum->answerAsTyped = c.ordinary;
     sum->answerHead = groupDigits(c.ordinary, s.separators);
-    s.helpPage = 102;
+    s.helpPage = HelpPage::ToOrdinaryForm;
 }
 
 void poseAddSubtractEasy(Session &s)
@@ -384,7 +384,7 @@ void poseAddSubtractEasy(Session &s)
         const int e = signedExponent(9);
         writeQuestion(*sum, mantissaText(s, a), e, kPlus, mantissaText(s, b), e);
         p = writeAnswer(s, *sum, timesTenTo(plus(a, b), e));
-        s.helpPage = e > 0 ? 103 : 104;
+        s.helpPage = e > 0 ? HelpPage::AddingPositivePowers : HelpPage::AddingNegativePowers;
     } else {
         Exact a, b;
         for (int attempt = 1;; ++attempt) {
@@ -399,7 +399,7 @@ void poseAddSubtractEasy(Session &s)
         const int e = signedExponent(9);
         writeQuestion(*sum, mantissaText(s, a), e, kMinus, mantissaText(s, b), e);
         p = writeAnswer(s, *sum, timesTenTo(minus(a, b), e));
-        s.helpPage = e > 0 ? 105 : 106;
+        s.helpPage = e > 0 ? HelpPage::SubtractingPositivePowers : HelpPage::SubtractingNegativePowers;
     }
     appendAnswerExponent(*sum, p);
 }
@@ -424,7 +424,7 @@ void poseAddSubtractAverage(Session &s)
         }
         writeQuestion(*sum, mantissaText(s, a), e1, kPlus, mantissaText(s, b), e2);
         p = writeAnswer(s, *sum, plus(timesTenTo(a, e1), timesTenTo(b, e2)));
-        s.helpPage = e1 >= 1 && e2 >= 1 ? 103 : 104;
+        s.helpPage = e1 >= 1 && e2 >= 1 ? HelpPage::AddingPositivePowers : HelpPage::AddingNegativePowers;
     } else {
         Exact a, b;
         for (int attempt = 1;; ++attempt) {
@@ -463,7 +463,7 @@ void poseAddSubtractAverage(Session &s)
         }
         writeQuestion(*sum, mantissaText(s, a), e1, kMinus, mantissaText(s, b), e2);
         p = writeAnswer(s, *sum, minus(timesTenTo(a, e1), timesTenTo(b, e2)));
-        s.helpPage = e1 >= 1 && e2 >= 1 ? 105 : 106;
+        s.helpPage = e1 >= 1 && e2 >= 1 ? HelpPage::SubtractingPositivePowers : HelpPage::SubtractingNegativePowers;
     }
     appendAnswerExponent(*sum, p);
 }
@@ -492,7 +492,7 @@ void poseMultiplyDivideEasy(Session &s)
         const Exact second = aFirst ? whole(k) : a;
         writeQuestion(*sum, mantissaText(s, first), e1, kTimes, mantissaText(s, second), e2);
         p = writeAnswer(s, *sum, timesTenTo(times(first, second), e1 + e2));
-        s.helpPage = 107;
+        s.helpPage = HelpPage::Multiplying;
     } else {
         Exact dividend;
         qint64 k = 0;
@@ -510,7 +510,7 @@ void poseMultiplyDivideEasy(Session &s)
         writeQuestion(*sum, QStringLiteral("(") + mantissaText(s, dividend), e1, kDivide, mantissaText(s, whole(k)),
                       e2);
         p = writeAnswer(s, *sum, quotient(dividend, e1, whole(k), e2));
-        s.helpPage = 108;
+        s.helpPage = HelpPage::Dividing;
     }
     appendAnswerExponent(*sum, p);
 }
@@ -532,7 +532,7 @@ void poseMultiplyDivideAverage(Session &s)
         const Exact second = aFirst ? b : a;
         writeQuestion(*sum, mantissaText(s, first), e1, kTimes, mantissaText(s, second), e2);
         p = writeAnswer(s, *sum, timesTenTo(times(first, second), e1 + e2));
-        s.helpPage = lessThan(times(a, b), kTen) ? 107 : 109;
+        s.helpPage = lessThan(times(a, b), kTen) ? HelpPage::Multiplying : HelpPage::MultiplyingAdjusted;
     } else {
         const int n = Random::InRange(10, 99);
         const Exact q = mantissaOf(whole(Random::InRange(2, 12)));
@@ -541,7 +541,7 @@ void poseMultiplyDivideAverage(Session &s)
         const int e2 = signedExponent(9);
         writeQuestion(*sum, QStringLiteral("(") + mantissaText(s, dividend), e1, kDivide, mantissaText(s, q), e2);
         p = writeAnswer(s, *sum, quotient(dividend, e1, q, e2));
-        s.helpPage = lessThan(dividend, q) ? 110 : 108;
+        s.helpPage = lessThan(dividend, q) ? HelpPage::DividingAdjusted : HelpPage::Dividing;
     }
     appendAnswerExponent(*sum, p);
 }

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(ExerciseWindow::instance(), w);
         QCOMPARE(w->menuBar(), Menu::instance());
         QCOMPARE(session.mode, ModeProgramNumbers);
-        QCOMPARE(session.helpPage, 0);
+        QCOMPARE(session.helpPage, HelpPage::Tutorial);
         QCOMPARE(session.sumNumber(), 0);
         QCOMPARE(w->feedbackLine->text(),
                  QStringLiteral("To begin, enter your name or click a button for more info."));

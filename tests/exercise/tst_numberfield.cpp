@@ -354,7 +354,7 @@ private slots:
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), shown);
         QCOMPARE(session.number.plain, plain);
-        QCOMPARE(session.helpPage, page);
+        QCOMPARE(int(session.helpPage), page);
         QCOMPARE(int(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size()), digits);
         QStringList expected{QStringLiteral("Select")};
         for (int i = 1; i <= figures; ++i)

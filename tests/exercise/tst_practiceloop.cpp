@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(session.sum(1).numberShown, w->numberField->text());
         QVERIFY(session.figuresAsked >= 1);
         QVERIFY(w->instructionLine->text().startsWith(QStringLiteral("The number correct to ")));
-        QVERIFY(session.helpPage >= 1 && session.helpPage <= 3);
+        QVERIFY(session.helpPage >= HelpPage::RoundingWholeNumbers && session.helpPage <= HelpPage::RoundingBelowOne);
         QVERIFY(w->answerField->isEnabled());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->answerField));
         QVERIFY(!w->okButton->isHidden());
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(session.mode, level);
         QCOMPARE(session.scoring.answersPerAward, 15);
         QCOMPARE(f.w->numberHeading->text(), heading);
-        QVERIFY(session.helpPage >= 101 && session.helpPage <= 110);
+        QVERIFY(session.helpPage >= HelpPage::ToStandardForm && session.helpPage <= HelpPage::DividingAdjusted);
         QVERIFY(!session.sum(1).questionHead.isEmpty());
         QVERIFY(!session.sum(1).answerAsTyped.isEmpty());
         QVERIFY(f.w->numberField->isHidden());
@@ -342,24 +342,24 @@ private slots:
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("n");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<HelpPage>("code");
         QTest::addColumn<QString>("page");
-        QTest::newRow("teach, significant figures") << 0 << 0 << 0 << "Revision1";
-        QTest::newRow("whole number") << 0 << 4 << 1 << "HelpWindow1";
-        QTest::newRow("with decimals") << 0 << 4 << 2 << "HelpWindow2";
-        QTest::newRow("below 1") << 0 << 4 << 3 << "HelpWindow3";
-        QTest::newRow("teach, standard form") << 1 << 0 << 0 << "HelpWindow101";
-        QTest::newRow("101") << 1 << 2 << 101 << "HelpWindow101";
-        QTest::newRow("104") << 1 << 2 << 104 << "HelpWindow104";
-        QTest::newRow("107") << 1 << 2 << 107 << "helpWindow107";
-        QTest::newRow("110") << 1 << 2 << 110 << "HelpWindow110";
+        QTest::newRow("teach, significant figures") << 0 << 0 << HelpPage::Tutorial << "Revision1";
+        QTest::newRow("whole number") << 0 << 4 << HelpPage::RoundingWholeNumbers << "HelpWindow1";
+        QTest::newRow("with decimals") << 0 << 4 << HelpPage::RoundingDecimals << "HelpWindow2";
+        QTest::newRow("below 1") << 0 << 4 << HelpPage::RoundingBelowOne << "HelpWindow3";
+        QTest::newRow("teach, standard form") << 1 << 0 << HelpPage::Tutorial << "HelpWindow101";
+        QTest::newRow("to standard form") << 1 << 2 << HelpPage::ToStandardForm << "HelpWindow101";
+        QTest::newRow("adding negative powers") << 1 << 2 << HelpPage::AddingNegativePowers << "HelpWindow104";
+        QTest::newRow("multiplying") << 1 << 2 << HelpPage::Multiplying << "helpWindow107";
+        QTest::newRow("dividing adjusted") << 1 << 2 << HelpPage::DividingAdjusted << "HelpWindow110";
     }
 
     void helpRouting()
     {
         QFETCH(int, topic);
         QFETCH(int, n);
-        QFETCH(int, code);
+        QFETCH(HelpPage, code);
         QFETCH(QString, page);
         ExerciseFixture::choose(f.w->topicChooser, topic);
         session.sums.resize(std::size_t(n));
@@ -392,7 +392,7 @@ private slots:
 
         // Once a sum is posed a page offers Close alone, as the default button.
         session.sums.resize(1);
-        session.helpPage = 101;
+        session.helpPage = HelpPage::ToStandardForm;
         f.w->helpButton->click();
         QVERIFY(ToStandardFormHelp::existing()->button("NButton")->isHidden());
         QVERIFY(ToStandardFormHelp::existing()->button("CButton")->isDefault());

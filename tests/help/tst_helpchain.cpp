@@ -131,7 +131,7 @@ private slots:
     void teachTimeOpensTheFirstPage()
     {
         QFETCH(int, w);
-        session.helpPage = w;
+        session.helpPage = HelpPage(w);
         PageWindow *page = help();
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("HelpWindow101"));
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, code);
         const ChainPage &p = chainPage(code);
         session.sums.resize(1);
-        session.helpPage = code;
+        session.helpPage = HelpPage(code);
         QPointer<PageWindow> page = help();
         QVERIFY(page);
         QCOMPARE(page.data(), p.existing());
@@ -283,7 +283,7 @@ private slots:
         QFETCH(int, n);
         const ChainPage &p = chainPage(code);
         session.sums.resize(std::size_t(n));
-        session.helpPage = code;
+        session.helpPage = HelpPage(code);
         QPointer<PageWindow> page = n == 0 ? p.open() : help();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));

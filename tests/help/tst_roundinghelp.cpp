@@ -277,7 +277,7 @@ class TestRoundingHelp : public QObject {
         w->numberField->setFocus();
         QTest::keyClicks(w->numberField, numberFor(page, s.dec));
         CHECKED(f.chooseFigures(3));
-        QCOMPARE(session.helpPage, page);
+        QCOMPARE(int(session.helpPage), page);
         QVERIFY(w->helpButton->isEnabled());
         QCOMPARE(w->helpButton->text(), QStringLiteral("Help Me"));
         f.click(w->helpButton);
@@ -717,7 +717,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!was);
         QCOMPARE(session.sumNumber(), sums);
-        QCOMPARE(session.helpPage, page);
+        QCOMPARE(int(session.helpPage), page);
         QVERIFY(f.w->isVisible());
     }
 

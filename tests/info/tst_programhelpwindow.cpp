@@ -147,7 +147,7 @@ class TestProgramHelpWindow : public QObject {
     static QStringList sessionState()
     {
         return {QString::number(session.sumNumber()),
-                QString::number(session.helpPage),
+                QString::number(int(session.helpPage)),
                 QString::number(session.mode),
                 QString::number(session.scoring.answersPerAward),
                 QString::number(session.scoring.right),

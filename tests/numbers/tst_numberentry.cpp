@@ -475,7 +475,7 @@ private slots:
         const QString plain = plainNumber(field, seps(QStringLiteral(",")));
         QCOMPARE(plain, n0);
         QCOMPARE(significantDigits(plain, QStringLiteral(".")), na);
-        QCOMPARE(helpPageFor(plain, QStringLiteral(".")), page);
+        QCOMPARE(int(helpPageFor(plain, QStringLiteral("."))), page);
     }
 
     // The answer field's key filter, with a full stop as decimal separator and a blank as

@@ -101,7 +101,7 @@ private slots:
 
         QCOMPARE(drawn.value, value);
         QCOMPARE(session.sum(1).numberPlain, numberPlain);
-        QCOMPARE(session.helpPage, helpPage);
+        QCOMPARE(int(session.helpPage), helpPage);
         QCOMPARE(drawn.shown, shown);
         QCOMPARE(drawn.figures, figures);
         QCOMPARE(drawn.instruction, instruction);
@@ -181,7 +181,7 @@ private slots:
         recordProgramNumber(session, drawn, QStringLiteral("5"));
         QVERIFY(drawn.shown.isEmpty());
         QCOMPARE(session.figuresAsked, 0);
-        QCOMPARE(session.helpPage, 0);
+        QCOMPARE(session.helpPage, HelpPage::Tutorial);
         QCOMPARE(session.sumNumber(), 0);
     }
 

@@ -57,7 +57,7 @@ class TestStdFormSums : public QObject {
         QTEST(session.sum(1).answerHead, "answerHead");
         QTEST(session.sum(1).answerPower, "answerPower");
         QTEST(session.sum(1).answerAsTyped, "answerAsTyped");
-        QTEST(session.helpPage, "helpPage");
+        QTEST(int(session.helpPage), "helpPage");
     }
 
     // Whether the sum on screen has the question head and tail of an earlier sum.
@@ -317,7 +317,7 @@ private slots:
         DRAW(poseStandardFormSum(session));
         QCOMPARE(queue.bounds(), bounds);
         QCOMPARE(queue.left(), 0);
-        QCOMPARE(session.helpPage, helpPage);
+        QCOMPARE(int(session.helpPage), helpPage);
         QVERIFY(!repeatsAnEarlierSum());
         QVERIFY(!session.sum(n).questionHead.isEmpty());
         QVERIFY(!session.sum(n).answerAsTyped.isEmpty());
@@ -429,7 +429,7 @@ private slots:
         if (n < 1)
             DRAW(poseMultiplyDivideAverage(session));
         QVERIFY(queue.bounds().isEmpty());
-        QCOMPARE(session.helpPage, 0);
+        QCOMPARE(session.helpPage, HelpPage::Tutorial);
         QCOMPARE(session.sumNumber(), n);
         if (n >= 1) {
             QVERIFY(session.sum(1).answerAsTyped.isEmpty());
