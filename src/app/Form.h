@@ -123,7 +123,6 @@ struct Row {
     constexpr Row tooltip(const char *t) const { return set(&Row::tip, t); }
     constexpr Row most(int characters) const { return set(&Row::value, characters); }
     constexpr Row index(int i) const { return set(&Row::value, i); }
-    constexpr Row withFont(Font f) const { return set(&Row::font, f); }
     // A label whose lines stand this many pixels apart, for a text whose empty lines
     // make room for other controls laid out at that pitch.
     constexpr Row lineStep(int pixels) const { return set(&Row::step, quint8(pixels)); }

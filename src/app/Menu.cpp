@@ -138,7 +138,6 @@ bool Menu::autoEnable(const QAction *a) { return a->property("AutoEnable").toBoo
 QAction *Menu::aboutItem() { return Menu::instance()->item(QStringLiteral("AppleAboutTallimo")); }
 QAction *Menu::continueItem() { return Menu::instance()->item(QStringLiteral("Cont")); }
 QAction *Menu::helpMeItem() { return Menu::instance()->item(QStringLiteral("Help")); }
-QAction *Menu::teachMeItem() { return Menu::instance()->item(QStringLiteral("Teach")); }
 QAction *Menu::preferencesItem() { return Menu::instance()->item(QStringLiteral("Preferences")); }
 QAction *Menu::pasteItem() { return Menu::instance()->item(QStringLiteral("EditPaste")); }
 QAction *Menu::copyItem() { return Menu::instance()->item(QStringLiteral("EditCopy")); }

@@ -22,12 +22,11 @@ public:
     void openFirstMenu();
 
     // The items whose state the program sets, by objectName: "AppleAboutTallimo", "Cont",
-    // "Help", "Teach", "Preferences", "EditPaste", "EditCopy", "EditUndo", "FileQuit",
+    // "Help", "Preferences", "EditPaste", "EditCopy", "EditUndo", "FileQuit",
     // "FilePrint" and "FilePageSetup".
     static QAction *aboutItem();
     static QAction *continueItem();
     static QAction *helpMeItem();
-    static QAction *teachMeItem();
     static QAction *preferencesItem();
     static QAction *pasteItem();
     static QAction *copyItem();
