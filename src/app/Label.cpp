@@ -58,7 +58,6 @@ bool Label::event(QEvent *e)
     return QLabel::event(e);
 }
 
-QSize Label::designSize() const { return designGeometry().size(); }
 
 namespace {
 

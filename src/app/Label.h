@@ -23,9 +23,8 @@ public:
     // Fits the box to the text's ink, from the design box (the geometry the label had
     // when first fitted): never smaller than it, and the text's area stays it.
     void fitInk();
-    // The design box, in the parent's coordinates, and its size.
+    // The design box, in the parent's coordinates.
     QRect designGeometry() const;
-    QSize designSize() const;
     // Lines of the text this many pixels apart; 0 (the default) keeps the pitch of the
     // label's size. For a text whose empty lines make room for other controls.
     void setLineStep(int pixels);

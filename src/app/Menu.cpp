@@ -39,19 +39,6 @@ void Menu::openFirstMenu()
     }
 }
 
-QString Menu::designText(const QAction *a)
-{
-    // The texts carry their mnemonics: "&File" shows as "File", "&&" as "&".
-    const QString t = a->text();
-    QString shown;
-    for (int i = 0; i < t.size(); ++i) {
-        if (t.at(i) == QLatin1Char('&') && i + 1 < t.size())
-            ++i;
-        shown += t.at(i);
-    }
-    return shown;
-}
-
 QMenu *Menu::addTitle(const char *name, const QString &text, bool autoEnable)
 {
     auto *m = addMenu(text);

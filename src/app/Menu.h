@@ -16,8 +16,6 @@ public:
     QAction *item(const QString &name) const;
     QMenu *menuNamed(const QString &titleName) const;
     static bool autoEnable(const QAction *a);
-    // The text as shown, without its mnemonic mark.
-    static QString designText(const QAction *a);
     // Opens the first menu that can open, as F10 does.
     void openFirstMenu();
 

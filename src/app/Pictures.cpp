@@ -161,17 +161,16 @@ QString resourcesFolder()
     return QDir::cleanPath(dir + QStringLiteral("/" TALLIMO_INSTALLED_PICTURES));
 }
 
-void setResourcesFolder(const QString &folder) { s_folderOverride = folder; }
+void setResourcesFolder(const QString &folder)
+{
+    s_folderOverride = folder;
+    for (int i = 0; i < SlotCount; ++i)
+        cache()[i] = QPixmap();
+}
 
 QIcon programIcon()
 {
     return QIcon(new FolderIconEngine(resourcesFolder()));
-}
-
-void clearCaches()
-{
-    for (int i = 0; i < SlotCount; ++i)
-        cache()[i] = QPixmap();
 }
 
 }  // namespace Pictures

@@ -28,7 +28,8 @@ QPixmap exerciseBackdrop();  // "Tallimo Back2", the exercise window's backdrop,
 
 // The folder the pictures are read from unless overridden: the Resources folder beside the
 // executable in a build, or else the installed one, share/tallimo/pictures beside the
-// executable's bin folder. An empty text restores the default.
+// executable's bin folder. Another folder (an empty text restores the default) forgets
+// the pictures read so far, so that the next calls read them from there.
 QString resourcesFolder();
 void setResourcesFolder(const QString &folder);
 
@@ -39,8 +40,5 @@ void setResourcesFolder(const QString &folder);
 // paths: a lookup through QIcon::fromTheme reads the theme's index, which would cost
 // start-up a fifth more instructions on X11.
 QIcon programIcon();
-
-// Forgets every loaded picture, so the next calls read the files again (for tests).
-void clearCaches();
 
 }  // namespace Pictures

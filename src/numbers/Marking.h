@@ -73,7 +73,6 @@ struct AnswerCheck {
     int check = 0;  // the first check that failed, 1 to 36; 0 when all passed
     QString message;
     Refusal refusal = Refusal::None;
-    bool wellFormed() const { return check == 0; }
 };
 
 // Normalises the typed text and runs the 36 checks in their order, stopping at the first

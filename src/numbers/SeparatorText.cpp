@@ -49,16 +49,4 @@ QString join(const char *pattern, const Separators &s)
     return out;
 }
 
-int markerCount(const char *pattern)
-{
-    const Separators none;
-    int count = 0;
-    for (const char *p = pattern; *p; ++p) {
-        const QString *sep = nullptr;
-        if (*p == '{' && marker(p, none, &sep) > 0)
-            ++count;
-    }
-    return count;
-}
-
 }  // namespace SeparatorText

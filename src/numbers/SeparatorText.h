@@ -16,7 +16,4 @@ using Separators = NumberEntry::Separators;
 // The pattern (UTF-8) with every marker replaced.
 QString join(const char *pattern, const Separators &s);
 
-// How many markers the pattern holds.
-int markerCount(const char *pattern);
-
 }  // namespace SeparatorText

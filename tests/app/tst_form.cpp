@@ -156,9 +156,9 @@ private slots:
 
     void patternMarkers()
     {
-        QCOMPARE(SeparatorText::markerCount("12{T}300"), 1);
-        QCOMPARE(SeparatorText::markerCount("1{T}234{D}567{TD}89"), 3);
-        QCOMPARE(SeparatorText::markerCount("[-5 - 2 = -7] {x}"), 0);
+        QCOMPARE(SeparatorText::join("12{T}300", {".", ",", ""}), QStringLiteral("12,300"));
+        QCOMPARE(SeparatorText::join("1{T}234{D}567{TD}89", {".", ",", " "}), QStringLiteral("1,234.567 89"));
+        QCOMPARE(SeparatorText::join("[-5 - 2 = -7] {x}", {".", ",", " "}), QStringLiteral("[-5 - 2 = -7] {x}"));
         QCOMPARE(SeparatorText::join("÷ {D} –", {",", "", ""}), QStringLiteral("÷ , –"));
         QCOMPARE(SeparatorText::join("{", {",", "", ""}), QStringLiteral("{"));
     }
@@ -194,7 +194,7 @@ private slots:
         label->setAlignment(Qt::Alignment(align) | Qt::AlignTop);
         label->setText(text);
 
-        QCOMPARE(label->designSize(), box.size());
+        QCOMPARE(label->designGeometry().size(), box.size());
         const QRect now = label->geometry();
         QCOMPARE(now.top(), box.top());
         QVERIFY(now.height() >= box.height());
@@ -210,7 +210,7 @@ private slots:
         {
             QPainter p(&image);
             p.setFont(label->font());
-            label->drawText(p, QRect(QPoint(100, 100), label->designSize()));
+            label->drawText(p, QRect(QPoint(100, 100), label->designGeometry().size()));
         }
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

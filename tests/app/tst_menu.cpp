@@ -37,6 +37,19 @@ void press(const QString &key)
     QTest::keyClick(keyTarget(), k.key(), k.keyboardModifiers());
 }
 
+// An item's text as shown, without its mnemonic mark: "&File" shows as "File", "&&" as "&".
+QString shownText(const QAction *a)
+{
+    const QString t = a->text();
+    QString shown;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('&') && i + 1 < t.size())
+            ++i;
+        shown += t.at(i);
+    }
+    return shown;
+}
+
 }  // namespace
 
 namespace {
@@ -64,7 +77,7 @@ private slots:
         QCOMPARE(Menu::instance(), bar);
         QStringList titles, names, mnemonics;
         for (QAction *a : bar->actions()) {
-            titles << Menu::designText(a);
+            titles << shownText(a);
             names << a->objectName();
             mnemonics << QKeySequence::mnemonic(a->text()).toString();
         }
@@ -110,7 +123,7 @@ private slots:
         QString gotMnemonics;
         for (QAction *a : m->actions()) {
             gotItems << a->objectName();
-            gotTexts << (a->isSeparator() ? QString() : Menu::designText(a));
+            gotTexts << (a->isSeparator() ? QString() : shownText(a));
             gotShortcuts << a->shortcut().toString();
             const QString mnemonic = QKeySequence::mnemonic(a->text()).toString();
             gotMnemonics += a->isSeparator() ? QStringLiteral(" ") : mnemonic.mid(mnemonic.lastIndexOf('+') + 1);
@@ -176,7 +189,7 @@ private slots:
 
     void helpAccessorIsTheActivityItem()
     {
-        QCOMPARE(Menu::designText(Menu::helpMeItem()), QStringLiteral("Help Me..."));
+        QCOMPARE(shownText(Menu::helpMeItem()), QStringLiteral("Help Me..."));
         QVERIFY(Menu::instance()->menuNamed("Activity")->actions().contains(Menu::helpMeItem()));
     }
 

@@ -91,12 +91,10 @@ private slots:
     void init()
     {
         Pictures::setResourcesFolder(QString());
-        Pictures::clearCaches();
     }
     void cleanupTestCase()
     {
         Pictures::setResourcesFolder(QString());
-        Pictures::clearCaches();
     }
 
     void defaultFolderBesideExecutable()

@@ -507,7 +507,6 @@ private slots:
     {
         QTemporaryDir folder;
         Pictures::setResourcesFolder(folder.path());
-        Pictures::clearCaches();
         AboutBox *about = openByMenu();
         QVERIFY(about->control<Canvas>("Canvas1")->backdrop.isNull());
         for (const char *n :
@@ -519,7 +518,6 @@ private slots:
         Pictures::setResourcesFolder(QString());
         about = openByMenu();
         QVERIFY(!about->control<Canvas>("Canvas1")->backdrop.isNull());
-        Pictures::clearCaches();
     }
 };
 

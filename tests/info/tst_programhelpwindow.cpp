@@ -682,7 +682,6 @@ private slots:
         for (const char *file : {"Star.pict", "Medal.pict", "Bomb"})
             QVERIFY(QFile::copy(real.filePath(file), folder.filePath(file)));
         Pictures::setResourcesFolder(folder.path());
-        Pictures::clearCaches();
         ProgramHelpWindow *help = openByMenu();
         QVERIFY(!help->control<ImageWell>("Image10")->image().isNull());
         QVERIFY(!help->control<ImageWell>("Image20")->image().isNull());
@@ -696,7 +695,6 @@ private slots:
         help = openByMenu();
         QVERIFY(!help->control<ImageWell>("Image30")->image().isNull());
         QCOMPARE(help->control<ImageWell>("Image30")->image().toImage(), Pictures::cup().toImage());
-        Pictures::clearCaches();
     }
 
     // "Teach Me", "Help Me" and "Practise Now" are pictures of the exercise window's

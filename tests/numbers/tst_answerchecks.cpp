@@ -203,7 +203,6 @@ private slots:
         const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, setting);
         QCOMPARE(c.check, check);
         QCOMPARE(c.message, messageOf(check));
-        QCOMPARE(c.wellFormed(), check == 0);
         const Marking::Refusal kind = check == 0                  ? Marking::Refusal::None
                                       : check == 1                ? Marking::Refusal::EmptyAnswer
                                       : check == 2 || check == 3  ? Marking::Refusal::StandardFormBox
