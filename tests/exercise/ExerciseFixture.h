@@ -11,6 +11,7 @@
 
 #include "App.h"
 #include "Checked.h"
+#include "TestClock.h"
 #include "app/Services.h"
 #include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
@@ -19,7 +20,7 @@ struct ExerciseFixture {
     int beeps = 0;
     QStringList messages;
     QString clipboard;
-    qint64 ticks = 60 * 1000;  // sixtieths of a second
+    qint64 &ticks = TestClock::ticks();  // sixtieths of a second
     QString decimal = QStringLiteral(".");
     ExerciseWindow *w = nullptr;
 
@@ -27,7 +28,7 @@ struct ExerciseFixture {
     {
         QStandardPaths::setTestModeEnabled(true);
         Platform::setLocaleSource([this] { return Platform::LocaleSeparators{decimal, QStringLiteral(",")}; });
-        Platform::setTickSource([this] { return ticks; });
+        TestClock::install();
         Services::setBeep([this] { ++beeps; });
         Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
         Services::setClipboard([this] { return clipboard; }, [this](const QString &t) { clipboard = t; });
@@ -124,7 +125,7 @@ struct ExerciseFixture {
     // shows counts as the second half of a double click on OK, and is ignored.
     void clickContinue()
     {
-        ticks += 60;
+        TestClock::look();
         click(w->continueButton);
     }
 

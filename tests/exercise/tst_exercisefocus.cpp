@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <QScopeGuard>
+
 #include "ExerciseFixture.h"
 #include "exercise/QuitDialog.h"
 #include "numbers/Platform.h"
@@ -124,8 +126,8 @@ private slots:
     }
 
     // The answer typed and Return pressed: the sum is marked and Continue has the focus.
-    // Return and Escape there do nothing; Space goes on to the next sum, and the focus is
-    // in its field.
+    // Return and Escape there do nothing; Space, once the student has taken in the mark,
+    // goes on to the next sum, and the focus is in its field.
     void next()
     {
         QFETCH(int, mode);
@@ -143,11 +145,57 @@ private slots:
             QVERIFY(!f.w->continueButton->isHidden());
             QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
         }
+        TestClock::look();
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(session.sumNumber(), 2);
         QCOMPARE(focused(), answerOrNumberField(Mode(mode)));
         QCOMPARE(ExerciseWindow::existing(), f.w);
         QVERIFY(!session.quitting);
+    }
+
+    // A second press on the heels of the one that marked the sum (a double tap, or a held
+    // key whose repeats the desktop reports as fresh presses) finds Continue just come
+    // with the focus, and leaves the verdict in view; a press after the desktop's
+    // double-click interval goes on to the next sum.
+    void quickSecondPressKeepsTheVerdict_data()
+    {
+        QTest::addColumn<int>("after");  // milliseconds after the marking
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("Space 100 ms later") << 100 << false;
+        QTest::newRow("Space just inside the interval") << 380 << false;
+        QTest::newRow("a click 100 ms later") << 100 << true;
+    }
+
+    void quickSecondPressKeepsTheVerdict()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, mouse);
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(400);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+        const QString answer = startFirstSum(ProgramNumbers);
+        QVERIFY(!answer.isEmpty());
+        QTest::keyClicks(focused(), answer);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
+        const QString verdict = f.w->feedbackLine->text();
+        const QString correct = f.w->ordinaryAnswerText->text();
+        const qint64 marked = f.ticks;
+
+        f.ticks = marked + after * 60 / 1000;
+        if (mouse)
+            f.click(f.w->continueButton);
+        else
+            QTest::keyClick(focused(), Qt::Key_Space);
+        QCOMPARE(session.sumNumber(), 1);
+        QVERIFY(!f.w->continueButton->isHidden());
+        QCOMPARE(f.w->feedbackLine->text(), verdict);
+        QCOMPARE(f.w->ordinaryAnswerText->text(), correct);
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
+
+        f.ticks = marked + 24;  // 400 ms: the interval is over
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QCOMPARE(session.sumNumber(), 2);
     }
 
     // A report printed while the student keyed in the number: the sum is marked with no
@@ -250,6 +298,7 @@ private slots:
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
         session.mostSums = session.sumNumber();
+        TestClock::look();
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(f.w->feedbackLine->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
         QVERIFY(f.w->continueButton->isHidden());

@@ -297,6 +297,7 @@ private slots:
             QCOMPARE(session.sum(n).mark, session.tick);
             QCOMPARE(session.sum(n).numberShown, QString::fromLatin1(sum.number));
             QCOMPARE(focused(), widget(w->continueButton));
+            TestClock::look();
             QTest::keyClick(focused(), Qt::Key_Space);
             QCOMPARE(session.sumNumber(), n + 1);
         }

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include "TestClock.h"
 #include "app/PushButton.h"
 #include "app/Services.h"
 #include "app/TextField.h"
@@ -65,7 +66,12 @@ class TestDrillController : public QObject {
 
     void answer(const QString &t) { DrillPages::answer(page, number, t); }
     void pressReturn() { QTest::keyClick(field(), Qt::Key_Return); }
-    void nextSum() { QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton); }
+    // "Next Sum", once the student has taken in the verdict.
+    void nextSum()
+    {
+        TestClock::look();
+        QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
+    }
 
     // Types a key string: kHome, kEnd, kLeft, kDelete and kTab stand for those keys.
     void typeKeys(const QString &keys)
@@ -106,6 +112,7 @@ class TestDrillController : public QObject {
 private slots:
     void initTestCase()
     {
+        TestClock::install();
         Services::setBeep([this] { ++beeps; });
         Platform::setRndSource([this] { return draws.isEmpty() ? seeded.generateDouble() : draws.takeFirst(); });
     }
