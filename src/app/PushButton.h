@@ -24,6 +24,9 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    // A default button looks default by its face, not by the ring that shows the focus:
+    // the ring is for the focused control alone.
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     PressGuard guard;

@@ -290,6 +290,54 @@ private slots:
         QCOMPARE(shot(f.w), placed);
     }
 
+    // A default button shows the focus as any button does, and only while it has it: OK
+    // looks different once Tab has put the focus on it, and while the answer field has
+    // the focus OK's frame is that of a button without the focus (Info).
+    // So does "Practise Now" before the first sum.
+    void defaultButtonShowsTheFocusAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << "OKButton";
+        QTest::newRow("Practise Now") << "StartButton";
+    }
+
+    void defaultButtonShowsTheFocusAlone()
+    {
+        QFETCH(QString, button);
+        // The colours of a button's frame, its corners left out.
+        const auto frame = [](QWidget *b) {
+            const QImage shot = b->grab().toImage();
+            QSet<QRgb> colours;
+            for (int x = 4; x < shot.width() - 4; ++x)
+                colours << shot.pixel(x, 0) << shot.pixel(x, shot.height() - 1);
+            for (int y = 4; y < shot.height() - 4; ++y)
+                colours << shot.pixel(0, y) << shot.pixel(shot.width() - 1, y);
+            return colours;
+        };
+        PushButton *b = nullptr;
+        if (button == QLatin1String("OKButton")) {
+            QVERIFY(!startFirstSum(ProgramNumbers).isEmpty());
+            b = f.w->okButton;
+            QCOMPARE(focused(), static_cast<QWidget *>(f.w->answerField));
+        } else {
+            f.open();
+            f.typeName(QStringLiteral("Ann"));
+            b = f.w->startButton;
+            QCOMPARE(focused(), static_cast<QWidget *>(f.w->nameField));
+        }
+        QVERIFY(b->isDefault() && b->isEnabled() && !b->isHidden());
+        QTest::keyClick(focused(), Qt::Key_Tab);  // the window now draws the focus
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused() != b);
+        const QImage unfocused = b->grab().toImage();
+        QCOMPARE(frame(b), frame(f.w->infoButton));
+
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), static_cast<QWidget *>(b));
+        QVERIFY(b->grab().toImage() != unfocused);
+        QVERIFY(frame(b) != frame(f.w->infoButton));
+    }
+
     // At the last sum Continue only says so: the focus goes to Print, the step that is left.
     void lastSum()
     {
