@@ -238,6 +238,9 @@ void ExerciseWindow::attachHandlers()
     figuresChooser->onMouseMove = [this](int, int) { refreshMenus(); };
     figuresChooser->onMouseLeave = [this] { refreshMenus(); };
     figuresChooser->onChange = [this] { figuresChosen(); };
+    // Its change sends the focus to the answer: each arrow key would choose a row and
+    // send the next key there.
+    figuresChooser->confirmChoiceByKeys();
     figuresChooser->onMouseRelease = [this](int, int) {
         restoreNumberHeading();
         return false;

@@ -107,16 +107,16 @@ struct ExerciseFixture {
         QCOMPARE(currentSession().sumNumber(), 1);
     }
 
-    // Picks a row of the figures chooser with the keyboard. Each pick may send the focus
-    // to the answer field, so the chooser takes it back for every step, as a click would.
+    // Picks a row of the figures chooser with the keyboard: the arrow keys move the
+    // choice and Return confirms it.
     void chooseFigures(int row)
     {
         Chooser *m = w->figuresChooser;
         QVERIFY(m->isEnabled() && row < m->count());
-        while (m->currentIndex() != row) {
-            m->setFocus();
+        m->setFocus();
+        while (m->currentIndex() != row)
             QTest::keyClick(m, m->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-        }
+        QTest::keyClick(m, Qt::Key_Return);
     }
 
     void click(QWidget *b) { QTest::mouseClick(b, Qt::LeftButton); }

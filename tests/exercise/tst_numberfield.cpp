@@ -6,6 +6,7 @@
 
 #include <QInputMethodEvent>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include "NumberFieldTest.h"
 #include "app/ControlHelpers.h"
@@ -248,6 +249,83 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(session.number.plain, QStringLiteral("123"));
         w->figuresChooser->onChange = original;
+    }
+
+    // The chooser of figures from the keyboard: the arrow keys, or a row's number typed,
+    // move the choice, and Return, Enter or Tab confirms it. The change then runs once,
+    // as for a choice with the mouse, and the focus goes on to the answer field, which no
+    // key meant for the chooser reaches. Leaving the chooser otherwise (Shift+Tab) drops
+    // the unconfirmed choice.
+    void chooserByKeys_data()
+    {
+        QTest::addColumn<QString>("number");
+        // D Down, U Up, E End, R Return, N Enter, T Tab, B Shift+Tab; anything else typed.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("row");
+        const QString fifteen = QStringLiteral("123456789012345");
+        QTest::newRow("Down, Down, Down, Return") << "12345" << "DDDR" << 3;
+        QTest::newRow("Down, Down, Down, Enter") << "12345" << "DDDN" << 3;
+        QTest::newRow("Down, Down, Down, Tab") << "12345" << "DDDT" << 3;
+        QTest::newRow("Down, Down, Up, Return") << "12345" << "DDUR" << 1;
+        QTest::newRow("Down beyond the last row") << "12" << "DDDDR" << 2;
+        QTest::newRow("End: the twelfth row") << fifteen << "ER" << 12;
+        QTest::newRow("3 typed") << "12345" << "3" << 3;
+        QTest::newRow("12 typed") << fifteen << "12" << 12;
+        QTest::newRow("10 typed") << fifteen << "10" << 10;
+        QTest::newRow("1 typed among 1 to 12, then Return") << fifteen << "1R" << 1;
+        QTest::newRow("1 typed among 1 to 9") << "123456789" << "1" << 1;
+        QTest::newRow("Down, Down, Shift+Tab: dropped") << "12345" << "DDB" << 0;
+    }
+
+    void chooserByKeys()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        CHECKED(start(QStringLiteral(",")));
+        QTest::keyClicks(field, number);
+        QTest::keyClick(field, Qt::Key_Tab);
+        Chooser *chooser = w->figuresChooser;
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(chooser));
+        QCOMPARE(chooser->chosenRow(), 0);
+        int runs = 0;
+        const auto original = chooser->onChange;
+        chooser->onChange = [&] {
+            ++runs;
+            original();
+        };
+        const auto restore = qScopeGuard([&] { chooser->onChange = original; });
+
+        for (const QChar k : keys) {
+            QWidget *to = QApplication::focusWidget();
+            QVERIFY(to);
+            switch (k.toLatin1()) {
+            case 'D': QTest::keyClick(to, Qt::Key_Down); break;
+            case 'U': QTest::keyClick(to, Qt::Key_Up); break;
+            case 'E': QTest::keyClick(to, Qt::Key_End); break;
+            case 'R': QTest::keyClick(to, Qt::Key_Return); break;
+            case 'N': QTest::keyClick(to, Qt::Key_Enter, Qt::KeypadModifier); break;
+            case 'T': QTest::keyClick(to, Qt::Key_Tab); break;
+            case 'B': QTest::keyClick(to, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            default: QTest::keyClicks(to, QString(k)); break;
+            }
+        }
+        QCOMPARE(chooser->chosenRow(), row);
+        QVERIFY(w->answerField->text().isEmpty());
+        QVERIFY(w->okButton->isHidden() || row > 0);
+        QCOMPARE(session.sumNumber(), 1);
+        QVERIFY(f.messages.isEmpty());
+        if (row == 0) {
+            QCOMPARE(runs, 0);
+            QVERIFY(!w->answerField->isEnabled());
+            QVERIFY(QApplication::focusWidget() != chooser);
+            return;
+        }
+        QCOMPARE(runs, 1);
+        QCOMPARE(session.figuresAsked, row);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
+        QCOMPARE(w->instructionLine->text(),
+                 QStringLiteral("The number correct to %1 significant figure%2.").arg(row).arg(row == 1 ? "" : "s"));
     }
 
     // A key press records the caret and length for every key, and the first key after a
