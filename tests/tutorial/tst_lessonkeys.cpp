@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QPointer>
+#include <algorithm>
 #include <QScopeGuard>
 
 #include "numbers/Session.h"
@@ -290,6 +291,63 @@ private slots:
             QVERIFY(stays(page, number));
             QVERIFY(shownControls(page) != before);
         }
+    }
+
+    // Tab follows the work of the page: the drill (its answer, OK, "Next Sum"), then the
+    // lesson ("Continue", "More..."), then Back, Next and Close, and round again; shown,
+    // enabled controls only. Shift+Tab walks the same way back. So Tab from the answer
+    // never lands on Close while a question is open.
+    void tabWalk_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("presses");  // of Continue; -1: the whole lesson
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QStringList>("stops");  // from the focus the page gives, which comes last
+        QTest::newRow("Revision1, the lesson") << 1 << 0 << false << QStringList{"NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision3, the lesson")
+            << 3 << 0 << false << QStringList{"BackButton", "NextButton", "CButton", "PushButton3"};
+        QTest::newRow("Revision4, More... shown")
+            << 4 << 15 << false << QStringList{"PushButton4", "BackButton", "NextButton", "CButton", "PushButton3"};
+        QTest::newRow("Revision2, question open")
+            << 2 << -1 << false << QStringList{"PushButton2", "BackButton", "NextButton", "CButton", "EditField1"};
+        QTest::newRow("Revision3, question open")
+            << 3 << -1 << false << QStringList{"PushButton2", "BackButton", "NextButton", "CButton", "AField"};
+        QTest::newRow("Revision5, question settled")
+            << 5 << -1 << true << QStringList{"BackButton", "NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision6, lesson over") << 6 << -1 << false << QStringList{"BackButton", "CButton"};
+    }
+
+    void tabWalk()
+    {
+        QFETCH(int, number);
+        QFETCH(int, presses);
+        QFETCH(bool, settled);
+        QFETCH(QStringList, stops);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        int counts = 0;
+        if (presses != 0)
+            spaceThrough(page, number, presses < 0 ? 100 : presses, false, &counts);
+        if (settled)
+            QVERIFY(settle(page, number));
+        if (QTest::currentTestFailed())
+            return;
+        const auto walk = [&](Qt::Key key) {
+            QStringList walked;
+            QWidget *start = focused();
+            for (int k = 0; k < 12; ++k) {
+                QTest::keyClick(focused(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                walked << (focused() ? focused()->objectName() : QStringLiteral("(nowhere)"));
+                if (!focused() || focused() == start)
+                    break;
+            }
+            return walked;
+        };
+        QCOMPARE(walk(Qt::Key_Tab), stops);
+        QStringList back = stops;
+        std::reverse(back.begin(), back.end() - 1);
+        QCOMPARE(walk(Qt::Key_Backtab), back);
+        QVERIFY(stays(page, number));
     }
 
     // Tab and Shift+Tab during a count move the focus to the page's other buttons (Close,
