@@ -130,14 +130,12 @@ private slots:
                     expectWhole(page, state + "at the start");
                     auto *cont = page->findChild<PushButton *>(n == 1 ? "PushButton1" : "PushButton3");
                     QVERIFY(cont);
-                    for (int k = 0; k < 11 && !cont->isHidden(); ++k) {
-                        TestClock::look();
+                    for (int k = 0; k < 11 && !cont->isHidden(); ++k)
                         f.click(cont);
-                    }
                     QVERIFY(cont->isHidden());
                     expectWhole(page, state + "complete");
                 }
-                TestClock::look();
+                TestClock::look();  // Next or Close has just taken the focus
                 f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
             }
         }

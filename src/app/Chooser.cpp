@@ -64,7 +64,8 @@ bool Chooser::event(QEvent *e)
     // change then places the focus; where the change leaves it here, Tab moves it on.
     if (keysConfirm && e->type() == QEvent::KeyPress && pending()) {
         const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Tab && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (k->key() == Qt::Key_Tab && !(k->modifiers() & chord)) {
             confirm();
             if (!hasFocus()) {
                 e->accept();

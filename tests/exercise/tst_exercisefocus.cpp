@@ -291,9 +291,9 @@ private slots:
     }
 
     // A default button shows the focus as any button does, and only while it has it: OK
-    // looks different once Tab has put the focus on it, and while the answer field has
-    // the focus OK's frame is that of a button without the focus (Info).
-    // So does "Practise Now" before the first sum.
+    // looks different once it has the focus, and while the answer field has the focus
+    // OK's frame is that of a button without the focus (Info); so with "Practise Now"
+    // and the name field.
     void defaultButtonShowsTheFocusAlone_data()
     {
         QTest::addColumn<QString>("button");

@@ -303,7 +303,8 @@ private slots:
         QTest::addColumn<int>("presses");  // of Continue; -1: the whole lesson
         QTest::addColumn<bool>("settled");
         QTest::addColumn<QStringList>("stops");  // from the focus the page gives, which comes last
-        QTest::newRow("Revision1, the lesson") << 1 << 0 << false << QStringList{"NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision1, the lesson")
+            << 1 << 0 << false << QStringList{"NextButton", "CButton", "PushButton1"};
         QTest::newRow("Revision3, the lesson")
             << 3 << 0 << false << QStringList{"BackButton", "NextButton", "CButton", "PushButton3"};
         QTest::newRow("Revision4, More... shown")
