@@ -135,6 +135,7 @@ private slots:
                     QVERIFY(cont->isHidden());
                     expectWhole(page, state + "complete");
                 }
+                TestClock::look();  // Next or Close has just taken the focus
                 f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
             }
         }
@@ -155,6 +156,7 @@ private slots:
         const auto push = [](QWidget *page, const char *name) {
             auto *b = page ? page->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
             QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
+            TestClock::look();
             QTest::mouseClick(b, Qt::LeftButton);
         };
         const auto runningTimer = [](QWidget *page) -> QTimer * {
@@ -229,6 +231,7 @@ private slots:
             expectWhole(page, name + ", the expected answer shown");
 
             // A right answer: the figures to count, or the number rounded.
+            TestClock::look();
             QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
             const Drill::PracticeDrill::State &s = Drill::drillOf(*page)->state();
             DrillPages::answer(page, n,
@@ -238,6 +241,7 @@ private slots:
             expectWhole(page, name + ", praised");
 
             while (s.asked <= 100) {
+                TestClock::look();
                 QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
                 if (s.asked <= 100)
                     DrillPages::answer(page, n, QStringLiteral("0000"));

@@ -132,6 +132,7 @@ private slots:
             QVERIFY(cont);
             for (int step = 1; !cont->isHidden(); ++step) {
                 QVERIFY2(step <= 20, qPrintable(name));
+                TestClock::look();  // Continue may have just come back after a count
                 f.click(cont);
                 EXPECT_LINES(page, name + QStringLiteral(" step %1").arg(step));
                 for (int ticks = 1; QTimer *t = runningTimer(page); ++ticks) {
@@ -140,6 +141,7 @@ private slots:
                     EXPECT_LINES(page, name + QStringLiteral(" step %1 tick %2").arg(step).arg(ticks));
                 }
             }
+            TestClock::look();  // Next or Close has just taken the focus
             f.click(page->findChild<PushButton *>(n == 6 ? "CButton" : "NextButton"));
         }
         QWidget *note = WholeNumberAnswersNote::instance();

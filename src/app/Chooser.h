@@ -21,6 +21,28 @@ public:
     // Replaces the rows without running the change handler; no row is chosen afterwards.
     void setRows(const QStringList &rows);
 
+    // For a chooser whose change sends the focus on: from now on the keys only move the
+    // choice (the arrow keys, or a row's text typed) and Return, Enter or Tab confirms
+    // it, running the change handler once, as a choice with the mouse does. Typed text
+    // that names one row and begins no other confirms it at once ("2" among "1" to "9";
+    // "1" among "1" to "12" waits for a second digit or a confirming key). Leaving the
+    // chooser any other way drops the unconfirmed choice. Space, Alt+Down and F4 open the
+    // list as before.
+    void confirmChoiceByKeys() { keysConfirm = true; }
+
 protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool keysConfirm = false;
+    bool moving = false;        // a key moves the choice: Qt's own choice runs no handler
+    int confirmedRow = -2;      // the row before the keys moved the choice; -2: none moved
+    QString typed;              // the text typed since the choice was last confirmed
+    bool pending() const { return confirmedRow != -2; }
+    void moveTo(int row);
+    void confirm();
+    void forgetMoves();
 };

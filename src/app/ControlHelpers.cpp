@@ -28,14 +28,19 @@ QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowT
 
 QString keyText(const QKeyEvent *e)
 {
+    if (e->matches(QKeySequence::SelectAll))
+        return QString(QChar(1));
     switch (e->key()) {
     case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return QString(QChar(9));
     case Qt::Key_Return:
     case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
+    // Home and End move the caret as the arrows do, only to the end of the line.
+    case Qt::Key_Left:
+    case Qt::Key_Home: return QString(QChar(28));
+    case Qt::Key_Right:
+    case Qt::Key_End: return QString(QChar(29));
     case Qt::Key_Up: return QString(QChar(30));
     case Qt::Key_Down: return QString(QChar(31));
     case Qt::Key_Delete: return QString(QChar(127));

@@ -17,7 +17,8 @@ QFont designFont(const QString &family, int pixelSize, bool bold = false);
 void setTextColor(QWidget *w, const QColor &c);
 QColor textColor(const QWidget *w);
 // The key as the key handlers see it: Backspace as character 8, Tab 9, Return 13, the
-// arrows 28 to 31 (left, right, up, down), Delete 127, otherwise the typed text.
+// arrows 28 to 31 (left, right, up, down), Home as the left arrow and End as the right
+// one, Delete 127, Select All (Ctrl+A) 1, otherwise the typed text.
 QString keyText(const QKeyEvent *e);
 
 }  // namespace Controls

@@ -46,7 +46,7 @@ public:
 
 protected:
     // Draws with drawText, unclipped by the design box: a one-line text wider than it
-    // shows whole in the box that fitInk grew for it.
+    // shows whole in the box that fitInk grew for it. A label with the focus is framed.
     void paintEvent(QPaintEvent *e) override;
     bool event(QEvent *e) override;
 

@@ -109,17 +109,25 @@ QWidget *PageWindow::nextStep() const
     return nullptr;
 }
 
-void PageWindow::focusNextStep()
+void PageWindow::focusNextStep() { moveFocusToNextStep(false); }
+
+void PageWindow::moveFocusToNextStep(bool afterPress)
 {
     QWidget *to = nextStep();
     if (!to)
         to = this;
     if (focusWidget() == to)
         return;
-    if (auto *field = qobject_cast<TextField *>(to))
+    if (auto *field = qobject_cast<TextField *>(to)) {
         field->takeFocus();
-    else
-        to->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A button that takes the focus because a press ended the step before (a settled
+    // question, the lesson's last step, the end of a count) lets the presses that follow
+    // that one at once go by: the student sees what it is before it can be pushed.
+    if (auto *button = qobject_cast<PushButton *>(to); button && afterPress && isVisible())
+        button->holdOffPresses();
+    to->setFocus(Qt::OtherFocusReason);
 }
 
 bool PageWindow::focusWaiting() const
@@ -133,7 +141,7 @@ bool PageWindow::focusNextPrevChild(bool next)
     // Qt calls this to hand the focus on when the focused control is disabled or hidden.
     const QWidget *f = focusWidget();
     if (!steps.isEmpty() && f && f != this && (!f->isEnabled() || !f->isVisibleTo(this))) {
-        focusNextStep();
+        moveFocusToNextStep(true);
         return true;
     }
     return QDialog::focusNextPrevChild(next);
@@ -147,7 +155,7 @@ bool PageWindow::eventFilter(QObject *watched, QEvent *e)
     if (e->type() == QEvent::EnabledChange || e->type() == QEvent::ShowToParent) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->isEnabled() && w->isVisibleTo(this) && (focusWaiting() || waited(w)))
-            focusNextStep();
+            moveFocusToNextStep(true);
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -94,7 +94,9 @@ public:
     // place while it is shown: while it is disabled, during a count, the focus waits on
     // the page itself, where no key leaves the page, and it comes back to the step as
     // soon as the step is enabled again, also from wherever Tab took it meanwhile. With
-    // no steps, Qt places the focus.
+    // no steps, Qt places the focus. A button that the focus moves to while the page is
+    // shown, the step before having ended, holds off presses for a moment
+    // (PushButton::holdOffPresses); one that keeps the focus from step to step does not.
     void addStep(const char *name, bool waits = false);
     // The control that takes the focus now; nullptr while the focus waits on the page.
     QWidget *nextStep() const;
@@ -125,6 +127,9 @@ private:
     bool focusWaiting() const;
     // Whether w is a step that waits while it is disabled.
     bool waited(const QWidget *w) const;
+    // focusNextStep; afterPress: the page moves the focus because the step before has
+    // ended (a press, or the end of a count), not because it opens.
+    void moveFocusToNextStep(bool afterPress);
 };
 
 template <const PageDef &S>

@@ -36,7 +36,7 @@ QFont systemFont() { return Form::fontOf(Form::system(12)); }
 
 using namespace Form;
 
-// Creation order is the tab order. Neither button is the default: Return presses nothing.
+// Neither button is the default: Return presses nothing.
 constexpr Row kForm[] = {
     button("PushButton1", {255, 298, 69, 20}, "Cancel"),
     button("PushButton2", {361, 298, 69, 20}, "OK"),
@@ -110,6 +110,7 @@ void PreferencesWindow::createControls()
 
     // The separator is what the student works on; the buttons are not where typing goes.
     thousandsBox->setFocus();
+    orderTabStops();
 
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); }, Qt::DirectConnection);
     connect(okButton, &QPushButton::clicked, this, [this] { acceptChoice(); }, Qt::DirectConnection);
@@ -121,6 +122,17 @@ void PreferencesWindow::createControls()
             Qt::DirectConnection);
     connect(thousandsBox, &QComboBox::editTextChanged, this, [this] { thousandsSeparatorTyped(); },
             Qt::DirectConnection);
+}
+
+void PreferencesWindow::orderTabStops()
+{
+    // Tab follows the work: the separator, its choices, then Cancel and OK. The decimal
+    // separator only shows the system's; a click may still select it.
+    decimalField->setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(thousandsBox, wholeAndDecimalsRadio);
+    QWidget::setTabOrder(wholeAndDecimalsRadio, wholeNumbersOnlyRadio);
+    QWidget::setTabOrder(wholeNumbersOnlyRadio, cancelButton);
+    QWidget::setTabOrder(cancelButton, okButton);
 }
 
 void PreferencesWindow::finishBuilding()

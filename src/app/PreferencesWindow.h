@@ -30,7 +30,7 @@ public:
     // start-up clash), so that open windows can regroup the numbers they show.
     static inline std::function<void()> onSeparatorsChanged;
 
-    // Controls, in creation (and tab) order; the objectName of each in quotes.
+    // Controls, in creation order; the objectName of each in quotes.
     QPushButton *cancelButton = nullptr;            // "PushButton1"
     QPushButton *okButton = nullptr;                // "PushButton2"
     Label *decimalCaption = nullptr;           // "StaticText1": "Decimal Separator:"
@@ -70,6 +70,7 @@ protected:
 private:
     void setUpFrame();
     void createControls();
+    void orderTabStops();
     // Chooses a row and runs thousandsSeparatorChosen, also when the row is already chosen.
     void chooseRow(int index);
     void applySeparatorRules();

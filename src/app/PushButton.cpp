@@ -1,10 +1,9 @@
 #include "app/PushButton.h"
 
 #include "app/ControlHelpers.h"
-#include "numbers/Platform.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PushButton::PushButton(QWidget *parent, const QString &name) : WithMouseHooks(parent)
 {
@@ -18,47 +17,35 @@ PushButton::PushButton(QWidget *parent, const QString &name) : WithMouseHooks(pa
     }, Qt::DirectConnection);
 }
 
-bool PushButton::tooSoon(const QEvent *e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<const QKeyEvent *>(e);
-        switch (k->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Select:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: break;
-        default: return false;
-        }
-        // A repeat belongs to the press that began it: one made on this button after it
-        // showed, or one held down since before, elsewhere.
-        if (k->isAutoRepeat())
-            return !freshKey;
-        freshKey = true;
-        return false;
-    }
-    // Ticks count sixtieths of a second.
-    return (Ticks() - shownAt) * 1000 < qint64(QApplication::doubleClickInterval()) * 60;
-}
-
 bool PushButton::event(QEvent *e)
 {
-    if (holdsOffAfterShowing) {
-        switch (e->type()) {
-        case QEvent::ShowToParent:
-            shownAt = Ticks();
-            freshKey = false;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-            if (tooSoon(e)) {
-                e->accept();
-                return true;
-            }
-            break;
-        default: break;
-        }
+    if (holdsOffAfterShowing && e->type() == QEvent::ShowToParent)
+        holdOffPresses();
+    if (guard.refuses(e)) {
+        e->accept();
+        return true;
     }
     return QPushButton::event(e);
 }
 
+void PushButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (option.features & QStyleOptionButton::DefaultButton) {
+        // Styles draw a default button in the outline of the focus. Drawn as any other
+        // button, the outline is left to the focus, and a face tinted a fifth of the way
+        // to the highlight colour tells the default while it is enabled.
+        option.features &= ~QStyleOptionButton::DefaultButton;
+        if (option.state & QStyle::State_Enabled) {
+            const QColor face = option.palette.color(QPalette::Button);
+            const QColor tint = option.palette.color(QPalette::Highlight);
+            const auto mix = [](float a, float b) { return a * 0.8f + b * 0.2f; };
+            option.palette.setColor(QPalette::Button,
+                                    QColor::fromRgbF(mix(face.redF(), tint.redF()), mix(face.greenF(), tint.greenF()),
+                                                     mix(face.blueF(), tint.blueF())));
+        }
+    }
+    p.drawControl(QStyle::CE_PushButton, option);
+}

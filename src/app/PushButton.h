@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MouseHooks.h"
+#include "app/PressGuard.h"
 
 #include <QPushButton>
 #include <functional>
@@ -12,18 +13,21 @@ class PushButton : public WithMouseHooks<QPushButton> {
 public:
     PushButton(QWidget *parent, const QString &name);
     std::function<void()> onAction;
-    // Once shown, the button ignores a mouse press that comes within the desktop's
-    // double-click interval, and the repeats of a key held down since before it showed:
-    // the second click of a double click on a button that stood in its place, or a key
-    // held there, must not push it unseen. A key pressed afresh, and click() from code,
-    // push it at once.
+    // Once shown, the button holds off presses (holdOffPresses): it shows where another
+    // button stood, so the second click of a double click there must not push it unseen.
     bool holdsOffAfterShowing = false;
+    // The button has just appeared or been given the focus because of a press: for the
+    // desktop's double-click interval it ignores every press, mouse or key, and the
+    // repeats of a key held down from before (PressGuard). click() from code pushes it
+    // at once.
+    void holdOffPresses() { guard.arm(); }
 
 protected:
     bool event(QEvent *e) override;
+    // A default button looks default by its face, not by the ring that shows the focus:
+    // the ring is for the focused control alone.
+    void paintEvent(QPaintEvent *e) override;
 
 private:
-    qint64 shownAt = 0;     // Ticks when last shown
-    bool freshKey = false;  // it took a key press since then
-    bool tooSoon(const QEvent *e);
+    PressGuard guard;
 };

@@ -258,12 +258,15 @@ void TextField::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
+    // Select All changes no text; only the key filter may keep it out.
+    const bool selectAll = e->matches(QKeySequence::SelectAll);
     if (keyFilter) {
         // Edit chords reach the field only through the menu commands, also the ones
         // without Control (Shift+Insert, Shift+Delete, Alt+Backspace).
-        if ((e->modifiers() & Qt::ControlModifier) || e->matches(QKeySequence::Cut)
-            || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste)
-            || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        if (!selectAll
+            && ((e->modifiers() & Qt::ControlModifier) || e->matches(QKeySequence::Cut)
+                || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste)
+                || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))) {
             e->ignore();
             return;
         }
@@ -272,6 +275,10 @@ void TextField::keyPressEvent(QKeyEvent *e)
             e->accept();
             return;
         }
+    }
+    if (selectAll) {
+        QLineEdit::keyPressEvent(e);
+        return;
     }
     const bool typing = !e->text().isEmpty() && e->text().at(0).isPrint();
     if (typing && !admitsTyped(e->text())) {

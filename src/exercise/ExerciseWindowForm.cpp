@@ -238,6 +238,9 @@ void ExerciseWindow::attachHandlers()
     figuresChooser->onMouseMove = [this](int, int) { refreshMenus(); };
     figuresChooser->onMouseLeave = [this] { refreshMenus(); };
     figuresChooser->onChange = [this] { figuresChosen(); };
+    // Its change sends the focus to the answer: each arrow key would choose a row and
+    // send the next key there.
+    figuresChooser->confirmChoiceByKeys();
     figuresChooser->onMouseRelease = [this](int, int) {
         restoreNumberHeading();
         return false;
@@ -273,8 +276,9 @@ void ExerciseWindow::attachHandlers()
         awardWells[i]->setImage(first[i]);
     standardAnswerCanvas->onPaint = [this](QPainter &g) { paintStandardAnswer(g); };
     continueButton->onAction = [this] { continueToNextSum(); };
-    // Continue shows where OK stood: the second click of a double click on OK must not
-    // pose the next sum before the student has seen the mark.
+    // Continue shows where OK stood, with the focus: the second click of a double click
+    // on OK, or a second tap of the key that marked, must not pose the next sum before
+    // the student has seen the mark.
     continueButton->holdsOffAfterShowing = true;
     topicChooser->onChange = [this] { topicChosen(); };
     sumTypeChooser->onChange = [this] { sumTypeChosen(); };

@@ -48,6 +48,9 @@ void wire(PageWindow &page)
     LinkLabel::attach(page.control<HoverLabel>("StaticText4"), InfoWindows::kVersionAddress);
     page.onAction("PushButton1", [&page] { page.closePage(); });
     page.addStep("PushButton1");
+    // Tab reads down the box: the version, the web site, then Close.
+    QWidget::setTabOrder(page.control("StaticText4"), page.control("StaticText2"));
+    QWidget::setTabOrder(page.control("StaticText2"), page.control("PushButton1"));
 }
 
 void centre(PageWindow &page) { InfoWindows::centreOnFrontScreen(page); }

@@ -4,12 +4,14 @@
 #include "app/HoverLabel.h"
 #include "app/Services.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
 LinkLabel::LinkLabel(HoverLabel *l, const QString &address) : QObject(l), label(l), url(address)
 {
     Controls::setTextColor(label, kAtRest);
+    label->setFocusPolicy(Qt::TabFocus);
     label->installEventFilter(this);
 }
 
@@ -41,6 +43,21 @@ bool LinkLabel::eventFilter(QObject *, QEvent *e)
         pressed = true;
         m->accept();
         return true;
+    }
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            // One opening per press: a held key's repeats open nothing more.
+            if (!k->isAutoRepeat())
+                open();
+            k->accept();
+            return true;
+        default: break;
+        }
+        break;
     }
     case QEvent::MouseButtonRelease: {
         auto *m = static_cast<QMouseEvent *>(e);

@@ -1,8 +1,10 @@
 #pragma once
 // A link: a label that takes the mouse, blue at rest and red while the pointer is over
 // it, and that opens its web address when a click on it ends over it. Dragging off the
-// link before releasing cancels the click. Only a web address (Services::isWebAddress)
-// is ever passed on, and an address that cannot be opened is told in a message.
+// link before releasing cancels the click. It is a stop of the Tab walk, framed while it
+// has the focus, and Return, Enter or Space opens it as a click does. Only a web address
+// (Services::isWebAddress) is ever passed on, and an address that cannot be opened is
+// told in a message.
 
 #include <QColor>
 #include <QObject>

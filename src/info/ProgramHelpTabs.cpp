@@ -27,7 +27,7 @@ constexpr Row kTutorial[] = {
           "The tutorial shows you how to identify and count the significant figures in a given number, the rules "
           "for giving numbers correct to the required number of significant figures, and a quick practice for "
           "each type of sum."),
-    button("PushButton2", {106, 144, 76, 20}, "Teach Me").tooltip(kIllustration),
+    button("PushButton2", {106, 144, 76, 20}, "Teach Me").tooltip(kIllustration).noFocus(),
 };
 
 constexpr Row kPractice[] = {
@@ -49,7 +49,7 @@ constexpr Row kPractice[] = {
           "Maximum number of sums per session: 300 (New sums will be generated with each session.)")
         .lineStep(kPitch),
     // The copy of the exercise window's set-up panel.
-    button("StartButton", {442, 401, 98, 20}, "Practise Now").isDefault().tooltip(kIllustration),
+    button("StartButton", {442, 401, 98, 20}, "Practise Now").isDefault().tooltip(kIllustration).noFocus(),
     rect("Rectangle1", {61, 119, 128, 94}, 0xffcece, 0x000000),
     label("StaticText7", {69, 125, 100, 20}, system(12), Align::Left, kBlack, "SELECT MODE").oneLine(),
     label("StaticText2", {69, 143, 119, 20}, system(12), Align::Left, 0x5918bb, "Sums Provided By").oneLine(),
@@ -89,7 +89,7 @@ constexpr Row kHelp[] = {
           "by Tallimo or the number entered by you. Illustrations on how to give answers to a required number of "
           "significant figures will be shown. You can follow these steps to work out the answer.\n")
         .lineStep(kPitch),
-    button("HelpButton", {116, 95, 76, 20}, "Help Me").tooltip(kIllustration),
+    button("HelpButton", {116, 95, 76, 20}, "Help Me").tooltip(kIllustration).noFocus(),
 };
 
 constexpr Row kSupport[] = {

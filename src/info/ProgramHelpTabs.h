@@ -18,7 +18,8 @@ constexpr int kTabCount = 6;
 // The tabs in the order their controls are created (indexes into kTabs).
 extern const int kBuildOrder[6];
 
-// The practice copy's tool tips.
+// The practice copy's tool tips. Its buttons, like "Teach Me" and "Help Me", are pictures
+// of the exercise window's: they do nothing, and take no focus.
 inline constexpr const char *kIllustration = "This button is for illustration only.";
 inline constexpr const char *kIllustrationNotes = "This button is for illustration only.\nClick to see notes.";
 

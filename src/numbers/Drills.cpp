@@ -106,7 +106,7 @@ bool isDigitKey(const QString &key)
 bool isEditingKey(const QString &key)
 {
     return key == NumberEntry::backspaceKey() || key == NumberEntry::returnKey() || key == NumberEntry::leftKey()
-           || key == NumberEntry::rightKey();
+           || key == NumberEntry::rightKey() || key == NumberEntry::selectAllKey();
 }
 
 bool hasDecimals(Kind kind) { return kind == Kind::Decimals || kind == Kind::BelowOne; }

@@ -60,7 +60,7 @@ Question draw(Kind kind, const Posed &posed, int number, const QString &dec);
 // ---- Answer field ---------------------------------------------------------------------
 
 // Whether the answer field lets the key in (a key as Controls::keyText gives it). An empty
-// separator lets nothing in: keys without text (Home, End, F1...) must not slip through.
+// separator lets nothing in: keys without text (F1, Insert...) must not slip through.
 bool keyPasses(Kind kind, const QString &key, const NumberEntry::Separators &s);
 
 struct Edit {

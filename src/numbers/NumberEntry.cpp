@@ -88,6 +88,8 @@ KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, c
         return v;
     };
 
+    if (key == selectAllKey())
+        return decide(0, true);
     if (key == leftKey() && c != 0)
         return decide(1, true);
     if (key == rightKey() && c != n)
@@ -155,7 +157,7 @@ bool keyChangesText(const QString &text, int caret, int selection, const QString
             return true;
         return key == backspaceKey() ? caret > 0 : caret < text.size();
     }
-    if (key == returnKey() || key == leftKey() || key == rightKey())
+    if (key == returnKey() || key == leftKey() || key == rightKey() || key == selectAllKey())
         return false;
     return !key.isEmpty() || selection > 0;
 }
@@ -521,7 +523,7 @@ bool answerKeyPasses(const QString &text, int caret, const QString &key, const S
         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
         QStringLiteral("9"), QStringLiteral("-"), QStringLiteral("^"), QStringLiteral("x"),
         QStringLiteral("*"), backspaceKey(),      returnKey(),        leftKey(),
-        rightKey(),          deleteKey()};
+        rightKey(),          deleteKey(),         selectAllKey()};
     for (const QString &p : passing) {
         if (key.compare(p, Qt::CaseInsensitive) == 0)
             return true;
@@ -623,7 +625,9 @@ Keystroke typeKey(const Field &field, const QString &key, const Separators &s)
     QString edited = t;
     int caretAfter = c;
     Field moved = field;
-    if (key == leftKey()) {
+    if (key == selectAllKey()) {
+        moved = Field{t, 0, int(t.size())};
+    } else if (key == leftKey()) {
         moved = Field{t, sel > 0 ? c : qMax(0, c - 1), 0};
     } else if (key == rightKey()) {
         moved = Field{t, sel > 0 ? c + sel : qMin(int(t.size()), c + 1), 0};

@@ -22,6 +22,9 @@ inline QString returnKey() { return QString(QChar(13)); }
 inline QString leftKey() { return QString(QChar(28)); }
 inline QString rightKey() { return QString(QChar(29)); }
 inline QString deleteKey() { return QString(QChar(127)); }
+// Select All (Ctrl+A): it changes no text, and every key after it is judged against the
+// selection it leaves. Home and End reach the key handlers as the left and right arrows.
+inline QString selectAllKey() { return QString(QChar(1)); }
 
 // Every decimal digit of any script (full-width, Arabic-Indic, ...) as the digit 0 to 9
 // it stands for; anything else as it is. The number and answer fields take typed, pasted
@@ -32,7 +35,7 @@ QString latinDigits(const QString &text);
 
 struct KeyVerdict {
     bool refused = true;
-    int row = 19;                       // the rule that decided
+    int row = 19;                       // the rule that decided; 0: Select All, which always passes
     bool backspace = false;             // a backspace without a selection
     bool backspaceOverSelection = false;
     bool decimalByGeneralRule = false;  // a decimal separator accepted by the general rule

@@ -2,6 +2,29 @@
 
 namespace Tutorial {
 
+namespace {
+
+// Tab follows the work on a page: the drill (its answer, OK, "Next Sum"), then the lesson
+// ("Continue", "More..."), then the ways on and out. A page has some of these; the first
+// page's "Continue" is PushButton1, where the drill pages have "Next Sum".
+constexpr const char *kTabOrder[] = {"EditField1", "AField",      "PushButton2", "PushButton1", "PushButton3",
+                                     "PushButton4", "BackButton", "NextButton",  "CButton"};
+
+void orderTabStops(PageWindow &page)
+{
+    QWidget *before = nullptr;
+    for (const char *name : kTabOrder) {
+        QWidget *w = page.control(name);
+        if (!w)
+            continue;
+        if (before)
+            QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
+}  // namespace
+
 void wireChain(PageWindow &page, void (*next)(), void (*back)())
 {
     page.onAction("CButton", [&page] { page.closePage(); });
@@ -19,6 +42,7 @@ void wireChain(PageWindow &page, void (*next)(), void (*back)())
     }
     // Once the lesson (and any drill) is over, the way on is the last step.
     page.addStep(next ? "NextButton" : "CButton");
+    orderTabStops(page);
 }
 
 }  // namespace Tutorial

@@ -207,16 +207,53 @@ private slots:
         QCOMPARE(w.decimalField->toolTip(), QStringLiteral("To change the decimal separator, change the number "
                                                          "format (region) setting of your desktop."));
 
-        // Tab order is creation order.
+        // The focus chain follows the work: the separator, its choices, Cancel and OK. The
+        // read-only decimal separator is no stop of it.
         QStringList order;
-        QWidget *c = w.cancelButton;
+        QWidget *c = w.thousandsBox;
         do {
             if (c->parentWidget() == &w && (c->focusPolicy() & Qt::TabFocus))
                 order << c->objectName();
             c = c->nextInFocusChain();
-        } while (c != w.cancelButton);
-        QCOMPARE(order, (QStringList{"PushButton1", "PushButton2", "RadioButton1", "RadioButton2", "ComboBox2",
-                                     "EditField1"}));
+        } while (c != w.thousandsBox);
+        QCOMPARE(order, (QStringList{"ComboBox2", "RadioButton1", "RadioButton2", "PushButton1", "PushButton2"}));
+        QCOMPARE(w.decimalField->focusPolicy(), Qt::ClickFocus);
+    }
+
+    // Tab from the separator, where the window opens, walks its choices (one stop, as a
+    // group of radio buttons is, the arrow keys moving within it), then Cancel and OK, and
+    // back to the separator; Shift+Tab walks back. The read-only decimal separator is
+    // passed by.
+    void tabWalk_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << QStringList{"a choice", "PushButton1", "PushButton2", "ComboBox2"};
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab)
+                                   << QStringList{"PushButton2", "PushButton1", "a choice", "ComboBox2"};
+    }
+
+    void tabWalk()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, stops);
+        PreferencesWindow *w = open(".", ",", ",");
+        QApplication::setActiveWindow(w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->thousandsBox);
+        QStringList walked;
+        for (int k = 0; k < 10; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget *now = QApplication::focusWidget();
+            if (now == w->wholeAndDecimalsRadio || now == w->wholeNumbersOnlyRadio)
+                walked << QStringLiteral("a choice");
+            else
+                walked << (now ? now->objectName() : QStringLiteral("(nowhere)"));
+            if (now == w->thousandsBox || !now)
+                break;
+        }
+        QCOMPARE(walked, stops);
+        QCOMPARE(session.separators.group, QStringLiteral(","));
     }
 
     void opening_data()

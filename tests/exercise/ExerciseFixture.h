@@ -11,6 +11,7 @@
 
 #include "App.h"
 #include "Checked.h"
+#include "TestClock.h"
 #include "app/Services.h"
 #include "exercise/ExerciseWindow.h"
 #include "numbers/Platform.h"
@@ -34,7 +35,7 @@ struct ExerciseFixture {
     int beeps = 0;
     QStringList messages;
     FakeClipboard clipboard;
-    qint64 ticks = 60 * 1000;  // sixtieths of a second
+    qint64 &ticks = TestClock::ticks();  // sixtieths of a second
     QString decimal = QStringLiteral(".");
     ExerciseWindow *w = nullptr;
 
@@ -42,7 +43,7 @@ struct ExerciseFixture {
     {
         QStandardPaths::setTestModeEnabled(true);
         Platform::setLocaleSource([this] { return Platform::LocaleSeparators{decimal, QStringLiteral(",")}; });
-        Platform::setTickSource([this] { return ticks; });
+        TestClock::install();
         Services::setBeep([this] { ++beeps; });
         Services::setMessageBox([this](QWidget *, const QString &t) { messages << t; });
         Services::setClipboard([this] { return clipboard.text; }, [this](const QString &t) { clipboard.text = t; });
@@ -121,16 +122,16 @@ struct ExerciseFixture {
         QCOMPARE(currentSession().sumNumber(), 1);
     }
 
-    // Picks a row of the figures chooser with the keyboard. Each pick may send the focus
-    // to the answer field, so the chooser takes it back for every step, as a click would.
+    // Picks a row of the figures chooser with the keyboard: the arrow keys move the
+    // choice and Return confirms it.
     void chooseFigures(int row)
     {
         Chooser *m = w->figuresChooser;
         QVERIFY(m->isEnabled() && row < m->count());
-        while (m->currentIndex() != row) {
-            m->setFocus();
+        m->setFocus();
+        while (m->currentIndex() != row)
             QTest::keyClick(m, m->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-        }
+        QTest::keyClick(m, Qt::Key_Return);
     }
 
     void click(QWidget *b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -139,7 +140,7 @@ struct ExerciseFixture {
     // shows counts as the second half of a double click on OK, and is ignored.
     void clickContinue()
     {
-        ticks += 60;
+        TestClock::look();
         click(w->continueButton);
     }
 

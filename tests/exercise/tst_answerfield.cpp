@@ -37,16 +37,24 @@ class TestAnswerField : public QObject {
         CHECKED(f.chooseFigures(figures));
     }
 
-    // Types the keys one by one; "<" stands for the left arrow, "#" for forward delete.
+    // Types the keys one by one; "<" and ">" stand for the left and right arrows, "#" for
+    // forward delete, "[" and "]" for Home and End, "{" and "}" for Shift+Home and
+    // Shift+End, "@" for Ctrl+A.
     void type(const QString &keys)
     {
         for (QChar c : keys) {
-            if (c == QLatin1Char('<'))
-                QTest::keyClick(w->answerField, Qt::Key_Left);
-            else if (c == QLatin1Char('#'))
-                QTest::keyClick(w->answerField, Qt::Key_Delete);
-            else
-                QTest::keyClicks(w->answerField, QString(c));
+            TextField *a = w->answerField;
+            switch (c.toLatin1()) {
+            case '<': QTest::keyClick(a, Qt::Key_Left); break;
+            case '>': QTest::keyClick(a, Qt::Key_Right); break;
+            case '#': QTest::keyClick(a, Qt::Key_Delete); break;
+            case '[': QTest::keyClick(a, Qt::Key_Home); break;
+            case ']': QTest::keyClick(a, Qt::Key_End); break;
+            case '{': QTest::keyClick(a, Qt::Key_Home, Qt::ShiftModifier); break;
+            case '}': QTest::keyClick(a, Qt::Key_End, Qt::ShiftModifier); break;
+            case '@': QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier); break;
+            default: QTest::keyClicks(a, QString(c)); break;
+            }
         }
     }
 
@@ -101,11 +109,38 @@ private slots:
         QCOMPARE(w->answerField->cursorPosition(), 2);
         QTest::keyClick(w->answerField, Qt::Key_Up);
         QTest::keyClick(w->answerField, Qt::Key_Down);
-        QTest::keyClick(w->answerField, Qt::Key_Home);
         QCOMPARE(w->answerField->cursorPosition(), 2);
         // The caret the filter reads is the selection's start.
         w->answerField->setSelection(1, 2);
         QCOMPARE(w->answerCaret, 1);
+    }
+
+    // Home, End, Shift+Home, Shift+End and Ctrl+A move the caret and select as in any text
+    // field, and the key filter judges the next key by the caret they leave: a blank
+    // (the group separator) is refused in front of the number.
+    void homeEndAndSelectAll_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("Home") << "123[9" << "9123" << 1;
+        QTest::newRow("End") << "123<<]4" << "1234" << 4;
+        QTest::newRow("Shift+Home") << "123<<{9" << "923" << 1;
+        QTest::newRow("Shift+End") << "123[>}9" << "19" << 2;
+        QTest::newRow("Ctrl+A") << "1.23 x 10^5@4" << "4" << 1;
+        QTest::newRow("Home, then a blank") << "123[ " << "123" << 0;
+    }
+
+    void homeEndAndSelectAll()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        CHECKED(start(false));
+        type(keys);
+        QCOMPARE(w->answerField->text(), text);
+        QCOMPARE(w->answerField->cursorPosition(), caret);
+        QVERIFY(!w->answerField->hasSelectedText());
     }
 
     void atMost42Characters()

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <QScopeGuard>
+
 #include "ExerciseFixture.h"
 #include "exercise/QuitDialog.h"
 #include "numbers/Platform.h"
@@ -124,8 +126,8 @@ private slots:
     }
 
     // The answer typed and Return pressed: the sum is marked and Continue has the focus.
-    // Return and Escape there do nothing; Space goes on to the next sum, and the focus is
-    // in its field.
+    // Return and Escape there do nothing; Space, once the student has taken in the mark,
+    // goes on to the next sum, and the focus is in its field.
     void next()
     {
         QFETCH(int, mode);
@@ -143,11 +145,57 @@ private slots:
             QVERIFY(!f.w->continueButton->isHidden());
             QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
         }
+        TestClock::look();
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(session.sumNumber(), 2);
         QCOMPARE(focused(), answerOrNumberField(Mode(mode)));
         QCOMPARE(ExerciseWindow::existing(), f.w);
         QVERIFY(!session.quitting);
+    }
+
+    // A second press on the heels of the one that marked the sum (a double tap, or a held
+    // key whose repeats the desktop reports as fresh presses) finds Continue just come
+    // with the focus, and leaves the verdict in view; a press after the desktop's
+    // double-click interval goes on to the next sum.
+    void quickSecondPressKeepsTheVerdict_data()
+    {
+        QTest::addColumn<int>("after");  // milliseconds after the marking
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("Space 100 ms later") << 100 << false;
+        QTest::newRow("Space just inside the interval") << 380 << false;
+        QTest::newRow("a click 100 ms later") << 100 << true;
+    }
+
+    void quickSecondPressKeepsTheVerdict()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, mouse);
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(400);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+        const QString answer = startFirstSum(ProgramNumbers);
+        QVERIFY(!answer.isEmpty());
+        QTest::keyClicks(focused(), answer);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
+        const QString verdict = f.w->feedbackLine->text();
+        const QString correct = f.w->ordinaryAnswerText->text();
+        const qint64 marked = f.ticks;
+
+        f.ticks = marked + after * 60 / 1000;
+        if (mouse)
+            f.click(f.w->continueButton);
+        else
+            QTest::keyClick(focused(), Qt::Key_Space);
+        QCOMPARE(session.sumNumber(), 1);
+        QVERIFY(!f.w->continueButton->isHidden());
+        QCOMPARE(f.w->feedbackLine->text(), verdict);
+        QCOMPARE(f.w->ordinaryAnswerText->text(), correct);
+        QCOMPARE(focused(), static_cast<QWidget *>(f.w->continueButton));
+
+        f.ticks = marked + 24;  // 400 ms: the interval is over
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QCOMPARE(session.sumNumber(), 2);
     }
 
     // A report printed while the student keyed in the number: the sum is marked with no
@@ -242,6 +290,54 @@ private slots:
         QCOMPARE(shot(f.w), placed);
     }
 
+    // A default button shows the focus as any button does, and only while it has it: OK
+    // looks different once it has the focus, and while the answer field has the focus
+    // OK's frame is that of a button without the focus (Info); so with "Practise Now"
+    // and the name field.
+    void defaultButtonShowsTheFocusAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << "OKButton";
+        QTest::newRow("Practise Now") << "StartButton";
+    }
+
+    void defaultButtonShowsTheFocusAlone()
+    {
+        QFETCH(QString, button);
+        // The colours of a button's frame, its corners left out.
+        const auto frame = [](QWidget *b) {
+            const QImage shot = b->grab().toImage();
+            QSet<QRgb> colours;
+            for (int x = 4; x < shot.width() - 4; ++x)
+                colours << shot.pixel(x, 0) << shot.pixel(x, shot.height() - 1);
+            for (int y = 4; y < shot.height() - 4; ++y)
+                colours << shot.pixel(0, y) << shot.pixel(shot.width() - 1, y);
+            return colours;
+        };
+        PushButton *b = nullptr;
+        if (button == QLatin1String("OKButton")) {
+            QVERIFY(!startFirstSum(ProgramNumbers).isEmpty());
+            b = f.w->okButton;
+            QCOMPARE(focused(), static_cast<QWidget *>(f.w->answerField));
+        } else {
+            f.open();
+            f.typeName(QStringLiteral("Ann"));
+            b = f.w->startButton;
+            QCOMPARE(focused(), static_cast<QWidget *>(f.w->nameField));
+        }
+        QVERIFY(b->isDefault() && b->isEnabled() && !b->isHidden());
+        QTest::keyClick(focused(), Qt::Key_Tab);  // the window now draws the focus
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focused() != b);
+        const QImage unfocused = b->grab().toImage();
+        QCOMPARE(frame(b), frame(f.w->infoButton));
+
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), static_cast<QWidget *>(b));
+        QVERIFY(b->grab().toImage() != unfocused);
+        QVERIFY(frame(b) != frame(f.w->infoButton));
+    }
+
     // At the last sum Continue only says so: the focus goes to Print, the step that is left.
     void lastSum()
     {
@@ -250,6 +346,7 @@ private slots:
         QTest::keyClicks(focused(), answer);
         QTest::keyClick(focused(), Qt::Key_Return);
         session.mostSums = session.sumNumber();
+        TestClock::look();
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(f.w->feedbackLine->text(), QStringLiteral("Maximum number of sums reached. Please print report."));
         QVERIFY(f.w->continueButton->isHidden());

@@ -6,6 +6,7 @@
 
 #include <QInputMethodEvent>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include "NumberFieldTest.h"
 #include "app/ControlHelpers.h"
@@ -110,20 +111,84 @@ private slots:
     {
         CHECKED(start(QStringLiteral(",")));
         CHECKED(prepare(QStringLiteral("1,234"), 3));
-        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
+        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down}) {
             QTest::keyClick(field, k);
             QCOMPARE(field->text(), QStringLiteral("1,234"));
             QCOMPARE(field->cursorPosition(), 3);
         }
         QTest::keyClick(field, Qt::Key_Delete, Qt::ShiftModifier);   // cut
         QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);  // undo
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QVERIFY(!field->hasSelectedText());
         QVERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_Tab);
         QCOMPARE(field->text(), QStringLiteral("1,234"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->figuresChooser));
+    }
+
+    // Home, End, Shift+Home, Shift+End and Ctrl+A move the caret and select as in any
+    // text field, through the field's own rules: what is typed or pasted next lands where
+    // they put the caret, or replaces what they selected, and is regrouped with the caret
+    // beside it. A marked sum's number, read-only, changes by none of them.
+    void homeEndAndSelectAll_data()
+    {
+        // H Home, E End, h Shift+Home, e Shift+End, A Ctrl+A, L and R the arrows, B
+        // Backspace, P Edit > Paste of "9"; anything else typed.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("Home") << "1234H9" << false << "91,234" << 1;
+        QTest::newRow("End") << "1234HE5" << false << "12,345" << 6;
+        QTest::newRow("Shift+Home") << "1234LLh9" << false << "934" << 1;
+        QTest::newRow("Shift+End") << "1234HRe9" << false << "19" << 2;
+        QTest::newRow("Ctrl+A") << "1234A9" << false << "9" << 1;
+        QTest::newRow("Ctrl+A, Backspace") << "1234AB" << false << "" << 0;
+        QTest::newRow("Home, then a paste") << "1234HP" << false << "91,234" << 1;
+        QTest::newRow("Home, then a minus") << "1234H-" << false << "-1,234" << 1;
+        QTest::newRow("marked: Home, then 9") << "H9" << true << "25" << -1;
+        QTest::newRow("marked: Ctrl+A, then 9") << "A9" << true << "25" << -1;
+    }
+
+    void homeEndAndSelectAll()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, marked);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        CHECKED(start(QStringLiteral(",")));
+        f.clipboard = QStringLiteral("9");
+        if (marked) {
+            QTest::keyClicks(field, QStringLiteral("25"));
+            CHECKED(f.chooseFigures(1));
+            QTest::keyClicks(w->answerField, QStringLiteral("30"));
+            QTest::keyClick(w->answerField, Qt::Key_Return);
+            QVERIFY(field->isReadOnly());
+            field->setFocus();
+        }
+        for (const QChar k : keys) {
+            switch (k.toLatin1()) {
+            case 'H': QTest::keyClick(field, Qt::Key_Home); break;
+            case 'E': QTest::keyClick(field, Qt::Key_End); break;
+            case 'h': QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier); break;
+            case 'e': QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier); break;
+            case 'A': QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); break;
+            case 'L': QTest::keyClick(field, Qt::Key_Left); break;
+            case 'R': QTest::keyClick(field, Qt::Key_Right); break;
+            case 'B': QTest::keyClick(field, Qt::Key_Backspace); break;
+            case 'P': CHECKED(triggerMenu(Menu::pasteItem())); break;
+            default: QTest::keyClicks(field, QString(k)); break;
+            }
+        }
+        QCOMPARE(field->text(), text);
+        if (caret >= 0) {
+            QCOMPARE(field->cursorPosition(), caret);
+            QVERIFY(!field->hasSelectedText());
+            CHECKED(flagsAreClear());
+        } else {
+            QCOMPARE(session.sumNumber(), 1);
+            QCOMPARE(session.sum(1).numberShown, QStringLiteral("25"));
+        }
     }
 
     // Regrouping with a comma as thousands separator; the question records the number
@@ -248,6 +313,83 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(session.number.plain, QStringLiteral("123"));
         w->figuresChooser->onChange = original;
+    }
+
+    // The chooser of figures from the keyboard: the arrow keys, or a row's number typed,
+    // move the choice, and Return, Enter or Tab confirms it. The change then runs once,
+    // as for a choice with the mouse, and the focus goes on to the answer field, which no
+    // key meant for the chooser reaches. Leaving the chooser otherwise (Shift+Tab) drops
+    // the unconfirmed choice.
+    void chooserByKeys_data()
+    {
+        QTest::addColumn<QString>("number");
+        // D Down, U Up, E End, R Return, N Enter, T Tab, B Shift+Tab; anything else typed.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("row");
+        const QString fifteen = QStringLiteral("123456789012345");
+        QTest::newRow("Down, Down, Down, Return") << "12345" << "DDDR" << 3;
+        QTest::newRow("Down, Down, Down, Enter") << "12345" << "DDDN" << 3;
+        QTest::newRow("Down, Down, Down, Tab") << "12345" << "DDDT" << 3;
+        QTest::newRow("Down, Down, Up, Return") << "12345" << "DDUR" << 1;
+        QTest::newRow("Down beyond the last row") << "12" << "DDDDR" << 2;
+        QTest::newRow("End: the twelfth row") << fifteen << "ER" << 12;
+        QTest::newRow("3 typed") << "12345" << "3" << 3;
+        QTest::newRow("12 typed") << fifteen << "12" << 12;
+        QTest::newRow("10 typed") << fifteen << "10" << 10;
+        QTest::newRow("1 typed among 1 to 12, then Return") << fifteen << "1R" << 1;
+        QTest::newRow("1 typed among 1 to 9") << "123456789" << "1" << 1;
+        QTest::newRow("Down, Down, Shift+Tab: dropped") << "12345" << "DDB" << 0;
+    }
+
+    void chooserByKeys()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, keys);
+        QFETCH(int, row);
+        CHECKED(start(QStringLiteral(",")));
+        QTest::keyClicks(field, number);
+        QTest::keyClick(field, Qt::Key_Tab);
+        Chooser *chooser = w->figuresChooser;
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(chooser));
+        QCOMPARE(chooser->chosenRow(), 0);
+        int runs = 0;
+        const auto original = chooser->onChange;
+        chooser->onChange = [&] {
+            ++runs;
+            original();
+        };
+        const auto restore = qScopeGuard([&] { chooser->onChange = original; });
+
+        for (const QChar k : keys) {
+            QWidget *to = QApplication::focusWidget();
+            QVERIFY(to);
+            switch (k.toLatin1()) {
+            case 'D': QTest::keyClick(to, Qt::Key_Down); break;
+            case 'U': QTest::keyClick(to, Qt::Key_Up); break;
+            case 'E': QTest::keyClick(to, Qt::Key_End); break;
+            case 'R': QTest::keyClick(to, Qt::Key_Return); break;
+            case 'N': QTest::keyClick(to, Qt::Key_Enter, Qt::KeypadModifier); break;
+            case 'T': QTest::keyClick(to, Qt::Key_Tab); break;
+            case 'B': QTest::keyClick(to, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            default: QTest::keyClicks(to, QString(k)); break;
+            }
+        }
+        QCOMPARE(chooser->chosenRow(), row);
+        QVERIFY(w->answerField->text().isEmpty());
+        QVERIFY(w->okButton->isHidden() || row > 0);
+        QCOMPARE(session.sumNumber(), 1);
+        QVERIFY(f.messages.isEmpty());
+        if (row == 0) {
+            QCOMPARE(runs, 0);
+            QVERIFY(!w->answerField->isEnabled());
+            QVERIFY(QApplication::focusWidget() != chooser);
+            return;
+        }
+        QCOMPARE(runs, 1);
+        QCOMPARE(session.figuresAsked, row);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
+        QCOMPARE(w->instructionLine->text(),
+                 QStringLiteral("The number correct to %1 significant figure%2.").arg(row).arg(row == 1 ? "" : "s"));
     }
 
     // A key press records the caret and length for every key, and the first key after a

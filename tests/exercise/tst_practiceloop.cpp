@@ -239,9 +239,10 @@ private slots:
     }
 
     // Sums on the student's own numbers by keys alone: the number, Tab to the chooser,
-    // Down for the figures (the answer field then has the focus), the answer and Return,
-    // Space on Continue, the next number. The same sum again is refused, and the keys lead
-    // on from there as well: Tab back to the chooser, another row, the answer.
+    // Down for the figures and Return (the answer field then has the focus), the answer
+    // and Return, Space on Continue, the next number. The same sum again is refused, and
+    // the keys lead on from there as well: Tab back to the chooser, another row, the
+    // answer.
     void ownNumbersByKeys()
     {
         ExerciseWindow *w = f.w;
@@ -278,6 +279,7 @@ private slots:
             QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
             for (int k = 0; k < sum.downs; ++k)
                 QTest::keyClick(w->figuresChooser, Qt::Key_Down);
+            QTest::keyClick(w->figuresChooser, Qt::Key_Return);
             if (sum.refusedFirst) {
                 QCOMPARE(f.messages.size(), 1);
                 QVERIFY(f.messages.last().startsWith(QStringLiteral("This sum is the same as Question Number 1.")));
@@ -286,6 +288,7 @@ private slots:
                 QTest::keyClick(focused(), Qt::Key_Tab);
                 QCOMPARE(focused(), widget(w->figuresChooser));
                 QTest::keyClick(focused(), Qt::Key_Down);
+                QTest::keyClick(focused(), Qt::Key_Return);
             }
             QCOMPARE(session.figuresAsked, sum.downs + (sum.refusedFirst ? 1 : 0));
             QCOMPARE(focused(), widget(w->answerField));
@@ -297,6 +300,7 @@ private slots:
             QCOMPARE(session.sum(n).mark, session.tick);
             QCOMPARE(session.sum(n).numberShown, QString::fromLatin1(sum.number));
             QCOMPARE(focused(), widget(w->continueButton));
+            TestClock::look();
             QTest::keyClick(focused(), Qt::Key_Space);
             QCOMPARE(session.sumNumber(), n + 1);
         }

@@ -278,6 +278,54 @@ private slots:
         QVERIFY(f.messages.isEmpty());
     }
 
+    // The links by keys: Tab walks down the box, the version, the web site, then Close,
+    // where it opens. A link with the focus is framed, and Return, Enter or Space opens
+    // its address as a click does, once a press; a held key's repeats open nothing more.
+    void linksByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void linksByKeys()
+    {
+        QFETCH(int, key);
+        AboutBox *about = openByMenu();
+        QVERIFY(about);
+        QWidget *close = about->button("PushButton1");
+        QCOMPARE(QApplication::focusWidget(), close);
+        Label *version = about->label("StaticText4");
+        Label *site = about->label("StaticText2");
+        const QImage versionAtRest = version->grab().toImage();
+
+        QStringList walked;
+        for (int k = 0; k < 3; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, (QStringList{"StaticText4", "StaticText2", "PushButton1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(version));
+        QVERIFY(version->grab().toImage() != versionAtRest);
+
+        const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(version, Qt::Key(key), mods);
+        QKeyEvent repeat(QEvent::KeyPress, key, mods, QString(), true);
+        QApplication::sendEvent(version, &repeat);
+        QCOMPARE(opened, QStringList{LinkLabel::of(version)->address()});
+        QTest::keyClick(version, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(site));
+        QCOMPARE(version->grab().toImage(), versionAtRest);
+        QTest::keyClick(site, Qt::Key(key), mods);
+        QCOMPARE(opened, (QStringList{LinkLabel::of(version)->address(), LinkLabel::of(site)->address()}));
+        QCOMPARE(AboutBox::existing(), about);
+        QVERIFY(about->isVisible());
+        QVERIFY(f.messages.isEmpty());
+    }
+
     // An address the browser cannot open is told, with the address, whether the answer
     // comes at once or only later; the box stays, and goes on while it waits.
     void failedOpenIsTold_data()

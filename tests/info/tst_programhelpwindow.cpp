@@ -724,6 +724,46 @@ private slots:
         QCOMPARE(shownWindows(), windows);
     }
 
+    // Tab walks the tab bar, the controls of the tab on show that act, and Close; the
+    // pictures of the exercise window's buttons, which do nothing, take no focus.
+    void tabWalk_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("stops");  // from the tab bar, which comes last
+        QTest::newRow("Tutorial") << int(Tutorial) << QStringList{"PushButton1", "tabs"};
+        QTest::newRow("Practice") << int(Practice)
+                                  << QStringList{"a mode", "AnswerForm", "PopupMenu2", "PushButton1", "tabs"};
+        QTest::newRow("Help") << int(HelpTab) << QStringList{"PushButton1", "tabs"};
+    }
+
+    void tabWalk()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, stops);
+        ProgramHelpWindow *help = openByMenu();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTabBar *bar = panel(help)->tabBar();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+        for (int k = 0; k < tab; ++k)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(panel(help)->currentIndex(), tab);
+        QStringList walked;
+        for (int k = 0; k < 12; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            if (now == bar)
+                walked << QStringLiteral("tabs");
+            else if (now == help->control("RadioButton1") || now == help->control("RadioButton2"))
+                walked << QStringLiteral("a mode");
+            else
+                walked << (now ? now->objectName() : QStringLiteral("(nowhere)"));
+            if (!now || now == bar)
+                break;
+        }
+        QCOMPARE(walked, stops);
+        QCOMPARE(ProgramHelpWindow::existing(), help);
+    }
+
     // Close, the cancel key and the close box each discard the window.
     void waysOut_data()
     {

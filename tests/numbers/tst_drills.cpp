@@ -6,6 +6,7 @@
 #include "FixedDraws.h"
 #include "Separators.h"
 #include "numbers/Drills.h"
+#include "numbers/NumberEntry.h"
 #include "numbers/NumberText.h"
 #include "numbers/Platform.h"
 #include "numbers/Session.h"
@@ -316,12 +317,13 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("passes");
 
-        const QString home;  // Home, End, Page Up, F1 ... have no text
-        for (const QString &k : {QStringLiteral("0"), QStringLiteral("9"), kBack, kReturn, kLeft, kRight})
+        const QString noText;  // Page Up, F1 ... (Home and End come as the arrows)
+        const QString selectAll = NumberEntry::selectAllKey();
+        for (const QString &k : {QStringLiteral("0"), QStringLiteral("9"), kBack, kReturn, kLeft, kRight, selectAll})
             QTest::addRow("counting lets in %s", qPrintable(QString::number(k.at(0).unicode())))
                 << Kind::Counting << " " << "." << k << true;
         for (const QString &k : {QStringLiteral(" "), QStringLiteral("."), QStringLiteral("-"), QStringLiteral("+"),
-                                 QStringLiteral("a"), kDelete, kUp, kDown, kTab, home})
+                                 QStringLiteral("a"), kDelete, kUp, kDown, kTab, noText})
             QTest::addRow("counting swallows %d", k.isEmpty() ? 0 : int(k.at(0).unicode()))
                 << Kind::Counting << " " << "." << k << false;
 
@@ -331,21 +333,22 @@ private slots:
         QTest::newRow("whole: no decimal separator") << Kind::Whole << " " << "." << "." << false;
         QTest::newRow("whole: delete") << Kind::Whole << " " << "." << kDelete << false;
         QTest::newRow("whole: return") << Kind::Whole << " " << "." << kReturn << true;
-        QTest::newRow("whole: home") << Kind::Whole << " " << "." << home << false;
+        QTest::newRow("whole: a key without text") << Kind::Whole << " " << "." << noText << false;
+        QTest::newRow("whole: select all") << Kind::Whole << " " << "." << selectAll << true;
         QTest::newRow("whole: full stop grouping") << Kind::Whole << "." << "," << "." << true;
-        QTest::newRow("whole, no grouping: home") << Kind::Whole << "" << "." << home << false;
+        QTest::newRow("whole, no grouping: a key without text") << Kind::Whole << "" << "." << noText << false;
         QTest::newRow("whole, no grouping: blank") << Kind::Whole << "" << "." << " " << false;
         QTest::newRow("whole, no grouping: digit") << Kind::Whole << "" << "." << "3" << true;
 
         QTest::newRow("decimals: decimal separator") << Kind::Decimals << " " << "." << "." << true;
         QTest::newRow("decimals: blank") << Kind::Decimals << " " << "." << " " << true;
         QTest::newRow("decimals: comma is neither") << Kind::Decimals << " " << "." << "," << false;
-        QTest::newRow("decimals, no grouping: home") << Kind::Decimals << "" << "." << home << false;
+        QTest::newRow("decimals, no grouping: a key without text") << Kind::Decimals << "" << "." << noText << false;
         QTest::newRow("decimals, no grouping: blank") << Kind::Decimals << "" << "." << " " << false;
         QTest::newRow("decimals, comma and full stop: comma") << Kind::Decimals << "." << "," << "," << true;
         QTest::newRow("decimals, comma and full stop: full stop") << Kind::Decimals << "." << "," << "." << true;
         QTest::newRow("below one: decimal separator") << Kind::BelowOne << " " << "." << "." << true;
-        QTest::newRow("below one, no grouping: home") << Kind::BelowOne << "" << "." << home << false;
+        QTest::newRow("below one, no grouping: a key without text") << Kind::BelowOne << "" << "." << noText << false;
         QTest::newRow("below one: tab") << Kind::BelowOne << " " << "." << kTab << false;
     }
 

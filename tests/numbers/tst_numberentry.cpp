@@ -34,6 +34,8 @@ QString key(const QString &name)
         return DEL;
     if (name == QLatin1String("UP"))
         return QString(QChar(30));
+    if (name == QLatin1String("ALL"))
+        return NumberEntry::selectAllKey();
     if (name == QLatin1String("TAB"))
         return QString(QChar(9));
     return name;
@@ -133,6 +135,10 @@ private slots:
         row("comma is not the point", "12", 1, 0, ",", false, 19);
         row("blank", "12", 1, 0, " ", false, 19);
         row("minus over all but last", "50", 0, 1, "-", true, 15);
+        // Select All changes no text: it passes wherever the caret stands.
+        row("select all at 0 in -5", "-5", 0, 0, "ALL", true, 0);
+        row("select all at end of 0", "0", 1, 0, "ALL", true, 0);
+        row("select all in the empty field", "", 0, 0, "ALL", true, 0);
     }
 
     void keyFilter()
@@ -503,7 +509,7 @@ private slots:
         row("blank after blank", "12 ", 3, " ", false);
         row("blank before blank", "12 345", 2, " ", false);
         row("blank without grouping", "12", 2, " ", false, "");
-        for (const char *k : {"X", "x", "*", "^", "-", "7", "BS", "RET", "LEFT", "RIGHT", "DEL"})
+        for (const char *k : {"X", "x", "*", "^", "-", "7", "BS", "RET", "LEFT", "RIGHT", "DEL", "ALL"})
             row(k, "1", 1, k, true);
         for (const char *k : {"e", "E", "+", "(", "/", "UP", "TAB", ","})
             row(k, "1", 1, k, false);

@@ -200,7 +200,7 @@ inline void clear(PageWindow *page, int number)
 {
     auto *f = page->control<TextField>(answerField(number));
     for (int i = 0; i <= f->text().size() && (f->hasSelectedText() || f->cursorPosition() < f->text().size()); ++i)
-        QTest::keyClick(f, Qt::Key_Right);  // to the end; Home and End are not let in
+        QTest::keyClick(f, Qt::Key_Right);  // to the end
     for (int i = int(f->text().size()); i > 0 && f->isEnabled(); --i)
         QTest::keyClick(f, Qt::Key_Backspace);
 }

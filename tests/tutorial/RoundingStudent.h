@@ -2,6 +2,7 @@
 // What a student does on the tutorial's rounding pages: Teach Me on the exercise window,
 // "Next" through the tutorial, "Continue" step by step, waiting for each count to end.
 // Counts are ended by driving their timers' ticks; the real timer has tests of its own.
+// The student looks before each click (TestClock::look).
 
 #include <QTimer>
 #include <QtTest>
@@ -28,7 +29,12 @@ inline PageWindow *existing(int n)
     return nullptr;
 }
 
-inline void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+// A click, once the student has taken in what the last press brought.
+inline void click(QWidget *button)
+{
+    TestClock::look();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 // Teach Me on the open exercise window, then "Next" until tutorial page n, which it
 // returns shown.

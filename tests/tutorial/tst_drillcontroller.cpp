@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include "TestClock.h"
 #include "app/PushButton.h"
 #include "app/Services.h"
 #include "app/TextField.h"
@@ -29,6 +30,10 @@ constexpr char kEnd = '\x02';
 constexpr char kLeft = '\x03';
 constexpr char kDelete = '\x04';
 constexpr char kTab = '\x05';
+constexpr char kShiftHome = '\x0e';
+constexpr char kShiftEnd = '\x0f';
+constexpr char kSelectAll = '\x10';
+constexpr char kRight = '\x11';
 
 }  // namespace
 
@@ -65,9 +70,15 @@ class TestDrillController : public QObject {
 
     void answer(const QString &t) { DrillPages::answer(page, number, t); }
     void pressReturn() { QTest::keyClick(field(), Qt::Key_Return); }
-    void nextSum() { QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton); }
+    // "Next Sum", once the student has taken in the verdict.
+    void nextSum()
+    {
+        TestClock::look();
+        QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
+    }
 
-    // Types a key string: kHome, kEnd, kLeft, kDelete and kTab stand for those keys.
+    // Types a key string: kHome, kEnd, kLeft, kRight, kDelete, kTab, kShiftHome, kShiftEnd
+    // and kSelectAll (Ctrl+A) stand for those keys.
     void typeKeys(const QString &keys)
     {
         for (const QChar c : keys) {
@@ -75,8 +86,12 @@ class TestDrillController : public QObject {
             case kHome: QTest::keyClick(field(), Qt::Key_Home); break;
             case kEnd: QTest::keyClick(field(), Qt::Key_End); break;
             case kLeft: QTest::keyClick(field(), Qt::Key_Left); break;
+            case kRight: QTest::keyClick(field(), Qt::Key_Right); break;
             case kDelete: QTest::keyClick(field(), Qt::Key_Delete); break;
             case kTab: QTest::keyClick(field(), Qt::Key_Tab); break;
+            case kShiftHome: QTest::keyClick(field(), Qt::Key_Home, Qt::ShiftModifier); break;
+            case kShiftEnd: QTest::keyClick(field(), Qt::Key_End, Qt::ShiftModifier); break;
+            case kSelectAll: QTest::keyClick(field(), Qt::Key_A, Qt::ControlModifier); break;
             default: QTest::keyClick(field(), c.toLatin1()); break;
             }
         }
@@ -106,6 +121,7 @@ class TestDrillController : public QObject {
 private slots:
     void initTestCase()
     {
+        TestClock::install();
         Services::setBeep([this] { ++beeps; });
         Platform::setRndSource([this] { return draws.isEmpty() ? seeded.generateDouble() : draws.takeFirst(); });
     }
@@ -303,7 +319,8 @@ private slots:
     }
 
     // The answer field takes only the keys its page lets in, and a separator typed twice
-    // at the end loses the second.
+    // at the end loses the second. Home, End, Shift+Home, Shift+End and Ctrl+A move the
+    // caret and select as in any text field.
     void keys_data()
     {
         QTest::addColumn<int>("page");
@@ -313,8 +330,11 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString home(kHome), end(kEnd), left(kLeft), del(kDelete), tab(kTab);
+        const QString shiftHome(kShiftHome), shiftEnd(kShiftEnd), all(kSelectAll), right(kRight);
         QTest::newRow("counting: digits only") << 2 << "." << " " << "1 2.3-a,5+" << "1235";
-        QTest::newRow("counting: Home swallowed") << 2 << "." << " " << "12" + home + "3" << "123";
+        QTest::newRow("counting: Home") << 2 << "." << " " << "12" + home + "3" << "312";
+        QTest::newRow("counting: Shift+Home") << 2 << "." << " " << "123" + left + shiftHome + "9" << "93";
+        QTest::newRow("counting: Ctrl+A") << 2 << "." << " " << "123" + all + "4" << "4";
         QTest::newRow("counting: Left, not Delete") << 2 << "." << " " << "12" + left + del + "3" << "132";
         QTest::newRow("counting: Tab is no character") << 2 << "." << " " << "1" + tab + "2" << "12";
         QTest::newRow("counting: no length limit") << 2 << "." << " " << QString(31, QLatin1Char('7'))
@@ -326,8 +346,11 @@ private slots:
         QTest::newRow("whole: blank twice inside stays") << 3 << "." << " " << "424" + left + "  " << "42  4";
         QTest::newRow("whole: full stops group") << 3 << "," << "." << "1..2,3" << "1.23";
         QTest::newRow("whole, no grouping: blank") << 3 << "." << "" << "1 2" << "12";
-        QTest::newRow("whole, no grouping: Home") << 3 << "." << "" << "12" + home + "3" << "123";
-        QTest::newRow("whole, no grouping: End") << 3 << "." << "" << "12" + left + end + "3" << "132";
+        QTest::newRow("whole, no grouping: Home") << 3 << "." << "" << "12" + home + "3" << "312";
+        QTest::newRow("whole, no grouping: End") << 3 << "." << "" << "12" + left + end + "3" << "123";
+        QTest::newRow("whole: Shift+End") << 3 << "." << " " << "42 400" + home + shiftEnd + "7" << "7";
+        QTest::newRow("whole: Home, Shift+End from the second") << 3 << "." << " "
+                                                             << "123" + home + right + shiftEnd + "9" << "19";
         QTest::newRow("whole: 30 characters at most") << 3 << "." << " " << QString(31, QLatin1Char('7'))
                                                       << QString(30, QLatin1Char('7'));
         QTest::newRow("whole: Delete swallowed") << 3 << "." << " " << "12" + left + del << "12";
@@ -335,7 +358,8 @@ private slots:
         QTest::newRow("decimals: point twice") << 4 << "." << " " << "3..5" << "3.5";
         QTest::newRow("decimals: point twice inside stays") << 4 << "." << " " << "35" + left + ".." << "3..5";
         QTest::newRow("decimals, no grouping") << 4 << "." << "" << "1 .5" << "1.5";
-        QTest::newRow("decimals, no grouping: Home") << 4 << "." << "" << "12" + home + "3" << "123";
+        QTest::newRow("decimals, no grouping: Home") << 4 << "." << "" << "12" + home + "3" << "312";
+        QTest::newRow("decimals: Ctrl+A") << 4 << "." << " " << "3.5" + all + "4.25" << "4.25";
         QTest::newRow("decimals: comma and full stop") << 4 << "," << "." << "1..234,,5" << "1.234,5";
         QTest::newRow("below one: comma twice") << 5 << "," << "." << "0,,05" << "0,05";
         QTest::newRow("below one: Tab is no character") << 5 << "." << " " << "0" + tab + ".5" << "0.5";

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "TestClock.h"
 #include "app/HoverLabel.h"
 #include "app/PushButton.h"
 #include "numbers/Session.h"
@@ -94,7 +95,12 @@ class TestLesson : public QObject {
 
     LessonPage *page = nullptr;
 
-    void press() { QTest::mouseClick(page->button("PushButton3"), Qt::LeftButton); }
+    // Continue, once the student has taken in the step before.
+    void press()
+    {
+        TestClock::look();
+        QTest::mouseClick(page->button("PushButton3"), Qt::LeftButton);
+    }
     QColor colour(const char *name) { return colourOf(*page, name); }
     QStringList shownLabels()
     {
@@ -108,6 +114,8 @@ class TestLesson : public QObject {
     void tick() { QVERIFY(QMetaObject::invokeMethod(page->control<QTimer>("Timer1"), "timeout", Qt::DirectConnection)); }
 
 private slots:
+    void initTestCase() { TestClock::install(); }
+
     void init()
     {
         currentSession() = Session{};

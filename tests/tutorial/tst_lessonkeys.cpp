@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QPointer>
+#include <algorithm>
+#include <QScopeGuard>
 
 #include "numbers/Session.h"
 #include "tutorial/Drill.h"
@@ -59,10 +61,10 @@ class TestLessonKeys : public QObject {
                && !session.quitting;
     }
 
-    // Presses Space on the focus until Continue has gone, or `steps` times, and counts
-    // the counts it starts in *counts. During each count Space, Return, Enter and Escape
-    // go to the focus as well, between the ticks of the timer (or, in real time, while it
-    // runs).
+    // Presses Space on the focus until Continue has gone, or `steps` times, a second
+    // after the step before, and counts the counts it starts in *counts. During each
+    // count Space, Return, Enter and Escape go to the focus as well, between the ticks of
+    // the timer (or, in real time, while it runs).
     void spaceThrough(PageWindow *page, int number, int steps, bool realTime, int *counts)
     {
         PushButton *cont = page->button(continueOf(number));
@@ -70,6 +72,7 @@ class TestLessonKeys : public QObject {
         for (int k = 0; k < steps && !cont->isHidden(); ++k) {
             const QString at = QStringLiteral("press %1").arg(k + 1);
             QVERIFY2(focused() == cont, qPrintable(at));
+            TestClock::look();
             QTest::keyClick(focused(), Qt::Key_Space);
             QVERIFY2(stays(page, number), qPrintable(at));
             QTimer *t = runningTimer(page);
@@ -197,10 +200,155 @@ private slots:
                 QVERIFY(stays(page, number));
                 QCOMPARE(drill->state().asked, question);
             }
+            TestClock::look();
             QTest::keyClick(focused(), Qt::Key_Space);
             QVERIFY(stays(page, number));
             QCOMPARE(focused(), page->control(answerOf(number)));
         }
+    }
+
+    // A button that has just taken the focus because the step before ended (Continue back
+    // after a count, "Next Sum" once a question is settled, Next or Close at the end of a
+    // lesson) lets a second press at once go by, mouse or key: a double tap, or a held
+    // Space whose repeats the desktop reports as fresh presses, would skip what the
+    // student was meant to see. A press after the double-click interval goes on. Continue,
+    // which keeps the focus from one step to the next, takes every press.
+    void quickSecondPress_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("moment");  // "step", "count", "settled" or "end"
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("heldOff");
+        QTest::newRow("Revision1, Continue from step to step") << 1 << "step" << "PushButton1" << false;
+        QTest::newRow("Revision3, Continue after a count") << 3 << "count" << "PushButton3" << true;
+        QTest::newRow("Revision5, Continue after a count") << 5 << "count" << "PushButton3" << true;
+        QTest::newRow("Revision2, Next Sum") << 2 << "settled" << "PushButton1" << true;
+        QTest::newRow("Revision4, Next Sum") << 4 << "settled" << "PushButton1" << true;
+        QTest::newRow("Revision1, Next at the end") << 1 << "end" << "NextButton" << true;
+        QTest::newRow("Revision6, Close at the end") << 6 << "end" << "CButton" << true;
+    }
+
+    void quickSecondPress()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, moment);
+        QFETCH(QString, button);
+        QFETCH(bool, heldOff);
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(400);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        int counts = 0;
+        if (moment == QLatin1String("step")) {
+            spaceThrough(page, number, 1, false, &counts);
+        } else if (moment == QLatin1String("count")) {
+            for (int k = 0; k < 10 && !runningTimer(page); ++k) {
+                TestClock::look();
+                QTest::keyClick(focused(), Qt::Key_Space);
+            }
+            QVERIFY(endCount(page) > 0);
+        } else {
+            spaceThrough(page, number, 100, false, &counts);
+            if (moment == QLatin1String("settled"))
+                QVERIFY(settle(page, number));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *step = page->control(button.toLatin1().constData());
+        QCOMPARE(focused(), step);
+        Drill::PracticeDrill *drill = Drill::drillOf(*page);
+        const int asked = drill ? drill->state().asked : 0;
+        const QStringList before = shownControls(page);
+        const qint64 moved = TestClock::ticks();
+        const auto unchanged = [&] {
+            return stays(page, number) && focused() == step && shownControls(page) == before
+                   && (!drill || drill->state().asked == asked);
+        };
+
+        TestClock::ticks() = moved + 6;  // 100 ms later
+        QTest::keyClick(focused(), Qt::Key_Space);
+        if (!heldOff) {
+            QVERIFY(stays(page, number));
+            QVERIFY(shownControls(page) != before);
+            return;
+        }
+        QVERIFY(unchanged());
+        QTest::mouseClick(step, Qt::LeftButton);
+        QVERIFY(unchanged());
+
+        TestClock::ticks() = moved + 24;  // 400 ms: the interval is over
+        QPointer<PageWindow> left = page;
+        QTest::keyClick(focused(), Qt::Key_Space);
+        if (moment == QLatin1String("end")) {
+            QVERIFY(!left || !left->isVisible());
+            QCOMPARE(existing(number), nullptr);
+            if (number == 1)
+                QVERIFY(existing(2) && existing(2)->isVisible());
+        } else if (moment == QLatin1String("settled")) {
+            QCOMPARE(drill->state().asked, asked + 1);
+        } else {
+            QVERIFY(stays(page, number));
+            QVERIFY(shownControls(page) != before);
+        }
+    }
+
+    // Tab follows the work of the page: the drill (its answer, OK, "Next Sum"), then the
+    // lesson ("Continue", "More..."), then Back, Next and Close, and round again; shown,
+    // enabled controls only. Shift+Tab walks the same way back. So Tab from the answer
+    // never lands on Close while a question is open.
+    void tabWalk_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("presses");  // of Continue; -1: the whole lesson
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QStringList>("stops");  // from the focus the page gives, which comes last
+        QTest::newRow("Revision1, the lesson")
+            << 1 << 0 << false << QStringList{"NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision3, the lesson")
+            << 3 << 0 << false << QStringList{"BackButton", "NextButton", "CButton", "PushButton3"};
+        QTest::newRow("Revision4, More... shown")
+            << 4 << 15 << false << QStringList{"PushButton4", "BackButton", "NextButton", "CButton", "PushButton3"};
+        QTest::newRow("Revision2, question open")
+            << 2 << -1 << false << QStringList{"PushButton2", "BackButton", "NextButton", "CButton", "EditField1"};
+        QTest::newRow("Revision3, question open")
+            << 3 << -1 << false << QStringList{"PushButton2", "BackButton", "NextButton", "CButton", "AField"};
+        QTest::newRow("Revision5, question settled")
+            << 5 << -1 << true << QStringList{"BackButton", "NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision6, lesson over") << 6 << -1 << false << QStringList{"BackButton", "CButton"};
+    }
+
+    void tabWalk()
+    {
+        QFETCH(int, number);
+        QFETCH(int, presses);
+        QFETCH(bool, settled);
+        QFETCH(QStringList, stops);
+        PageWindow *page = open(number);
+        QVERIFY(page);
+        int counts = 0;
+        if (presses != 0)
+            spaceThrough(page, number, presses < 0 ? 100 : presses, false, &counts);
+        if (settled)
+            QVERIFY(settle(page, number));
+        if (QTest::currentTestFailed())
+            return;
+        const auto walk = [&](Qt::Key key) {
+            QStringList walked;
+            QWidget *start = focused();
+            for (int k = 0; k < 12; ++k) {
+                QTest::keyClick(focused(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                walked << (focused() ? focused()->objectName() : QStringLiteral("(nowhere)"));
+                if (!focused() || focused() == start)
+                    break;
+            }
+            return walked;
+        };
+        QCOMPARE(walk(Qt::Key_Tab), stops);
+        QStringList back = stops;
+        std::reverse(back.begin(), back.end() - 1);
+        QCOMPARE(walk(Qt::Key_Backtab), back);
+        QVERIFY(stays(page, number));
     }
 
     // Tab and Shift+Tab during a count move the focus to the page's other buttons (Close,
@@ -240,6 +388,7 @@ private slots:
         QVERIFY(endCount(page) > 0);
         QCOMPARE(focused(), static_cast<QWidget *>(cont));
         const QStringList before = shownControls(page);
+        TestClock::look();
         QTest::keyClick(focused(), Qt::Key_Space);
         QVERIFY(stays(page, number));
         QVERIFY(shownControls(page) != before);  // the lesson's next step
