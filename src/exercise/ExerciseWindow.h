@@ -131,6 +131,9 @@ public:
     void startSum();
     void continueToNextSum();
     // Set-up panel.
+    // The session's set-up from the panel's choosers: the one place that reads them for
+    // the rest of the program.
+    void recordSetup();
     void startWithProgramNumbers();
     void programNumbersChosen();
     void ownNumbersChosen();

@@ -56,8 +56,7 @@ void ExerciseWindow::openHelpPage()
 {
     // Before the first sum, Standard Form teaches with its chain of help pages, from the
     // first; Significant Figures with the tutorial.
-    const bool standardForm = topicChooser->chosenRow() == 1;
-    if (standardForm && session.sumNumber() == 0)
+    if (session.setup.standardForm() && session.sumNumber() == 0)
         openHelpWindow(HelpPage::ToStandardForm);
     else
         openHelpWindow(session.helpPage);
@@ -76,7 +75,8 @@ MenuState ExerciseWindow::menuState() const
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
     m.canCopy = entering && numberEntry.selectionLength != 0 && answerClosed;
     m.canUndo = entering && numberField->text() != numberEntry.undoText && answerClosed;
-    m.canHelp = helpButton->text() == QLatin1String("Help Me") && helpButton->isEnabled();
+    // Help time: "Help Me" from the first sum on.
+    m.canHelp = session.sumNumber() != 0 && helpButton->isEnabled();
     m.canContinue = !continueButton->isHidden();
     m.canPreferences = session.sumNumber() == 0;
     return m;

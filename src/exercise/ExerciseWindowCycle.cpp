@@ -13,28 +13,34 @@ const QColor kLocked(171, 171, 171);
 const QColor kDim(180, 180, 180);
 const QColor kPrompt(23, 33, 204);
 
+// The mode and heading of each kind of standard-form sum; the conversions have no level.
 struct StandardFormMode {
-    int sumType;
-    int difficulty;  // -1: any
+    SumType sumType;
+    bool anyLevel;
+    Level level;
     SessionMode mode;
     const char *heading;
 };
 
 const StandardFormMode kStandardFormModes[] = {
-    {1, -1, ModeToStandardForm, "Convert to Standard Form"},
-    {2, -1, ModeToOrdinaryForm, "Convert to ordinary form"},
-    {3, 1, ModeAddSubtractEasy, "Evaluate, giving your answer in Std Form"},
-    {3, 0, ModeAddSubtractAverage, "Evaluate, giving your answer in Std Form"},
-    {4, 1, ModeMultiplyDivideEasy, "Evaluate, giving your answer in Std Form"},
-    {4, 0, ModeMultiplyDivideAverage, "Evaluate, giving your answer in Std Form"},
-    {5, 1, ModeMiscEasy, "Evaluate, giving your answer in Std Form"},
-    {5, 0, ModeMiscAverage, "Evaluate, giving your answer in Std Form"},
+    {SumType::ToStandardForm, true, Level::Average, ModeToStandardForm, "Convert to Standard Form"},
+    {SumType::ToOrdinaryForm, true, Level::Average, ModeToOrdinaryForm, "Convert to ordinary form"},
+    {SumType::AddSubtract, false, Level::Easy, ModeAddSubtractEasy, "Evaluate, giving your answer in Std Form"},
+    {SumType::AddSubtract, false, Level::Average, ModeAddSubtractAverage, "Evaluate, giving your answer in Std Form"},
+    {SumType::MultiplyDivide, false, Level::Easy, ModeMultiplyDivideEasy, "Evaluate, giving your answer in Std Form"},
+    {SumType::MultiplyDivide, false, Level::Average, ModeMultiplyDivideAverage,
+     "Evaluate, giving your answer in Std Form"},
+    {SumType::Miscellaneous, false, Level::Easy, ModeMiscEasy, "Evaluate, giving your answer in Std Form"},
+    {SumType::Miscellaneous, false, Level::Average, ModeMiscAverage, "Evaluate, giving your answer in Std Form"},
 };
 }  // namespace
 
 void ExerciseWindow::startSum()
 {
-    // Lock the set-up panel for the rest of the run.
+    // The first start takes the set-up as the panel chose it, and locks the panel for the
+    // rest of the run.
+    if (session.sumNumber() == 0)
+        recordSetup();
     Controls::setTextColor(classCaption, kLocked);
     Controls::setTextColor(namePrompt, kLocked);
     modeHeading->setText(QStringLiteral("MODE"));
@@ -68,7 +74,7 @@ void ExerciseWindow::startSum()
     }
 
     bool openAnswer = true;
-    if (session.mode == ModeProgramNumbers && topicChooser->chosenRow() == 0) {
+    if (session.mode == ModeProgramNumbers && !session.setup.standardForm()) {
         session.scoring.answersPerAward = 20;
         Controls::setTextColor(instructionLine, Qt::black);
         numberField->setReadOnly(true);
@@ -88,12 +94,10 @@ void ExerciseWindow::startSum()
         figuresCaption->show();
         numberHeading->setText(QStringLiteral("Please key in a number."));
         openAnswer = false;
-    } else if (topicChooser->chosenRow() == 1) {
+    } else if (session.setup.standardForm()) {
         session.scoring.answersPerAward = 15;
-        const int sumType = sumTypeChooser->chosenRow();
-        const int difficulty = levelChooser->chosenRow();
         for (const StandardFormMode &mode : kStandardFormModes) {
-            if (mode.sumType == sumType && (mode.difficulty < 0 || mode.difficulty == difficulty)) {
+            if (mode.sumType == session.setup.sumType && (mode.anyLevel || mode.level == session.setup.level)) {
                 session.mode = mode.mode;
                 numberHeading->setText(QString::fromUtf8(mode.heading));
                 break;

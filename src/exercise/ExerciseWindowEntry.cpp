@@ -39,6 +39,8 @@ void ExerciseWindow::figuresChosen()
         session.helpPage = NumberEntry::helpPageFor(session.number.plain, seps.dec);
     const int row = figuresChooser->chosenRow();
     session.figuresAsked = row >= 0 ? qint32(CDbl(figuresChooser->itemText(row), seps.dec)) : 0;
+    if (session.mode == ModeOwnNumbers)
+        session.recordOwnQuestion();
     answerField->setText(QString());
 
     if (!figuresChooser->isHidden() && row >= 1) {
@@ -208,18 +210,11 @@ bool ExerciseWindow::refuseAnswerKey(const QString &key)
 void ExerciseWindow::beginAnswer()
 {
     okButton->show();
-    SumRecord *sum = session.currentSum();
-    if (session.mode != ModeOwnNumbers || !sum)
+    if (session.mode != ModeOwnNumbers)
         return;
 
     // A sum posed before, the same number to the same figures, must be changed first.
-    sum->numberPlain = session.number.plain;
-    sum->figuresAsked = session.figuresAsked;
-    for (qint32 r = 1; r < session.sumNumber(); ++r) {
-        const SumRecord &earlier = session.sum(r);
-        if (earlier.numberPlain.compare(sum->numberPlain, Qt::CaseInsensitive) != 0
-            || earlier.figuresAsked != sum->figuresAsked)
-            continue;
+    if (const qint32 r = session.earlierSameSum()) {
         instructionLine->setText(QString());
         feedbackLine->setText(QString());
         okButton->hide();

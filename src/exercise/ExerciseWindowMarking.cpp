@@ -52,15 +52,6 @@ QPixmap pictureOf(Marking::Picture p)
     return QPixmap();
 }
 
-Marking::AnswerSetting settingOf(const ExerciseWindow *w)
-{
-    Marking::AnswerSetting s;
-    s.answerForm = w->answerFormChooser->chosenRow();
-    s.standardFormTopic = w->topicChooser->chosenRow() == 1;
-    s.sumType = w->sumTypeChooser->chosenRow();
-    return s;
-}
-
 void caretToEnd(TextField *f) { f->setCursorPosition(int(f->text().size())); }
 
 }  // namespace
@@ -76,8 +67,7 @@ void ExerciseWindow::markAnswer()
     }
     const Marking::ExpectedAnswer expected = Marking::expectedAnswerOfSum(session);
 
-    const Marking::AnswerSetting setting = settingOf(this);
-    const Marking::AnswerCheck check = Marking::examineAnswer(session, answerField->text(), setting);
+    const Marking::AnswerCheck check = Marking::examineAnswer(session, answerField->text());
     if (answerField->text() != check.fieldText)
         answerField->setText(check.fieldText);  // a typed "*" stays shown as "x"
     Marking::recordExamination(session, check);
@@ -116,7 +106,7 @@ void ExerciseWindow::markAnswer()
         continueButton->setHidden(session.reportPrinted);
         quitButton->show();
 
-        const Marking::Verdict verdict = Marking::markAnswer(session, check.checked, expected, setting);
+        const Marking::Verdict verdict = Marking::markAnswer(session, check.checked, expected);
         if (verdict.well.well >= 1 && verdict.well.well <= 6)
             awardWells[verdict.well.well]->setImage(pictureOf(verdict.well.picture));
         Controls::setTextColor(scoreText, verdict.board.red ? kScoreLow : kScoreFine);
@@ -133,10 +123,10 @@ void ExerciseWindow::markAnswer()
         if (shown.hasSigns && sum)
             sum->typedPowerX = widthIn(fontOf("Times", 12, false), shown.head);
         answerField->setText(shown.fieldText);
-        if (!setting.standardFormTopic) {
+        if (!session.setup.standardForm()) {
             ordinaryAnswerHeading->show();
             standardAnswerHeading->show();
-            if (setting.answerForm == 2)
+            if (session.setup.answerForm == AnswerForm::StandardOnly)
                 Controls::setTextColor(ordinaryAnswerText, kGreyed);
             ordinaryAnswerText->setText(expected.ordinary);
         }
@@ -172,7 +162,7 @@ void ExerciseWindow::paintStandardAnswer(QPainter &g)
         return;
     // A significant-figure sum shows its correct answer in ordinary form beside.
     if (!sum->mantissa.isEmpty() && !ordinaryAnswerText->text().isEmpty()) {
-        g.setPen(answerFormChooser->chosenRow() == 1 ? kGreyed : QColor(Qt::black));
+        g.setPen(session.setup.answerForm == AnswerForm::OrdinaryOnly ? kGreyed : QColor(Qt::black));
         g.setFont(fontOf("Helvetica", 16, true));
         sum->answerPowerXOnScreen = widthIn(g, sum->mantissa + kTimesTen);
         drawAtBaseline(g, sum->mantissa + kTimesTen, 0, 17);

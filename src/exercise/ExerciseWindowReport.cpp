@@ -28,7 +28,7 @@ bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times 
     const bool printedBefore = session.reportPrinted;
     PainterCanvas canvas(painter, printer);
     SessionReport report(canvas, session, page.width(), page.height(), ReportFields::fromWindow(w), times);
-    if (w.topicChooser->chosenRow() == 1)
+    if (session.setup.standardForm())
         report.measureColumns();
     session.reportPrinted = true;
     report.drawHeader();

@@ -23,6 +23,15 @@ static bool goodName(const ExerciseWindow *w)
     return !name.isEmpty() && isAsciiLetter(name.at(0));
 }
 
+void ExerciseWindow::recordSetup()
+{
+    SessionSetup &setup = session.setup;
+    setup.topic = Topic(qMax(0, topicChooser->chosenRow()));
+    setup.sumType = SumType(qMax(0, sumTypeChooser->chosenRow()));
+    setup.level = Level(qMax(0, levelChooser->chosenRow()));
+    setup.answerForm = AnswerForm(qMax(0, answerFormChooser->chosenRow()));
+}
+
 static bool standardFormWithoutType(const ExerciseWindow *w)
 {
     return w->topicChooser->chosenRow() == 1 && w->sumTypeChooser->chosenRow() == 0;
@@ -114,7 +123,8 @@ void ExerciseWindow::classEdited()
 
 void ExerciseWindow::topicChosen()
 {
-    if (topicChooser->chosenRow() == 1) {
+    recordSetup();
+    if (session.setup.standardForm()) {
         sumTypeChooser->show();
         answerFormChooser->hide();
         answerFormCaption->hide();
@@ -128,6 +138,7 @@ void ExerciseWindow::topicChosen()
             startButton->setEnabled(false);
         programNumbersRadio->setChecked(true);  // runs its selection handling when it turns on
         answerFormChooser->choose(0);
+        recordSetup();
     } else {
         sumTypeChooser->hide();
         answerFormChooser->show();
@@ -147,6 +158,7 @@ void ExerciseWindow::topicChosen()
 
 void ExerciseWindow::sumTypeChosen()
 {
+    recordSetup();
     const int row = sumTypeChooser->chosenRow();
     const bool withLevel = row >= 3;
     levelChooser->setVisible(withLevel);

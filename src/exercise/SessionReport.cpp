@@ -22,9 +22,6 @@ ReportFields ReportFields::fromWindow(const ExerciseWindow &w)
     f.name = w.nameField->text();
     f.date = w.dateField->text();
     f.className = w.classField->text();
-    f.topic = w.topicChooser->chosenRow();
-    f.sumType = w.sumTypeChooser->chosenRow();
-    f.answerForm = w.answerFormChooser->chosenRow();
     return f;
 }
 
@@ -105,7 +102,7 @@ void SessionReport::drawHeader()
     drawModeLine(mode, line);
     canvas.setBold(false);
     if (standardForm()) {
-        canvas.drawText(Report::topicLine(fields.sumType), 32, line, 0);
+        canvas.drawText(Report::topicLine(session.setup.sumType), 32, line, 0);
         line += 20;
     }
 }
@@ -172,11 +169,11 @@ void SessionReport::drawSignificantFiguresRow(const SumRecord &sum)
     const double questionWidth = canvas.textWidth(question);
     canvas.drawText(Report::correctToText(sum.figuresText, sum.figuresWords), int(questionWidth + 63), top, 0);
 
-    const Report::AnswerOption option = Report::answerOption(fields.answerForm);
+    const AnswerForm form = session.setup.answerForm;
     const QString stdAnswer = sum.mantissa + QStringLiteral(" x 10");
-    canvas.drawText(Report::correctAnswerLabel(option), 60, top + 13, 0);
-    switch (option) {
-    case Report::AnswerOption::EitherForm:
+    canvas.drawText(Report::correctAnswerLabel(form), 60, top + 13, 0);
+    switch (form) {
+    case AnswerForm::Either:
         canvas.drawText(sum.ordinaryAnswer, 109, top + 13, 0);
         canvas.drawText(QStringLiteral("Std Form: "), 328, top + 13, 0);
         canvas.drawText(stdAnswer, 380, top + 13, 0);
@@ -184,10 +181,10 @@ void SessionReport::drawSignificantFiguresRow(const SumRecord &sum)
         canvas.drawText(sum.exponent, 380 + sum.answerPowerX, top + 10, 0);
         canvas.setSize(12);
         break;
-    case Report::AnswerOption::OrdinaryOnly:
+    case AnswerForm::OrdinaryOnly:
         canvas.drawText(sum.ordinaryAnswer, 185, top + 13, 0);
         break;
-    case Report::AnswerOption::StdFormOnly:
+    case AnswerForm::StandardOnly:
         canvas.drawText(stdAnswer, 165, top + 13, 0);
         canvas.setSize(10);
         canvas.drawText(sum.exponent, 165 + sum.answerPowerX, top + 10, 0);
@@ -196,7 +193,7 @@ void SessionReport::drawSignificantFiguresRow(const SumRecord &sum)
     }
 
     const bool raised = Report::exponentLayout(sum.typedTimesSigns, sum.typedCarets);
-    const Report::StudentLine student = Report::studentLine(option, raised);
+    const Report::StudentLine student = Report::studentLine(form, raised);
     canvas.drawText(student.label, 60, top + 26, 0);
     canvas.drawText(sum.typedHead, student.column, top + 26, 0);
     const int typedWidth = int(canvas.textWidth(sum.typedHead) + student.widthExtra);

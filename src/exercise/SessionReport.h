@@ -17,14 +17,11 @@
 class ReportCanvas;
 class ExerciseWindow;
 
-// What the report reads of the exercise window.
+// What the report's header reads of the exercise window: the student's fields as shown.
 struct ReportFields {
     QString name;
     QString date;
     QString className;
-    int topic = 0;       // 0 Significant Figures, 1 Standard Form
-    int sumType = 0;     // kind of standard-form sum, 1 to 5
-    int answerForm = 0;  // answer form of significant-figure sums
 
     static ReportFields fromWindow(const ExerciseWindow &w);
 };
@@ -46,7 +43,7 @@ public:
     int rowsDrawn() const { return rows; }
 
 private:
-    bool standardForm() const { return fields.topic == 1; }
+    bool standardForm() const { return session.setup.standardForm(); }
     void continuationPage();
     // The header's lines, each kept within its own room on the page.
     void drawNameLine(int wrapWidth);

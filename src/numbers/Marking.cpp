@@ -97,38 +97,39 @@ Refusal refusalOf(int check)
 }
 
 // The first of the 36 checks that fails, 0 when none does.
-int firstFailingCheck(const AnswerCheck &c, const QString &decimal, int warnings, const AnswerSetting &s)
+int firstFailingCheck(const AnswerCheck &c, const QString &decimal, int warnings, const SessionSetup &setup)
 {
     const QString &normalised = c.normalised;
     const QString &answer = c.checked;
     const int carets = c.caretCount;
     const int timesSigns = c.timesSignCount;
-    const int option = s.answerForm;
+    const bool standardOnly = setup.answerForm == AnswerForm::StandardOnly;
+    const bool ordinaryOnly = setup.answerForm == AnswerForm::OrdinaryOnly;
     const bool noSigns = carets == 0 && timesSigns == 0;
     const bool anySign = carets >= 1 || timesSigns >= 1;
 
     // Empty answer, answer form, and the number and places of "x" and "^".
     if (normalised.isEmpty())
         return 1;  // nothing typed
-    if (warnings == 0 && option == 2 && noSigns)
+    if (warnings == 0 && standardOnly && noSigns)
         return 2;  // standard form only, yet no "x" or "^": first warning, in a box
-    if (warnings == 1 && option == 2 && noSigns)
+    if (warnings == 1 && standardOnly && noSigns)
         return 3;  // ... second warning, in a box
-    if (option == 2 && noSigns)
+    if (standardOnly && noSigns)
         return 4;  // ... from then on, on the message line
-    if (option == 2 && carets == 0 && !endsWith(answer, QStringLiteral("x10")))
+    if (standardOnly && carets == 0 && !endsWith(answer, QStringLiteral("x10")))
         return 5;  // standard form only: no "^" (an answer ending "x10" needs none)
-    if (option == 2 && timesSigns == 0)
+    if (standardOnly && timesSigns == 0)
         return 6;  // standard form only: no "x"
-    if (warnings == 0 && option == 1 && anySign)
+    if (warnings == 0 && ordinaryOnly && anySign)
         return 7;  // ordinary form only, yet an "x" or "^": first warning, in a box
-    if (warnings == 1 && option == 1 && anySign)
+    if (warnings == 1 && ordinaryOnly && anySign)
         return 8;  // ... second warning, in a box
-    if (option == 1 && carets >= 1 && timesSigns >= 1)
+    if (ordinaryOnly && carets >= 1 && timesSigns >= 1)
         return 9;  // ordinary form only: both an "x" and a "^"
-    if (option == 1 && timesSigns >= 1)
+    if (ordinaryOnly && timesSigns >= 1)
         return 10;  // ordinary form only: an "x"
-    if (option == 1 && carets >= 1)
+    if (ordinaryOnly && carets >= 1)
         return 11;  // ordinary form only: a "^"
     if (Right(answer, 2) == QLatin1String("x") || Right(answer, 2) == QLatin1String("x0"))
         return 12;  // nothing, or only a zero, after the "x"
@@ -191,7 +192,7 @@ int firstFailingCheck(const AnswerCheck &c, const QString &decimal, int warnings
         return 33;  // no digit after the "^" or its "-"
     if (answer == QLatin1String("-"))
         return 34;  // a "-" alone
-    if (s.standardFormTopic && s.sumType != 2 && timesSigns == 0)
+    if (setup.standardForm() && setup.sumType != SumType::ToOrdinaryForm && timesSigns == 0)
         return 35;  // a sum to be answered in standard form, without an "x"
     if (Right(answer, 1) == QLatin1String("x"))
         return 36;  // nothing after the "x"
@@ -238,7 +239,7 @@ ExpectedAnswer expectedAnswerOfSum(const Session &s)
 
 // ---------------------------------------------------------------------------------------
 
-AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSetting &setting)
+AnswerCheck examineAnswer(const Session &s, const QString &typed)
 {
     AnswerCheck c;
     const QString decimal = numberDecimal(s.separators.dec);
@@ -282,7 +283,7 @@ AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSe
             c.powZero = true;
     }
 
-    c.check = firstFailingCheck(c, decimal, s.answerFormWarnings, setting);
+    c.check = firstFailingCheck(c, decimal, s.answerFormWarnings, s.setup);
     c.message = QString::fromUtf8(kMessages[c.check]);
     c.refusal = refusalOf(c.check);
     return c;
@@ -319,7 +320,7 @@ QString modeLabel(int mode)
 
 QString markedModeLabel(const Session &s) { return s.sumsMarked() > 0 ? modeLabel(s.mode) : QString(); }
 
-QString completedAnswer(const QString &checked, const QString &dec, const AnswerSetting &setting)
+QString completedAnswer(const QString &checked, const QString &dec, const SessionSetup &setup)
 {
     const QString decimal = dec.isEmpty() ? QStringLiteral(".") : dec;
     QString completed = checked;
@@ -329,7 +330,7 @@ QString completedAnswer(const QString &checked, const QString &dec, const Answer
         completed += QLatin1Char('1');
     else if (endsWith(completed, QStringLiteral("x10")))
         completed += QStringLiteral("^1");
-    if (setting.standardFormTopic && setting.sumType != 2) {
+    if (setup.standardForm() && setup.sumType != SumType::ToOrdinaryForm) {
         // The mantissa as the sum generators write theirs: no trailing zeros, no bare decimal.
         const DecimalText::Decimal mantissa = DecimalText::trimmed(
             DecimalText::roundSignificant(DecimalText::parse(NthField(completed, QStringLiteral("x"), 1), decimal),
@@ -343,14 +344,15 @@ QString completedAnswer(const QString &checked, const QString &dec, const Answer
 }
 
 bool answerIsRight(const QString &completed, const QString &ordinaryPlain, const QString &standardPlain,
-                   int answerForm)
+                   AnswerForm form)
 {
     const auto same = [&completed](const QString &t) { return completed.compare(t, Qt::CaseInsensitive) == 0; };
-    switch (answerForm) {
-    case 1: return same(ordinaryPlain);
-    case 2: return same(standardPlain);
-    default: return same(ordinaryPlain) || same(standardPlain);
+    switch (form) {
+    case AnswerForm::OrdinaryOnly: return same(ordinaryPlain);
+    case AnswerForm::StandardOnly: return same(standardPlain);
+    case AnswerForm::Either: break;
     }
+    return same(ordinaryPlain) || same(standardPlain);
 }
 
 QString feedbackLine(bool right, int line)
@@ -451,11 +453,11 @@ ScoreBoard scoreboard(Scoring &score, qint32 sums)
     return {CStr(qint64(marks)), score.outOf100 < 50};
 }
 
-Verdict markAnswer(Session &s, const QString &checked, const ExpectedAnswer &expected, const AnswerSetting &setting)
+Verdict markAnswer(Session &s, const QString &checked, const ExpectedAnswer &expected)
 {
     Verdict v;
-    const QString completed = completedAnswer(checked, numberDecimal(s.separators.dec), setting);
-    v.right = answerIsRight(completed, expected.ordinaryPlain, expected.standardPlain, setting.answerForm);
+    const QString completed = completedAnswer(checked, numberDecimal(s.separators.dec), s.setup);
+    v.right = answerIsRight(completed, expected.ordinaryPlain, expected.standardPlain, s.setup.answerForm);
     SumRecord *sum = s.currentSum();
     if (v.right) {
         helpMark(s);

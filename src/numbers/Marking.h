@@ -40,13 +40,6 @@ ExpectedAnswer expectedAnswerOfSum(const Session &s);
 // ---------------------------------------------------------------------------------------
 // Checks of the typed answer.
 
-// What the set-up panel holds when OK is pressed.
-struct AnswerSetting {
-    int answerForm = 0;              // AnswerFormOption: 0 either form, 1 ordinary, 2 standard
-    bool standardFormTopic = false;  // PracticeTopic 1
-    int sumType = 0;                 // SumType; 2 is Convert To Ordinary Form
-};
-
 // How a failing check tells the student.
 enum class Refusal {
     None,             // the answer is well formed
@@ -76,8 +69,9 @@ struct AnswerCheck {
 };
 
 // Normalises the typed text and runs the 36 checks in their order, stopping at the first
-// that fails. Reads the session's separators and answer-form warnings; writes nothing.
-AnswerCheck examineAnswer(const Session &s, const QString &typed, const AnswerSetting &setting);
+// that fails. Reads the session's set-up, separators and answer-form warnings; writes
+// nothing.
+AnswerCheck examineAnswer(const Session &s, const QString &typed);
 
 // Keeps what a press leaves in the session: the sign counts in the record of the sum on
 // screen, and one more answer-form warning for the four message-box checks.
@@ -97,12 +91,12 @@ QString markedModeLabel(const Session &s);
 // decimal separator cut, "x10" read as "x10^1", and for standard-form sums (but
 // conversion to ordinary form) the mantissa written without trailing zeros (1.50x10^3 as
 // 1.5x10^3).
-QString completedAnswer(const QString &checked, const QString &dec, const AnswerSetting &setting);
+QString completedAnswer(const QString &checked, const QString &dec, const SessionSetup &setup);
 
 // Whether the completed answer matches the expected one, written plain in ordinary form
-// or in standard form, in a form the option accepts. Letter case is ignored.
+// or in standard form, in a form the answer form accepts. Letter case is ignored.
 bool answerIsRight(const QString &completed, const QString &ordinaryPlain, const QString &standardPlain,
-                   int answerForm);
+                   AnswerForm form);
 
 // The feedback line r (1 to 6) of the right or the wrong list.
 QString feedbackLine(bool right, int r);
@@ -142,8 +136,8 @@ struct Verdict {
 // The marking of a well-formed answer after its checks, for the sum on screen: the answer
 // as examined (AnswerCheck::checked) completed and compared with the expected one, the
 // sum's mark, the help mark, the award or bomb step, the scoreboard, and the feedback line
-// picked by one Rnd() draw.
-Verdict markAnswer(Session &s, const QString &checked, const ExpectedAnswer &expected, const AnswerSetting &setting);
+// picked by one Rnd() draw. Reads the session's set-up.
+Verdict markAnswer(Session &s, const QString &checked, const ExpectedAnswer &expected);
 
 // ---------------------------------------------------------------------------------------
 // Display form and records.

@@ -41,11 +41,11 @@ QString modeLine(const QString &label, const QString &date, const QString &class
     return line;
 }
 
-QString topicLine(int sumType)
+QString topicLine(SumType sumType)
 {
     switch (sumType) {
-    case 1: return QStringLiteral("Convert To Standard Form");
-    case 2: return QStringLiteral("Convert To Ordinary Form");
+    case SumType::ToStandardForm: return QStringLiteral("Convert To Standard Form");
+    case SumType::ToOrdinaryForm: return QStringLiteral("Convert To Ordinary Form");
     default: return QStringLiteral("Evaluate, giving your answers in Standard Form");
     }
 }
@@ -69,15 +69,6 @@ QString helpNote()
     return QStringLiteral("('H' at the end of a sum indicates that Help was used successfully for that sum.)");
 }
 
-AnswerOption answerOption(int answerFormIndex)
-{
-    switch (answerFormIndex) {
-    case 0: return AnswerOption::EitherForm;
-    case 1: return AnswerOption::OrdinaryOnly;
-    default: return AnswerOption::StdFormOnly;
-    }
-}
-
 bool exponentLayout(qint32 xCount, qint32 caretCount) { return xCount == 1 || caretCount == 1; }
 
 QString expressText(const QString &question) { return QStringLiteral("Express ") + question; }
@@ -87,19 +78,20 @@ QString correctToText(const QString &figuresText, const QString &figuresWords)
     return QStringLiteral("correct to ") + figuresText + figuresWords;
 }
 
-QString correctAnswerLabel(AnswerOption option)
+QString correctAnswerLabel(AnswerForm form)
 {
-    switch (option) {
-    case AnswerOption::EitherForm: return QStringLiteral("Answer:   ");
-    case AnswerOption::OrdinaryOnly: return QStringLiteral("Answer (Ordinary Form): ");
-    case AnswerOption::StdFormOnly: break;
+    switch (form) {
+    case AnswerForm::Either: return QStringLiteral("Answer:   ");
+    case AnswerForm::OrdinaryOnly: return QStringLiteral("Answer (Ordinary Form): ");
+    case AnswerForm::StandardOnly: break;
     }
     return QStringLiteral("Answer (Std Form):   ");
 }
 
-StudentLine studentLine(AnswerOption option, bool exponent)
+StudentLine studentLine(AnswerForm form, bool exponent)
 {
-    const int o = int(option);
+    // Columns by answer form: either, ordinary only, standard only.
+    const int o = form == AnswerForm::Either ? 0 : form == AnswerForm::OrdinaryOnly ? 1 : 2;
     StudentLine line;
     if (exponent) {
         static const int column[] = {380, 185, 165};
@@ -107,12 +99,12 @@ StudentLine studentLine(AnswerOption option, bool exponent)
         line.label = QStringLiteral("Your answer: ");
         line.column = column[o];
         line.markBase = markBase[o];
-        line.markDy = option == AnswerOption::StdFormOnly ? 25 : 26;
+        line.markDy = form == AnswerForm::StandardOnly ? 25 : 26;
         line.widthExtra = 8;
     } else {
         static const int column[] = {109, 185, 165};
         static const int markBase[] = {120, 196, 174};
-        line.label = option == AnswerOption::EitherForm ? QStringLiteral("Your ans: ") : QStringLiteral("Your answer: ");
+        line.label = form == AnswerForm::Either ? QStringLiteral("Your ans: ") : QStringLiteral("Your answer: ");
         line.column = column[o];
         line.markBase = markBase[o];
     }

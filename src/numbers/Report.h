@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "numbers/Session.h"
+
 namespace Report {
 
 // The average time per sum, split into whole minutes and the seconds left over (a whole
@@ -23,7 +25,8 @@ QString scoreLine(double outOf100, const QString &dec);
 // continuation pages' never does.
 QString nameLine(const QString &name);
 QString modeLine(const QString &label, const QString &date, const QString &className = QString());
-QString topicLine(int sumType);
+// The line that names a standard-form session's sums.
+QString topicLine(SumType sumType);
 
 // Summary lines.
 QString resultLine(qint32 sums, qint32 right, double outOf100, const QString &dec);
@@ -33,14 +36,12 @@ QString helpNote();
 // Rows of significant-figure sums. The answer form chosen in the set-up panel picks which
 // correct answers a row shows; the student's answer is laid out with a raised exponent
 // when it has exactly one "x" or exactly one "^".
-enum class AnswerOption { EitherForm = 0, OrdinaryOnly = 1, StdFormOnly = 2 };
-AnswerOption answerOption(int answerFormIndex);
 bool exponentLayout(qint32 xCount, qint32 caretCount);
 
 QString expressText(const QString &question);  // "Express 12,345"
 // "correct to 3 significant figures.": the sum's figuresText and figuresWords.
 QString correctToText(const QString &figuresText, const QString &figuresWords);
-QString correctAnswerLabel(AnswerOption option);
+QString correctAnswerLabel(AnswerForm form);
 
 struct StudentLine {
     QString label;
@@ -49,6 +50,6 @@ struct StudentLine {
     int markDy = 26;     // baseline of the mark below the row's first baseline
     int widthExtra = 0;  // added to the answer's width before its fraction is dropped
 };
-StudentLine studentLine(AnswerOption option, bool exponent);
+StudentLine studentLine(AnswerForm form, bool exponent);
 
 }  // namespace Report

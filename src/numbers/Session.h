@@ -26,6 +26,36 @@ enum SessionMode : qint32 {
     ModeMiscAverage = 10,
 };
 
+// What a run practises: significant figures or standard form.
+enum class Topic : qint32 { SignificantFigures = 0, StandardForm = 1 };
+
+// The kind of standard-form sum.
+enum class SumType : qint32 {
+    None = 0,  // not chosen yet
+    ToStandardForm = 1,
+    ToOrdinaryForm = 2,
+    AddSubtract = 3,
+    MultiplyDivide = 4,
+    Miscellaneous = 5,  // additions and subtractions, multiplications and divisions mixed
+};
+
+// How hard the arithmetic sum types are.
+enum class Level : qint32 { Average = 0, Easy = 1 };
+
+// The form in which a significant-figure answer is accepted.
+enum class AnswerForm : qint32 { Either = 0, OrdinaryOnly = 1, StandardOnly = 2 };
+
+// What the set-up panel chose for the run. The values follow the rows of the panel's
+// choosers, which the panel alone reads.
+struct SessionSetup {
+    Topic topic = Topic::SignificantFigures;
+    SumType sumType = SumType::None;
+    Level level = Level::Average;
+    AnswerForm answerForm = AnswerForm::Either;
+
+    bool standardForm() const { return topic == Topic::StandardForm; }
+};
+
 // The page that the help button opens for the sum on screen. The standard-form pages
 // keep the numbers of their windows' names ("HelpWindow107").
 enum class HelpPage : qint32 {
@@ -124,6 +154,7 @@ struct SumClock {
 };
 
 struct Session {
+    SessionSetup setup;
     SessionMode mode = ModeNone;
     qint32 mostSums = 0;          // kMostSums once the first sum has started
     std::vector<SumRecord> sums;  // sum n is sums[n - 1]
@@ -168,6 +199,28 @@ struct Session {
     {
         const SumRecord *sum = currentSum();
         return sum && !sum->mark.isEmpty();
+    }
+    // The question of the student's own sum on screen, as it stands: the number and the
+    // figures asked go into its record, by which a sum posed twice is found.
+    void recordOwnQuestion()
+    {
+        if (SumRecord *sum = currentSum()) {
+            sum->numberPlain = number.plain;
+            sum->figuresAsked = figuresAsked;
+        }
+    }
+    // The earlier sum that asked the same number to the same figures as the sum on
+    // screen; 0 when there is none.
+    qint32 earlierSameSum() const
+    {
+        const SumRecord *sum = currentSum();
+        for (qint32 r = 1; sum && r < sumNumber(); ++r) {
+            const SumRecord &earlier = this->sum(r);
+            if (earlier.numberPlain.compare(sum->numberPlain, Qt::CaseInsensitive) == 0
+                && earlier.figuresAsked == sum->figuresAsked)
+                return r;
+        }
+        return 0;
     }
     // The sums that have been answered and marked: every sum posed, but for one still
     // waiting for its number or answer.

@@ -42,9 +42,9 @@ class TestReport : public QObject {
     }
 
     // Runs the stages as the print run does.
-    static void print(SessionReport &r, const ReportFields &f)
+    static void print(SessionReport &r)
     {
-        if (f.topic == 1)
+        if (currentSession().setup.standardForm())
             r.measureColumns();
         r.drawHeader();
         r.drawRows();
@@ -116,8 +116,8 @@ class TestReport : public QObject {
             else
                 stdFormSum(i);
         }
-        fields.topic = topic;
-        fields.sumType = topic == 0 ? 0 : 2;
+        session.setup.topic = topic == 0 ? Topic::SignificantFigures : Topic::StandardForm;
+        session.setup.sumType = topic == 0 ? SumType::None : SumType::ToOrdinaryForm;
     }
 
 private slots:
@@ -154,10 +154,10 @@ private slots:
         QFETCH(QString, topicLine);
         QFETCH(int, firstRow);
         fillSession(1, topic);
-        fields.sumType = sumType;
+        session.setup.sumType = SumType(sumType);
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(0, 1));
-        print(r, fields);
+        print(r);
 
         const Drawing &name = g.drawings[0];
         QCOMPARE(name.text, QStringLiteral("Name: Ann Lee"));
@@ -210,7 +210,7 @@ private slots:
         fillSession(sums, topic);
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(0, sums));
-        print(r, fields);
+        print(r);
 
         QCOMPARE(r.rowsDrawn(), sums);
         const QList<Drawing> rows = rowNumbers(g);
@@ -255,7 +255,7 @@ private slots:
         fillSession(6, 1);
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, pageHeight, fields, Report::times(0, 6));
-        print(r, fields);
+        print(r);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.size(), 6);
         QCOMPARE(rows[onFirstPage - 1].page, 1);
@@ -269,7 +269,7 @@ private slots:
         fillSession(3, 0);
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 100, fields, Report::times(0, 3));
-        print(r, fields);
+        print(r);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.size(), 3);
         // The first page has no room for a row; each later page takes one.
@@ -301,11 +301,11 @@ private slots:
         const int pageWidth = 52 + int(charWidth(shortLine, 12)) + 1;
         RecordingCanvas g = canvas();
         SessionReport r(g, session, pageWidth, 720, fields, Report::times(0, 40));
-        print(r, fields);
+        print(r);
         const QList<Drawing> rows = rowNumbers(g);
         QCOMPARE(rows.first().y, firstY);
         if (topic == 1)
-            QCOMPARE(find(g, Report::topicLine(2))->y, 91);
+            QCOMPARE(find(g, Report::topicLine(SumType::ToOrdinaryForm))->y, 91);
         const Drawing *second = nullptr;
         for (const Drawing &d : rows) {
             if (d.page == 2) {
@@ -320,7 +320,7 @@ private slots:
     // Rows of significant-figure sums, by answer form and layout of the student's answer.
     void sigFigRow_data()
     {
-        QTest::addColumn<int>("answerForm");
+        QTest::addColumn<AnswerForm>("answerForm");
         QTest::addColumn<int>("timesSigns");
         QTest::addColumn<int>("carets");
         QTest::addColumn<QString>("label");
@@ -328,20 +328,24 @@ private slots:
         QTest::addColumn<int>("markBase");
         QTest::addColumn<int>("markDy");
         QTest::addColumn<bool>("raised");
-        QTest::newRow("either form, x and ^") << 0 << 1 << 1 << "Your answer: " << 380 << 378 << 26 << true;
-        QTest::newRow("either form, ^ alone") << 0 << 0 << 1 << "Your answer: " << 380 << 378 << 26 << true;
-        QTest::newRow("either form, ordinary") << 0 << 0 << 0 << "Your ans: " << 109 << 120 << 26 << false;
-        QTest::newRow("either form, two x") << 0 << 2 << 2 << "Your ans: " << 109 << 120 << 26 << false;
-        QTest::newRow("ordinary only, x alone") << 1 << 1 << 0 << "Your answer: " << 185 << 186 << 26 << true;
-        QTest::newRow("ordinary only, ordinary") << 1 << 0 << 0 << "Your answer: " << 185 << 196 << 26 << false;
-        QTest::newRow("standard form only, raised") << 2 << 1 << 1 << "Your answer: " << 165 << 166 << 25 << true;
-        QTest::newRow("standard form only, plain") << 2 << 0 << 0 << "Your answer: " << 165 << 174 << 26 << false;
-        QTest::newRow("out-of-range form as standard") << 7 << 0 << 0 << "Your answer: " << 165 << 174 << 26 << false;
+        const AnswerForm either = AnswerForm::Either;
+        const AnswerForm ordinary = AnswerForm::OrdinaryOnly;
+        const AnswerForm standard = AnswerForm::StandardOnly;
+        QTest::newRow("either form, x and ^") << either << 1 << 1 << "Your answer: " << 380 << 378 << 26 << true;
+        QTest::newRow("either form, ^ alone") << either << 0 << 1 << "Your answer: " << 380 << 378 << 26 << true;
+        QTest::newRow("either form, ordinary") << either << 0 << 0 << "Your ans: " << 109 << 120 << 26 << false;
+        QTest::newRow("either form, two x") << either << 2 << 2 << "Your ans: " << 109 << 120 << 26 << false;
+        QTest::newRow("ordinary only, x alone") << ordinary << 1 << 0 << "Your answer: " << 185 << 186 << 26 << true;
+        QTest::newRow("ordinary only, ordinary") << ordinary << 0 << 0 << "Your answer: " << 185 << 196 << 26 << false;
+        QTest::newRow("standard form only, raised") << standard << 1 << 1 << "Your answer: " << 165 << 166 << 25
+                                                    << true;
+        QTest::newRow("standard form only, plain") << standard << 0 << 0 << "Your answer: " << 165 << 174 << 26
+                                                   << false;
     }
 
     void sigFigRow()
     {
-        QFETCH(int, answerForm);
+        QFETCH(AnswerForm, answerForm);
         QFETCH(int, timesSigns);
         QFETCH(int, carets);
         QFETCH(QString, label);
@@ -350,7 +354,7 @@ private slots:
         QFETCH(int, markDy);
         QFETCH(bool, raised);
         fillSession(2, 0);
-        fields.answerForm = answerForm;
+        session.setup.answerForm = answerForm;
         // The row under test is the second, so L is 118.
         const int L = 118;
         session.sum(2).typedTimesSigns = timesSigns;
@@ -361,7 +365,7 @@ private slots:
         session.sum(2).helpMark = QStringLiteral("H");
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(0, 2));
-        print(r, fields);
+        print(r);
 
         const Drawing *row = find(g, QStringLiteral("2."));
         QVERIFY(row);
@@ -378,14 +382,14 @@ private slots:
         QCOMPARE(QPoint(to->x, to->y), QPoint(int(charWidth(question, 12) + 63), L));
 
         const QString stdAnswer = QStringLiteral("1.23 x 10");
-        const Report::AnswerOption option = Report::answerOption(answerForm);
+        const AnswerForm option = answerForm;
         const Drawing *answerLabel = next(Report::correctAnswerLabel(option));
         QCOMPARE(QPoint(answerLabel->x, answerLabel->y), QPoint(60, L + 13));
-        if (option == Report::AnswerOption::EitherForm) {
+        if (option == AnswerForm::Either) {
             QCOMPARE(QPoint(next(QStringLiteral("12,300"))->x, next(QStringLiteral("12,300"))->y), QPoint(109, L + 13));
             QCOMPARE(next(QStringLiteral("Std Form: "))->x, 328);
             QCOMPARE(next(stdAnswer)->x, 380);
-        } else if (option == Report::AnswerOption::OrdinaryOnly) {
+        } else if (option == AnswerForm::OrdinaryOnly) {
             QCOMPARE(next(QStringLiteral("12,300"))->x, 185);
             QVERIFY(!next(stdAnswer) || next(stdAnswer)->y != L + 13);
             QVERIFY(!next(QStringLiteral("4")));
@@ -393,9 +397,9 @@ private slots:
             QCOMPARE(next(stdAnswer)->x, 165);
             QCOMPARE(next(stdAnswer)->y, L + 13);
         }
-        if (option != Report::AnswerOption::OrdinaryOnly) {
+        if (option != AnswerForm::OrdinaryOnly) {
             const Drawing *e = next(QStringLiteral("4"));
-            QCOMPARE(QPoint(e->x, e->y), QPoint((option == Report::AnswerOption::EitherForm ? 380 : 165) + 40, L + 10));
+            QCOMPARE(QPoint(e->x, e->y), QPoint((option == AnswerForm::Either ? 380 : 165) + 40, L + 10));
             QCOMPARE(e->font, times10);
         }
 
@@ -441,7 +445,7 @@ private slots:
         session.clock.totalSeconds = 90;
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(session.clock.totalSeconds, session.sumsMarked()));
-        print(r, fields);
+        print(r);
         QCOMPARE(r.rowsDrawn(), 2);
         QCOMPARE(rowNumbers(g).size(), 2);
         QVERIFY(!find(g, QStringLiteral("3.")));
@@ -457,7 +461,7 @@ private slots:
         session.sum(1).mark.clear();
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(0, session.sumsMarked()));
-        print(r, fields);
+        print(r);
         QCOMPARE(g.drawings[1].text, QStringLiteral("Tallimo   Mode:     Date: 3/4/2025   Class: 10B"));
         QVERIFY(rowNumbers(g).isEmpty());
         QVERIFY(find(g, QStringLiteral("RESULT: Sums done: 0; Sums correct: 0; Score: 0/100 Marks.")));
@@ -523,7 +527,7 @@ private slots:
         widths = {{"Q", 100}, {"A", 50}, {"p", 10}, {"e", 10}, {"= A", answerWidth}, {"Your ans: Y", typedWidth}};
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 400, 720, fields, Report::times(0, 2));
-        print(r, fields);
+        print(r);
         QCOMPARE(r.answerColumn(), 170);
         QCOMPARE(r.typedColumn(), 245);
 
@@ -578,7 +582,7 @@ private slots:
         session.sum(1).tailPower = pow2;
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(0, 1));
-        print(r, fields);
+        print(r);
         const int y0 = 95;
         QList<Drawing> pieces;
         for (const Drawing &d : g.drawings) {
@@ -612,7 +616,7 @@ private slots:
         session.clock.totalSeconds = 754;
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 2000, fields, Report::times(session.clock.totalSeconds, session.sumNumber()));
-        print(r, fields);
+        print(r);
         const int last = 75 + 11 * 43;
         QCOMPARE(r.linePosition(), last);
 
@@ -647,7 +651,7 @@ private slots:
         fillSession(2, 0);
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(100, 2));
-        print(r, fields);
+        print(r);
         QVERIFY(!find(g, Report::helpNote()));
         QCOMPARE(g.drawings.last().text, QStringLiteral("Total time: 0:1:40. Average time per sum: 50 s."));
         QCOMPARE(g.drawings.last().y, 75 + 43 + 85);
@@ -679,7 +683,7 @@ private slots:
         session.scoring.helpMarks = 2;
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, pageHeight, fields, Report::times(10, 1));
-        print(r, fields);
+        print(r);
         QCOMPARE(g.pages(), pages);
         QCOMPARE(find(g, QStringLiteral("Note: "))->y, baselines[0]);
         QCOMPARE(find(g, QStringLiteral("= wrong."))->y, baselines[0]);
@@ -705,11 +709,11 @@ private slots:
         fillSession(20, 1);
         RecordingCanvas first = canvas();
         SessionReport a(first, session, 612, 720, fields, Report::times(0, 20));
-        print(a, fields);
+        print(a);
         QCOMPARE(a.rowsDrawn(), 20);
         RecordingCanvas second = canvas();
         SessionReport b(second, session, 612, 720, fields, Report::times(0, 20));
-        print(b, fields);
+        print(b);
         QCOMPARE(second.drawings.size(), first.drawings.size());
         for (int i = 0; i < first.drawings.size(); ++i) {
             QCOMPARE(second.drawings[i].text, first.drawings[i].text);

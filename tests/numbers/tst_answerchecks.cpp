@@ -196,11 +196,10 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, check);
         m->answerFormWarnings = warn;
-        Marking::AnswerSetting setting;
-        setting.answerForm = answerForm;
-        setting.standardFormTopic = topic != 0;
-        setting.sumType = topic;
-        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, setting);
+        m->setup.answerForm = AnswerForm(answerForm);
+        m->setup.topic = topic != 0 ? Topic::StandardForm : Topic::SignificantFigures;
+        m->setup.sumType = SumType(topic);
+        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed);
         QCOMPARE(c.check, check);
         QCOMPARE(c.message, messageOf(check));
         const Marking::Refusal kind = check == 0                  ? Marking::Refusal::None
@@ -228,7 +227,7 @@ private slots:
     void normalising()
     {
         QFETCH(QString, typed);
-        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
+        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed);
         QTEST(c.fieldText, "field");
         QTEST(c.normalised, "normalised");
         QCOMPARE(c.checked, c.normalised);
@@ -253,7 +252,7 @@ private slots:
     void counts()
     {
         QFETCH(QString, typed);
-        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
+        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed);
         QTEST(c.caretCount, "caretCount");
         QTEST(c.timesSignCount, "timesSignCount");
         QTEST(c.minusCount, "minus");
@@ -264,11 +263,10 @@ private slots:
     // The two warning boxes come once each for the run; other refusals do not count.
     void warningsCountedOverTheRun()
     {
-        Marking::AnswerSetting standardOnly;
-        standardOnly.answerForm = 2;
+        m->setup.answerForm = AnswerForm::StandardOnly;
         QList<int> seen;
         for (const char *typed : {"5x103", "5", "", "7", "8", "9"}) {
-            const Marking::AnswerCheck c = Marking::examineAnswer(*m, QString::fromUtf8(typed), standardOnly);
+            const Marking::AnswerCheck c = Marking::examineAnswer(*m, QString::fromUtf8(typed));
             Marking::recordExamination(*m, c);
             seen << c.check;
         }
@@ -279,7 +277,7 @@ private slots:
     void recordsSignCountsOfTheSum()
     {
         m->sums.resize(7);
-        const Marking::AnswerCheck c = Marking::examineAnswer(*m, QStringLiteral("5x10^3^2"), {});
+        const Marking::AnswerCheck c = Marking::examineAnswer(*m, QStringLiteral("5x10^3^2"));
         Marking::recordExamination(*m, c);
         QCOMPARE(m->sum(7).typedCarets, 2);
         QCOMPARE(m->sum(7).typedTimesSigns, 1);
@@ -310,7 +308,7 @@ private slots:
         QFETCH(int, check);
         m->separators.dec = QStringLiteral(",");
         m->separators.group = QStringLiteral(".");
-        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed, {});
+        const Marking::AnswerCheck c = Marking::examineAnswer(*m, typed);
         QTEST(c.normalised, "normalised");
         QCOMPARE(c.check, check);
     }

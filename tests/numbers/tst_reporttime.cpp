@@ -105,9 +105,9 @@ private slots:
         // Blanks are a class; before the first marking the label is still empty.
         QCOMPARE(Report::modeLine(QString(), QStringLiteral("3/4/25"), QStringLiteral("  ")),
                  QStringLiteral("Tallimo   Mode:     Date: 3/4/25   Class:   "));
-        QCOMPARE(Report::topicLine(1), QStringLiteral("Convert To Standard Form"));
-        QCOMPARE(Report::topicLine(2), QStringLiteral("Convert To Ordinary Form"));
-        for (int t : {3, 4, 5, 0})
+        QCOMPARE(Report::topicLine(SumType::ToStandardForm), QStringLiteral("Convert To Standard Form"));
+        QCOMPARE(Report::topicLine(SumType::ToOrdinaryForm), QStringLiteral("Convert To Ordinary Form"));
+        for (SumType t : {SumType::AddSubtract, SumType::MultiplyDivide, SumType::Miscellaneous, SumType::None})
             QCOMPARE(Report::topicLine(t), QStringLiteral("Evaluate, giving your answers in Standard Form"));
     }
 };

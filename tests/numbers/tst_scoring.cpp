@@ -166,31 +166,31 @@ private slots:
     {
         QFETCH(QString, checked);
         QFETCH(bool, standardForm);
-        Marking::AnswerSetting s;
-        s.standardFormTopic = standardForm;
-        s.sumType = standardForm ? 1 : 0;
-        QTEST(Marking::completedAnswer(checked, QStringLiteral("."), s), "completed");
+        SessionSetup setup;
+        setup.topic = standardForm ? Topic::StandardForm : Topic::SignificantFigures;
+        setup.sumType = standardForm ? SumType::ToStandardForm : SumType::None;
+        QTEST(Marking::completedAnswer(checked, QStringLiteral("."), setup), "completed");
     }
 
     void comparison_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<int>("form");
+        QTest::addColumn<AnswerForm>("form");
         QTest::addColumn<bool>("right");
-        QTest::newRow("ordinary, either form") << "1200" << 0 << true;
-        QTest::newRow("standard, either form") << "1.2x10^3" << 0 << true;
-        QTest::newRow("ordinary, ordinary only") << "1200" << 1 << true;
-        QTest::newRow("standard, ordinary only") << "1.2x10^3" << 1 << false;
-        QTest::newRow("standard, standard only") << "1.2x10^3" << 2 << true;
-        QTest::newRow("ordinary, standard only") << "1200" << 2 << false;
-        QTest::newRow("capital X") << "1.2X10^3" << 0 << true;
-        QTest::newRow("one figure short") << "1.20x10^3" << 0 << false;
+        QTest::newRow("ordinary, either form") << "1200" << AnswerForm::Either << true;
+        QTest::newRow("standard, either form") << "1.2x10^3" << AnswerForm::Either << true;
+        QTest::newRow("ordinary, ordinary only") << "1200" << AnswerForm::OrdinaryOnly << true;
+        QTest::newRow("standard, ordinary only") << "1.2x10^3" << AnswerForm::OrdinaryOnly << false;
+        QTest::newRow("standard, standard only") << "1.2x10^3" << AnswerForm::StandardOnly << true;
+        QTest::newRow("ordinary, standard only") << "1200" << AnswerForm::StandardOnly << false;
+        QTest::newRow("capital X") << "1.2X10^3" << AnswerForm::Either << true;
+        QTest::newRow("one figure short") << "1.20x10^3" << AnswerForm::Either << false;
     }
 
     void comparison()
     {
         QFETCH(QString, answer);
-        QFETCH(int, form);
+        QFETCH(AnswerForm, form);
         QTEST(Marking::answerIsRight(answer, QStringLiteral("1200"), QStringLiteral("1.2x10^3"), form), "right");
     }
 
@@ -220,7 +220,7 @@ private slots:
         expected.ordinaryPlain = QStringLiteral("120");
         expected.standardPlain = QStringLiteral("1.20x10^2");
         QCOMPARE(Marking::markedModeLabel(*m), QString());
-        const Marking::Verdict v = Marking::markAnswer(*m, checked, expected, {});
+        const Marking::Verdict v = Marking::markAnswer(*m, checked, expected);
         QCOMPARE(v.right, right);
         QCOMPARE(m->scoring.right, right ? 1 : 0);
         QCOMPARE(m->scoring.wrongTowardsBomb, right ? 0 : 1);
@@ -242,7 +242,7 @@ private slots:
                 m->scoring.answersPerAward = 15;
                 Marking::ExpectedAnswer expected;
                 expected.ordinaryPlain = QStringLiteral("1");
-                const Marking::Verdict v = Marking::markAnswer(*m, QStringLiteral("1"), expected, {});
+                const Marking::Verdict v = Marking::markAnswer(*m, QStringLiteral("1"), expected);
                 QCOMPARE(v.feedback, Marking::feedbackLine(true, r + 1));
             }
         }
