@@ -188,7 +188,7 @@ void App::continueToNextSum()
 {
     // A push reaches a hidden button too; the next sum starts only where Continue shows.
     ExerciseWindow *w = ExerciseWindow::instance();
-    if (!w->continueButton->isHidden())
+    if (w->nextSumIsOffered())
         w->continueButton->click();
 }
 

@@ -161,6 +161,15 @@ public:
     // quitting; true: the close is cancelled.
     bool refuseCloseUnlessQuitting();
 
+    // What the window offers the student, kept here and shown by the control that stands
+    // for it: the answer of the sum on screen is awaited (OK shows, the sum clock runs);
+    // the next sum is offered (Continue shows); the answer area is open ("Your Answer:"
+    // shows), from the moment the sum asks for its answer until the next sum.
+    void awaitAnswer(bool awaited);
+    void offerNextSum(bool offered);
+    void openAnswerArea(bool open);
+    bool nextSumIsOffered() const { return nextSumOffered; }
+
     // Redraws the whole window at once, canvases included.
     void refreshNow();
 
@@ -197,4 +206,7 @@ private:
     void orderTabStops();
     void setUpWindow();
     QWidget *content = nullptr;
+    bool answerAwaited = false;
+    bool nextSumOffered = false;
+    bool answerAreaOpen = false;
 };

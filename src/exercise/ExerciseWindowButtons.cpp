@@ -69,24 +69,42 @@ void ExerciseWindow::openHelpPage()
 MenuState ExerciseWindow::menuState() const
 {
     MenuState m;
-    m.canPrint = session.sumNumber() != 0 && okButton->isHidden();
+    m.canPrint = session.sumNumber() != 0 && !answerAwaited;
     const bool entering = !dateField->isEnabled() && !numberField->isReadOnly();
-    const bool answerClosed = yourAnswerCaption->isHidden();
+    const bool answerClosed = !answerAreaOpen;
     m.canPaste = entering && !Services::clipboardText().isEmpty() && answerClosed;
     m.canCopy = entering && numberEntry.selectionLength != 0 && answerClosed;
     m.canUndo = entering && numberField->text() != numberEntry.undoText && answerClosed;
     // Help time: "Help Me" from the first sum on.
     m.canHelp = session.sumNumber() != 0 && helpButton->isEnabled();
-    m.canContinue = !continueButton->isHidden();
+    m.canContinue = nextSumOffered;
     m.canPreferences = session.sumNumber() == 0;
     return m;
+}
+
+void ExerciseWindow::awaitAnswer(bool awaited)
+{
+    answerAwaited = awaited;
+    okButton->setVisible(awaited);
+}
+
+void ExerciseWindow::offerNextSum(bool offered)
+{
+    nextSumOffered = offered;
+    continueButton->setVisible(offered);
+}
+
+void ExerciseWindow::openAnswerArea(bool open)
+{
+    answerAreaOpen = open;
+    yourAnswerCaption->setVisible(open);
 }
 
 void ExerciseWindow::resumeAfterMarking()
 {
     printButton->setVisible(true);
     quitButton->setVisible(true);
-    continueButton->setVisible(nextSumMayStart());
+    offerNextSum(nextSumMayStart());
 }
 
 bool ExerciseWindow::nextSumMayStart() const
@@ -105,7 +123,7 @@ void ExerciseWindow::focusNextStep()
         return;
     // A printed session has nothing left to lose: its step is Quit.
     QWidget *step = nullptr;
-    if (!continueButton->isHidden())
+    if (nextSumOffered)
         step = continueButton;
     else if (!session.reportPrinted && !printButton->isHidden() && printButton->isEnabled())
         step = printButton;

@@ -84,7 +84,7 @@ void ExerciseWindow::startSum()
         instructionLine->setText(drawn.instruction);
     } else if (session.mode == ModeOwnNumbers) {
         session.scoring.answersPerAward = 15;
-        yourAnswerCaption->hide();
+        openAnswerArea(false);
         helpButton->setEnabled(false);
         numberField->setEnabled(true);
         numberField->setReadOnly(false);
@@ -107,12 +107,12 @@ void ExerciseWindow::startSum()
     }
 
     if (openAnswer) {
-        yourAnswerCaption->show();
+        openAnswerArea(true);
         markedAnswerCanvas->hide();
         answerField->show();
         answerField->setEnabled(true);
         answerField->takeFocus();
-        okButton->show();
+        awaitAnswer(true);
         Controls::setTextColor(feedbackLine, kPrompt);
         feedbackLine->setText(QStringLiteral("Please type in your answer."));
     }
@@ -133,7 +133,7 @@ void ExerciseWindow::continueToNextSum()
         Services::beep();
         feedbackLine->setText(QStringLiteral("Maximum number of sums reached. Please print report."));
         printButton->setFocus();  // before Continue goes, so the focus passes nothing else
-        continueButton->hide();
+        offerNextSum(false);
         return;
     }
     ordinaryAnswerHeading->hide();
@@ -141,7 +141,7 @@ void ExerciseWindow::continueToNextSum()
     standardAnswerCanvas->update();  // with the ordinary answer empty the canvas paints no answer
     standardAnswerHeading->hide();
     printButton->hide();
-    continueButton->hide();
+    offerNextSum(false);
     quitButton->hide();
     startButton->setEnabled(true);
     answerField->setText(QString());
@@ -155,7 +155,7 @@ void ExerciseWindow::continueToNextSum()
 void ExerciseWindow::tickSumClock()
 {
     SumClock &clock = session.clock;
-    if (clock.startSecond == 0 || okButton->isHidden())
+    if (clock.startSecond == 0 || !answerAwaited)
         return;
     const double t = double(Ticks()) / 60.0;
     clock.lastSeconds = qint32(t - clock.startSecond);
@@ -174,7 +174,7 @@ void ExerciseWindow::passSumNumberFocus()
     // next step where there is one.
     if (!sumNumberField->hasFocus())
         return;
-    if (!continueButton->isHidden())
+    if (nextSumOffered)
         continueButton->setFocus();
     else
         sumNumberField->clearFocus();

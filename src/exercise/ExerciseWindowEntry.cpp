@@ -43,7 +43,9 @@ void ExerciseWindow::figuresChosen()
         session.recordOwnQuestion();
     answerField->setText(QString());
 
-    if (!figuresChooser->isHidden() && row >= 1) {
+    // The chooser shows for the student's own numbers once the session has started.
+    const bool ownSum = session.mode == ModeOwnNumbers && session.sumNumber() > 0;
+    if (ownSum && row >= 1) {
         helpButton->setEnabled(true);
         markedAnswerCanvas->hide();
         answerField->show();
@@ -51,19 +53,19 @@ void ExerciseWindow::figuresChosen()
         answerField->takeFocus();
         Controls::setTextColor(feedbackLine, kPrompt);
         feedbackLine->setText(QStringLiteral("Please type in your answer."));
-        yourAnswerCaption->show();
+        openAnswerArea(true);
         instructionLine->setText(figuresInstruction(session.figuresAsked));
     } else if (session.mode == ModeOwnNumbers) {
         helpButton->setEnabled(false);
         answerField->setEnabled(false);
-        yourAnswerCaption->hide();
+        openAnswerArea(false);
     }
     clockText->setText(QStringLiteral("0 : 00"));
     session.clock.startSecond = qint32(Ticks() / 60);
     if (session.mode == ModeOwnNumbers && !answerField->isEnabled()) {
         instructionLine->setText(QString());
         feedbackLine->setText(QString());
-        okButton->hide();
+        awaitAnswer(false);
     }
 }
 
@@ -84,8 +86,8 @@ void ExerciseWindow::numberEdited()
     feedbackLine->setText(QString());
     instructionLine->setText(QString());
     answerField->setEnabled(false);
-    if (!numberField->isHidden())
-        okButton->hide();
+    if (!session.setup.standardForm())
+        awaitAnswer(false);
     if (session.mode != ModeOwnNumbers) {
         figuresChooser->choose(-1);
         return;
@@ -102,7 +104,7 @@ void ExerciseWindow::numberEdited()
         NumberEntry::textChanged(numberEntry, numberField->text(), typed ? &edit : nullptr, seps);
 
     figuresChooser->setEnabled(change.valid);
-    yourAnswerCaption->hide();
+    openAnswerArea(false);
     Controls::setTextColor(figuresCaption, change.valid ? kLabelOn : kLabelOff);
 
     if (SumRecord *sum = session.currentSum())
@@ -209,7 +211,7 @@ bool ExerciseWindow::refuseAnswerKey(const QString &key)
 
 void ExerciseWindow::beginAnswer()
 {
-    okButton->show();
+    awaitAnswer(true);
     if (session.mode != ModeOwnNumbers)
         return;
 
@@ -217,7 +219,7 @@ void ExerciseWindow::beginAnswer()
     if (const qint32 r = session.earlierSameSum()) {
         instructionLine->setText(QString());
         feedbackLine->setText(QString());
-        okButton->hide();
+        awaitAnswer(false);
         Services::beep();
         answerField->setEnabled(false);
         Services::messageBox(this, QStringLiteral("This sum is the same as Question Number ") + CStr(qint64(r))

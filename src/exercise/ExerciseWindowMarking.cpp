@@ -99,11 +99,11 @@ void ExerciseWindow::markAnswer()
     case Marking::Refusal::None: {
         // Marking. The student's own number is closed with the sum: what was marked is
         // what the report shows.
-        okButton->hide();
+        awaitAnswer(false);
         answerField->setEnabled(false);
         numberField->setReadOnly(true);
         printButton->show();
-        continueButton->setHidden(session.reportPrinted);
+        offerNextSum(!session.reportPrinted);
         quitButton->show();
 
         const Marking::Verdict verdict = Marking::markAnswer(session, check.checked, expected);
@@ -168,7 +168,7 @@ void ExerciseWindow::paintStandardAnswer(QPainter &g)
         drawAtBaseline(g, sum->mantissa + kTimesTen, 0, 17);
         setSize(g, 13);
         drawAtBaseline(g, sum->exponent, sum->answerPowerXOnScreen, 12);
-    } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && okButton->isHidden()) {
+    } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && !answerAwaited) {
         g.setPen(Qt::black);
         g.setFont(fontOf("Helvetica", 16, false));
         const int x = widthIn(g, sum->answerHead);

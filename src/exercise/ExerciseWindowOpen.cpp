@@ -18,7 +18,7 @@ void ExerciseWindow::prepareOpening()
     Services::setClipboardAside();
 
     figuresChooser->choose(-1);
-    okButton->hide();
+    awaitAnswer(false);
 
     const QStringList fonts = QFontDatabase::families();
     for (int i = fonts.size() - 1; i >= 0; --i) {

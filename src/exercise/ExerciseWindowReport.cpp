@@ -45,7 +45,7 @@ bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times 
 
 void ExerciseWindow::printReport()
 {
-    continueButton->setVisible(false);
+    offerNextSum(false);
     quitButton->setVisible(false);
     printButton->setEnabled(false);
 
@@ -59,13 +59,13 @@ void ExerciseWindow::printReport()
 
     if (printed) {
         printButton->setEnabled(false);
-        continueButton->setVisible(false);
+        offerNextSum(false);
         closeOpenSum();
     } else {
         // Back as before the run: a sum whose number is still being keyed in gets no
         // Continue, which would leave it unanswered.
         printButton->setEnabled(true);
-        continueButton->setVisible(nextSumMayStart());
+        offerNextSum(nextSumMayStart());
     }
     quitButton->setVisible(true);
     feedbackLine->setText(Report::scoreLine(session.scoring.outOf100, session.separators.dec));
@@ -81,7 +81,7 @@ void ExerciseWindow::closeOpenSum()
     numberField->setReadOnly(true);
     figuresChooser->setEnabled(false);
     answerField->setEnabled(false);
-    okButton->hide();
+    awaitAnswer(false);
 }
 
 void ExerciseWindow::explainPrintFromMenu()

@@ -192,7 +192,7 @@ private slots:
         CHECKED(start(false));
         QVERIFY(!w->okButton->isHidden());
         w->topicChooser->setFocus();
-        w->okButton->hide();
+        w->awaitAnswer(false);
         QTest::mouseClick(w->numberField, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
         QVERIFY(!w->okButton->isHidden());  // shown again on focus

@@ -420,7 +420,7 @@ private slots:
     {
         CHECKED(startProgramSum());
         w->answerField->clearFocus();
-        w->okButton->hide();  // shown again by the answer field's focus handler
+        w->awaitAnswer(false);  // shown again by the answer field's focus handler
         w->focusAnswerOnHover();
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->answerField));
         QVERIFY(!w->okButton->isHidden());

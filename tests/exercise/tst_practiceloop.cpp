@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help", "Cont"}) + always);
         // After printing the continue button is gone and the report may be printed again.
         session.reportPrinted = true;
-        f.w->continueButton->hide();
+        f.w->offerNextSum(false);
         QCOMPARE(enabledItems(), QStringList({"FilePrint", "Help"}) + always);
     }
 

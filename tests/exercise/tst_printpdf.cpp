@@ -85,7 +85,7 @@ class TestPrintPdf : public QObject {
         w->startButton->hide();
         w->printButton->show();
         w->quitButton->show();
-        w->continueButton->show();
+        w->offerNextSum(true);
         dialogs = 0;
         f.messages.clear();
         accept = true;
@@ -252,7 +252,7 @@ private slots:
         session.reportPrinted = printedBefore;
         session.scoring.outOf100 = 87.5;
         if (printedBefore)
-            w->continueButton->hide();
+            w->offerNextSum(false);
         const bool printShown = !byCommand;
         w->printButton->setVisible(printShown);
         const QColor colour(12, 140, 40);
@@ -322,7 +322,7 @@ private slots:
         auto focused = [] { return QApplication::focusWidget(); };
         CHECKED(newSession(sums, 0));
         session.reportPrinted = printedBefore;
-        w->continueButton->setVisible(w->nextSumMayStart());
+        w->offerNextSum(w->nextSumMayStart());
         outputFile = pdfPath(QStringLiteral("focus"));
         accept = printed;
         // Where marking (or Continue at the last sum) leaves the focus.

@@ -32,7 +32,7 @@ class TestQuitDialogs : public QObject {
         w->printButton->show();
         w->printButton->setEnabled(printEnabled);
         w->quitButton->show();
-        w->continueButton->setVisible(printed == 0);
+        w->offerNextSum(printed == 0);
     }
 
     static QuitDialog *openDialog()
@@ -207,7 +207,7 @@ private slots:
         QuitBeforeReportDialog *d = QuitBeforeReportDialog::existing();
         QVERIFY(d);
         w->printButton->hide();
-        w->continueButton->hide();
+        w->offerNextSum(false);
         if (escape)
             QTest::keyClick(d->quitButton, Qt::Key_Escape);
         else
@@ -241,7 +241,7 @@ private slots:
             // A sum waiting for its answer: the marking's buttons are hidden.
             w->printButton->hide();
             w->quitButton->hide();
-            w->continueButton->hide();
+            w->offerNextSum(false);
         }
         const Buttons before = buttons();
         CHECKED(ask(request));
@@ -381,7 +381,7 @@ private slots:
         QFETCH(QString, step);
         afterMarking(sums, printed, printed == 0);
         if (printed == 0 && sums == 300)
-            w->continueButton->hide();
+            w->offerNextSum(false);
         if (QWidget *f = w->focusWidget())
             f->clearFocus();
         QVERIFY(!w->focusWidget());
