@@ -38,6 +38,8 @@ void App::start()
     Tutorial::setNoteReturn([] { RoundingDecimalsHelp::instance()->show(); });
     Menu::instance();
     app->bindMenuCommands();
+    // Paste follows what the clipboard holds.
+    Services::watchClipboard([app] { app->refreshMenuItems(); });
     ExerciseWindow::instance();
     app->refreshMenuItems();
 }
@@ -59,7 +61,7 @@ void App::bindMenuCommands()
         {"Help", &App::openHelp},
         {"Info", &App::openInfo},
         {"ProgHelp", &App::openProgramHelp},
-        {"Teach", &App::openTutorial},
+        {"Teach", &App::openHelp},
         {"Preferences", &App::openPreferences},
     };
     Menu *bar = Menu::instance();
@@ -127,10 +129,7 @@ void App::showAboutBox()
 
 void App::printReport()
 {
-    ExerciseWindow *w = ExerciseWindow::instance();
-    w->printButton->setEnabled(true);
-    w->printButton->click();
-    w->printButton->setEnabled(false);
+    ExerciseWindow::instance()->printFromMenu();
 }
 
 void App::quitProgram()
@@ -192,6 +191,7 @@ void App::continueToNextSum()
         w->continueButton->click();
 }
 
+// Activity > Teach before the first sum and Help Me... after it: the help button's page.
 void App::openHelp()
 {
     ExerciseWindow::instance()->helpButton->click();
@@ -205,11 +205,6 @@ void App::openInfo()
 void App::openProgramHelp()
 {
     ProgramHelpWindow::instance()->show();
-}
-
-void App::openTutorial()
-{
-    ExerciseWindow::instance()->helpButton->click();
 }
 
 void App::openPreferences()

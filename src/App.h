@@ -31,7 +31,6 @@ public:
     void openHelp();
     void openInfo();
     void openProgramHelp();
-    void openTutorial();
     void openPreferences();
 
     // Ends the application; callers mark the session as quitting first, so that the

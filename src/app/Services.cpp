@@ -19,6 +19,18 @@ Services::ClipboardGetFn clipGet;
 Services::ClipboardSetFn clipSet;
 Services::OpenUrlFn openUrlFn;
 bool clipboardSetAside = false;
+std::function<void()> clipboardWatcher;
+
+// The desktop's clipboard tells of every change of its content, the program's own copies
+// included.
+void followDesktopClipboard()
+{
+    static const bool following = [] {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [] { Services::clipboardChanged(); });
+        return true;
+    }();
+    Q_UNUSED(following);
+}
 }  // namespace
 
 namespace Services {
@@ -71,15 +83,22 @@ void setClipboardText(const QString &text)
 
 void setClipboardAside()
 {
-    static const bool watching = [] {
-        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [] { clipboardChanged(); });
-        return true;
-    }();
-    Q_UNUSED(watching);
+    followDesktopClipboard();
     clipboardSetAside = true;
 }
 
-void clipboardChanged() { clipboardSetAside = false; }
+void clipboardChanged()
+{
+    clipboardSetAside = false;
+    if (clipboardWatcher)
+        clipboardWatcher();
+}
+
+void watchClipboard(std::function<void()> changed)
+{
+    followDesktopClipboard();
+    clipboardWatcher = std::move(changed);
+}
 
 bool isWebAddress(const QString &text)
 {

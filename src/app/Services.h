@@ -33,8 +33,11 @@ void setClipboardText(const QString &text);
 // the desktop's clipboard itself is left as it was, for the other programs.
 void setClipboardAside();
 // The clipboard's content has changed: the desktop's clipboard tells (QClipboard's
-// dataChanged), and a test's stand-in clipboard calls it when its text is set.
+// dataChanged), and a test's stand-in clipboard calls it when its text is set. It ends the
+// setting aside, and tells the watcher.
 void clipboardChanged();
+// Runs whenever the clipboard's content changes, from now on.
+void watchClipboard(std::function<void()> changed);
 // Whether text is a web address the program may hand to a browser: a whole https
 // address, strictly parsed, with a host. Anything else is refused: a text without a
 // scheme would be opened as a file, and every address the program opens is its maker's

@@ -39,8 +39,8 @@ public:
     // today's date filled in, then the window's own preparation.
     void finishBuilding();
 
-    // Controls, in creation order; bindControls gives the objectName of each.
-    RectangleControl *answerFrame;  // white frame of the answer field
+    // Controls that the program's other parts and the tests reach, in creation order;
+    // bindControls gives the objectName of each.
     TextField *answerField;  // the student types the answer here
     Canvas *markedAnswerCanvas;  // the student's standard-form answer, raised exponent and all, once marked
     TextField *numberField;  // the number to round: the program's, or one the student keys in
@@ -48,7 +48,6 @@ public:
     PushButton *okButton;  // marks the answer
     PushButton *infoButton;  // "Info": the information box
     Label *modeHeading;  // "SELECT MODE"
-    Label *sourceHeading;  // "Sums Provided By"
     RadioButton *programNumbersRadio;  // the program provides the numbers
     RadioButton *ownNumbersRadio;  // the student keys in the numbers
     Label *programNumbersCaption;  // "Tallimo", caption of programNumbersRadio
@@ -67,15 +66,12 @@ public:
     Label *ordinaryAnswerHeading;  // "Answer in ordinary form.", over the correct answer
     Label *standardAnswerHeading;  // "Answer in Standard Form.", over the correct answer
     Label *namePrompt;  // "Please type in your name."
-    Label *dateCaption;  // "Date"
     Label *sumNumberCaption;  // "Question Number:"
     Label *instructionLine;  // what the sum asks, e.g. "The number correct to 3 significant figures."
     Label *numberHeading;  // "Number", over the question
     Label *figuresCaption;  // "Number of Significant Figures:", caption of figuresChooser
     PushButton *startButton;  // "Practise Now": starts the session and each sum
     std::array<ImageWell *, 7> awardWells{};  // the award wells 1..6; there is no member 0
-    Label *awardsCaption;  // "Awards:"
-    Label *scoreboardHeading;  // "Scoreboard"
     Label *clockHeading;  // "Timer"
     Canvas *standardAnswerCanvas;  // the correct answer in standard form, once marked
     Label *yourAnswerCaption;  // "Your Answer:"
@@ -98,9 +94,65 @@ public:
     // The number field's editing state, from one of its events to the next.
     NumberEntry::EntryState numberEntry;
 
+    // What the menus read of the window.
+    MenuState menuState() const;
+    // Edit > Undo on the number field: back to the text of the last click.
+    void undoNumber();
+    // Edit > Paste into the number field: only text that leaves a number typing could
+    // have made goes in; anything else changes nothing and is explained on the message
+    // line.
+    void pasteNumber(const QString &pasted);
+    // File > Print: the report, as the Print button prints it, also while the button is
+    // disabled.
+    void printFromMenu();
+
+    // OK, and the pointer over it.
+    void markAnswer();
+    void focusAnswerOnHover();
+    // The sum clock's tick: the seconds on the sum on screen.
+    void tickSumClock();
+
+    // What the window offers the student, kept here and shown by the control that stands
+    // for it: the answer of the sum on screen is awaited (OK shows, the sum clock runs);
+    // the next sum is offered (Continue shows); the answer area is open ("Your Answer:"
+    // shows), from the moment the sum asks for its answer until the next sum.
+    void awaitAnswer(bool awaited);
+    void offerNextSum(bool offered);
+    void openAnswerArea(bool open);
+    bool nextSumIsOffered() const { return nextSumOffered; }
+    // Whether Continue may show: the sum on screen is marked, the session has room for
+    // another and no report has closed it.
+    bool nextSumMayStart() const;
+    // Back to where the marking of the last sum left the window: Print and Quit, and
+    // Continue while another sum may start.
+    void resumeAfterMarking();
+    // Puts the focus on the student's next step once the sum on screen is settled (marked,
+    // printed, or back from a quit dialog): Continue while another sum may start, else
+    // Print while the session's results wait to be printed, else Quit. While the sum waits
+    // for its number or answer and the focus is in one of its fields, it stays there.
+    void focusNextStep();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void createControls();
+    void bindControls();
+    void attachHandlers();
+    void orderTabStops();
+    void setUpWindow();
+
+    // Controls that only the window itself works with.
+    RectangleControl *answerFrame;  // white frame of the answer field
+    Label *sourceHeading;  // "Sums Provided By"
+    Label *dateCaption;  // "Date"
+    Label *awardsCaption;  // "Awards:"
+    Label *scoreboardHeading;  // "Scoreboard"
+
     // Handlers of the controls' events, named for what they do.
-    // The menus follow the pointer over the sum's fields and the answer's text.
-    void refreshMenus();
+    // The window opens: separators, marks and the first prompt.
+    void prepareOpening();
     // Answer field.
     void rememberAnswerCaret();
     // The answer field took the focus: OK shows; a sum of the student's own that was
@@ -109,6 +161,8 @@ public:
     // Key filters: true refuses the key.
     bool refuseAnswerKey(const QString &key);
     void paintMarkedAnswer(QPainter &g);
+    // The message line asks for the answer.
+    void promptForAnswer();
     // Number field and chooser of significant figures.
     // A click in the number field: Undo goes back to the text as it stands.
     void setUndoPoint();
@@ -120,8 +174,6 @@ public:
     void figuresChosen();
     void restoreNumberHeading();
     // Buttons.
-    void focusAnswerOnHover();
-    void markAnswer();
     void showInfoBox();
     void explainPrintFromMenu();
     void restoreScoreLine();
@@ -130,6 +182,9 @@ public:
     void openHelpPage();
     void startSum();
     void continueToNextSum();
+    // After a printed report: the sum whose number is still being keyed in is closed, so
+    // that the window agrees with the paper.
+    void closeOpenSum();
     // Set-up panel.
     // The session's set-up from the panel's choosers: the one place that reads them for
     // the rest of the program.
@@ -151,60 +206,15 @@ public:
     void passSumNumberFocus();
     void topicChosen();
     void sumTypeChosen();
-    // Canvases and clock.
+    // Canvases.
     void paintStandardAnswer(QPainter &g);
     void paintQuestion(QPainter &g);
-    void tickSumClock();
-    // The window opens: separators, marks and the first prompt.
-    void prepareOpening();
     // A close of the window asks the second quit dialog instead, unless the program is
     // quitting; true: the close is cancelled.
     bool refuseCloseUnlessQuitting();
-
-    // What the window offers the student, kept here and shown by the control that stands
-    // for it: the answer of the sum on screen is awaited (OK shows, the sum clock runs);
-    // the next sum is offered (Continue shows); the answer area is open ("Your Answer:"
-    // shows), from the moment the sum asks for its answer until the next sum.
-    void awaitAnswer(bool awaited);
-    void offerNextSum(bool offered);
-    void openAnswerArea(bool open);
-    bool nextSumIsOffered() const { return nextSumOffered; }
-
     // Redraws the whole window at once, canvases included.
     void refreshNow();
 
-    MenuState menuState() const;
-    // Edit > Undo on the number field: back to the text of the last click.
-    void undoNumber();
-    // Back to where the marking of the last sum left the window: Print and Quit, and
-    // Continue while another sum may start.
-    void resumeAfterMarking();
-    // Whether Continue may show: the sum on screen is marked, the session has room for
-    // another and no report has closed it.
-    bool nextSumMayStart() const;
-    // After a printed report: the sum whose number is still being keyed in is closed, so
-    // that the window agrees with the paper.
-    void closeOpenSum();
-    // Puts the focus on the student's next step once the sum on screen is settled (marked,
-    // printed, or back from a quit dialog): Continue while another sum may start, else
-    // Print while the session's results wait to be printed, else Quit. While the sum waits
-    // for its number or answer and the focus is in one of its fields, it stays there.
-    void focusNextStep();
-    // Edit > Paste into the number field: only text that leaves a number typing could
-    // have made goes in; anything else changes nothing and is explained on the message
-    // line.
-    void pasteNumber(const QString &pasted);
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
-private:
-    void createControls();
-    void bindControls();
-    void attachHandlers();
-    void orderTabStops();
-    void setUpWindow();
     QWidget *content = nullptr;
     bool answerAwaited = false;
     bool nextSumOffered = false;

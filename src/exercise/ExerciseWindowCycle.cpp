@@ -2,6 +2,7 @@
 
 #include "app/ControlHelpers.h"
 #include "app/Services.h"
+#include "app/SourceCaptions.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercise/Shell.h"
 #include "numbers/Platform.h"
@@ -10,8 +11,6 @@
 
 namespace {
 const QColor kLocked(171, 171, 171);
-const QColor kDim(180, 180, 180);
-const QColor kPrompt(23, 33, 204);
 
 // The mode and heading of each kind of standard-form sum; the conversions have no level.
 struct StandardFormMode {
@@ -45,9 +44,9 @@ void ExerciseWindow::startSum()
     Controls::setTextColor(namePrompt, kLocked);
     modeHeading->setText(QStringLiteral("MODE"));
     if (programNumbersRadio->isChecked())
-        Controls::setTextColor(ownNumbersCaption, kDim);
+        Controls::setTextColor(ownNumbersCaption, SourceCaptions::kNotChosen);
     else if (ownNumbersRadio->isChecked())
-        Controls::setTextColor(programNumbersCaption, kDim);
+        Controls::setTextColor(programNumbersCaption, SourceCaptions::kNotChosen);
     namePrompt->setText(QStringLiteral("Name"));
     helpButton->setText(QStringLiteral("Help Me"));
     for (QWidget *c : {static_cast<QWidget *>(programNumbersRadio), static_cast<QWidget *>(ownNumbersRadio),
@@ -113,8 +112,7 @@ void ExerciseWindow::startSum()
         answerField->setEnabled(true);
         answerField->takeFocus();
         awaitAnswer(true);
-        Controls::setTextColor(feedbackLine, kPrompt);
-        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+        promptForAnswer();
     }
 
     sumNumberField->setEnabled(true);

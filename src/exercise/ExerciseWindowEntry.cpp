@@ -12,7 +12,6 @@
 
 namespace {
 
-const QColor kPrompt(23, 33, 204);
 const QColor kLabelOn(0, 0, 0);
 const QColor kLabelOff(145, 145, 145);
 const QColor kRefused(220, 0, 0);
@@ -51,8 +50,7 @@ void ExerciseWindow::figuresChosen()
         answerField->show();
         answerField->setEnabled(true);
         answerField->takeFocus();
-        Controls::setTextColor(feedbackLine, kPrompt);
-        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+        promptForAnswer();
         openAnswerArea(true);
         instructionLine->setText(figuresInstruction(session.figuresAsked));
     } else if (session.mode == ModeOwnNumbers) {
@@ -201,7 +199,6 @@ void ExerciseWindow::routeNumberFocus()
 
 // ---- The answer field ----------------------------------------------------------------
 
-void ExerciseWindow::refreshMenus() { Shell::current().refreshMenus(); }
 void ExerciseWindow::rememberAnswerCaret() { answerCaret = answerField->caretOrSelectionStart(); }
 
 bool ExerciseWindow::refuseAnswerKey(const QString &key)

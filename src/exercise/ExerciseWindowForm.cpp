@@ -11,6 +11,7 @@
 #include "app/Form.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "exercise/Shell.h"
 #include "numbers/NumberEntry.h"
 
 namespace {
@@ -213,10 +214,8 @@ void ExerciseWindow::bindControls()
 
 void ExerciseWindow::attachHandlers()
 {
-    answerField->onMouseLeave = [this] { refreshMenus(); };
-    answerField->onMouseMove = [this](int, int) { refreshMenus(); };
     answerField->onSelectionChange = [this] { rememberAnswerCaret(); };
-    answerField->onTextChanged = [this] { refreshMenus(); };
+    answerField->onTextChanged = [] { Shell::current().refreshMenus(); };
     answerField->onFocusIn = [this] { beginAnswer(); };
     answerField->setKeyFilter([this](const QString &k) { return refuseAnswerKey(k); });
     answerField->typedAs = NumberEntry::latinDigits;
@@ -229,14 +228,10 @@ void ExerciseWindow::attachHandlers()
     numberField->onMousePress = [this](int, int) { setUndoPoint(); };
     numberField->onSelectionChange = [this] { trackNumberSelection(); };
     numberField->onFocusIn = [this] { routeNumberFocus(); };
-    numberField->onMouseMove = [this](int, int) { refreshMenus(); };
-    numberField->onMouseLeave = [this] { refreshMenus(); };
     numberField->onTextChanged = [this] { numberEdited(); };
     numberField->setKeyFilter([this](const QString &k) { return refuseNumberKey(k); });
     numberField->typedAs = NumberEntry::latinDigits;
 
-    figuresChooser->onMouseMove = [this](int, int) { refreshMenus(); };
-    figuresChooser->onMouseLeave = [this] { refreshMenus(); };
     figuresChooser->onChange = [this] { figuresChosen(); };
     // Its change sends the focus to the answer: each arrow key would choose a row and
     // send the next key there.

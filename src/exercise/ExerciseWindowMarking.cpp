@@ -86,8 +86,7 @@ void ExerciseWindow::markAnswer()
         break;
     case Marking::Refusal::StandardFormBox:
         Services::messageBox(this, check.message);
-        Controls::setTextColor(feedbackLine, kPrompt);
-        feedbackLine->setText(QStringLiteral("Please type in your answer."));
+        promptForAnswer();
         answerField->takeFocus();  // back to the answer the message is about
         caretToEnd(answerField);
         break;
@@ -150,6 +149,12 @@ void ExerciseWindow::markAnswer()
 
     Shell::current().refreshMenus();
     refreshNow();
+}
+
+void ExerciseWindow::promptForAnswer()
+{
+    Controls::setTextColor(feedbackLine, kPrompt);
+    feedbackLine->setText(QStringLiteral("Please type in your answer."));
 }
 
 void ExerciseWindow::focusAnswerOnHover() { answerField->takeFocus(); }

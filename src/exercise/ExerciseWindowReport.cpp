@@ -75,6 +75,14 @@ void ExerciseWindow::printReport()
     focusNextStep();
 }
 
+void ExerciseWindow::printFromMenu()
+{
+    printReport();
+    // From then on the button stays disabled: the menu prints the next report, and the
+    // pointer over the button says so.
+    printButton->setEnabled(false);
+}
+
 void ExerciseWindow::closeOpenSum()
 {
     // A number still being keyed in stays as it stands, and no answer can be given for it.

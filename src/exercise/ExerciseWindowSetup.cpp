@@ -5,11 +5,10 @@
 #include <QLocale>
 
 #include "app/ControlHelpers.h"
+#include "app/SourceCaptions.h"
 #include "exercise/ExerciseWindow.h"
 
 namespace {
-const QColor kHighlight(89, 23, 186);
-const QColor kDim(180, 180, 180);
 
 bool isAsciiLetter(QChar c)
 {
@@ -32,15 +31,12 @@ void ExerciseWindow::recordSetup()
     setup.answerForm = AnswerForm(qMax(0, answerFormChooser->chosenRow()));
 }
 
-static bool standardFormWithoutType(const ExerciseWindow *w)
-{
-    return w->topicChooser->chosenRow() == 1 && w->sumTypeChooser->chosenRow() == 0;
-}
-
 static void highlightLabels(ExerciseWindow *w, bool programNumbers)
 {
-    Controls::setTextColor(w->programNumbersCaption, programNumbers ? kHighlight : kDim);
-    Controls::setTextColor(w->ownNumbersCaption, programNumbers ? kDim : kHighlight);
+    using SourceCaptions::kChosen;
+    using SourceCaptions::kNotChosen;
+    Controls::setTextColor(w->programNumbersCaption, programNumbers ? kChosen : kNotChosen);
+    Controls::setTextColor(w->ownNumbersCaption, programNumbers ? kNotChosen : kChosen);
 }
 
 void ExerciseWindow::startWithProgramNumbers() { session.mode = ModeProgramNumbers; }
@@ -59,7 +55,7 @@ void ExerciseWindow::programNumbersChosen()
     session.mode = ModeProgramNumbers;
     highlightLabels(this, true);
     nameField->setEnabled(true);
-    if (!nameField->text().isEmpty() && !standardFormWithoutType(this))
+    if (!nameField->text().isEmpty() && !session.setup.lacksSumType())
         startButton->setEnabled(true);
     nameField->setFocus();
 }
@@ -111,7 +107,7 @@ void ExerciseWindow::nameEdited()
         startButton->setEnabled(true);
     else
         nameField->setText(QString());
-    if (standardFormWithoutType(this))
+    if (session.setup.lacksSumType())
         startButton->setEnabled(false);
 }
 
@@ -134,7 +130,7 @@ void ExerciseWindow::topicChosen()
         questionCanvas->show();
         markedAnswerCanvas->show();
         numberField->hide();
-        if (sumTypeChooser->chosenRow() == 0)
+        if (session.setup.lacksSumType())
             startButton->setEnabled(false);
         programNumbersRadio->setChecked(true);  // runs its selection handling when it turns on
         answerFormChooser->choose(0);
@@ -159,14 +155,13 @@ void ExerciseWindow::topicChosen()
 void ExerciseWindow::sumTypeChosen()
 {
     recordSetup();
-    const int row = sumTypeChooser->chosenRow();
-    const bool withLevel = row >= 3;
-    levelChooser->setVisible(withLevel);
-    levelCaption->setVisible(withLevel);
-    if (row == 0)
+    const SumType type = session.setup.sumType;
+    levelChooser->setVisible(hasLevel(type));
+    levelCaption->setVisible(hasLevel(type));
+    if (type == SumType::None)
         startButton->setEnabled(false);
     else if (goodName(this))
         startButton->setEnabled(true);
-    standardAnswerHeading->setText(row == 2 ? QStringLiteral("Answer in Ordinary Form")
-                                  : QStringLiteral("Answer in Standard Form"));
+    standardAnswerHeading->setText(type == SumType::ToOrdinaryForm ? QStringLiteral("Answer in Ordinary Form")
+                                                                   : QStringLiteral("Answer in Standard Form"));
 }

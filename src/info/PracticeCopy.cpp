@@ -5,6 +5,7 @@
 #include "app/PageWindow.h"
 #include "app/Chooser.h"
 #include "app/RadioButton.h"
+#include "app/SourceCaptions.h"
 #include "info/PracticeNote.h"
 #include "numbers/Session.h"
 
@@ -13,6 +14,9 @@
 namespace PracticeCopy {
 
 namespace {
+
+using SourceCaptions::kChosen;
+using SourceCaptions::kNotChosen;
 
 struct Copy {
     Chooser *topic, *figures, *answerForm, *type, *level;
@@ -23,6 +27,15 @@ struct Copy {
 
     void colour(Label *label, const QColor &c) const { Controls::setTextColor(label, c); }
     void repaint() const { note->update(); }
+
+    // The copy's choices as the session would take them.
+    SessionSetup setup() const
+    {
+        SessionSetup s;
+        s.topic = Topic(qMax(0, topic->chosenRow()));
+        s.sumType = SumType(qMax(0, type->chosenRow()));
+        return s;
+    }
 
     PracticeNote::State state() const
     {
@@ -79,12 +92,13 @@ struct Copy {
     // every selection: it only shows what each topic offers.
     void topicChanged() const
     {
-        if (topic->chosenRow() == 1) {
+        const SessionSetup chosen = setup();
+        if (chosen.standardForm()) {
             type->show();
             answerForm->hide();
             program->setEnabled(false);
             own->setEnabled(false);
-            start->setEnabled(type->chosenRow() != 0);
+            start->setEnabled(!chosen.lacksSumType());
             program->setValue(true);  // runs programNumbersChosen, also when it was on
             own->setValue(false);
         } else {
@@ -94,18 +108,17 @@ struct Copy {
             own->setEnabled(true);
             level->hide();
             levelLabel->hide();
-            start->setEnabled(true);
+            start->setEnabled(!chosen.lacksSumType());
         }
         repaint();
     }
 
     void sumTypeChanged() const
     {
-        const int chosen = type->chosenRow();
-        const bool arithmetic = chosen >= 3 && chosen <= 5;
-        level->setVisible(arithmetic);
-        levelLabel->setVisible(arithmetic);
-        start->setEnabled(chosen != 0);
+        const SumType chosen = setup().sumType;
+        level->setVisible(hasLevel(chosen));
+        levelLabel->setVisible(hasLevel(chosen));
+        start->setEnabled(chosen != SumType::None);
         repaint();
     }
 };

@@ -42,6 +42,12 @@ enum class SumType : qint32 {
 // How hard the arithmetic sum types are.
 enum class Level : qint32 { Average = 0, Easy = 1 };
 
+// The arithmetic sum types come at a level; the conversions have none.
+constexpr bool hasLevel(SumType t)
+{
+    return t == SumType::AddSubtract || t == SumType::MultiplyDivide || t == SumType::Miscellaneous;
+}
+
 // The form in which a significant-figure answer is accepted.
 enum class AnswerForm : qint32 { Either = 0, OrdinaryOnly = 1, StandardOnly = 2 };
 
@@ -54,6 +60,8 @@ struct SessionSetup {
     AnswerForm answerForm = AnswerForm::Either;
 
     bool standardForm() const { return topic == Topic::StandardForm; }
+    // Standard Form cannot start before its sum type is chosen.
+    bool lacksSumType() const { return standardForm() && sumType == SumType::None; }
 };
 
 // The page that the help button opens for the sum on screen. The standard-form pages

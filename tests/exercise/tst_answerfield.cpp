@@ -215,11 +215,11 @@ private slots:
         QCOMPARE(session.sum(1).numberPlain, QStringLiteral("7"));
         QCOMPARE(session.sum(1).figuresAsked, 1);
 
-        w->continueToNextSum();
+        w->continueButton->click();
         CHECKED(pose(QStringLiteral("2.5"), 2));
-        w->continueToNextSum();
+        w->continueButton->click();
         CHECKED(pose(QStringLiteral("3"), 1));
-        w->continueToNextSum();
+        w->continueButton->click();
         QCOMPARE(session.sumNumber(), 4);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.beeps, 0);

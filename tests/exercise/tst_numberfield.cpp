@@ -689,7 +689,7 @@ private slots:
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTest::keyClick(field, '7');
         QCOMPARE(w->numberEntry.undoCaret, 7);
-        w->continueToNextSum();
+        w->continueButton->click();
         QCOMPARE(session.sumNumber(), 2);
         QVERIFY(field->text().isEmpty());
         QVERIFY(session.sum(2).numberShown.isEmpty());
