@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "TestClock.h"
+#include "app/ControlHelpers.h"
 #include "app/HoverLabel.h"
 #include "app/PushButton.h"
 #include "numbers/Session.h"
@@ -45,15 +46,7 @@ constexpr Act kStep5[] = {hide("Told")};
 constexpr Act kStep6[] = {show("Last"), show("Hint")};
 constexpr Act kStep7[] = {showRange("Row", 1, 2), push("Start"), hide("PushButton3")};
 
-constexpr Step kSteps[] = {
-    {shown("M1"), kStep1},
-    {shown("M2"), kStep2},
-    {shown("Cell3"), kStep3},
-    {eitherShown("EndLine", "NoSuchLine"), kStep4},
-    {shown("Shared"), kStep5},
-    {shownAndNot("Shared", "Told"), kStep6},
-    {shown("Last"), kStep7},
-};
+constexpr Step kSteps[] = {kStep1, kStep2, kStep3, kStep4, kStep5, kStep6, kStep7};
 
 constexpr Hint kHints[] = {{"Hint", "Cell2"}};
 
@@ -101,7 +94,7 @@ class TestLesson : public QObject {
         TestClock::look();
         QTest::mouseClick(page->button("PushButton3"), Qt::LeftButton);
     }
-    QColor colour(const char *name) { return colourOf(*page, name); }
+    QColor colour(const char *name) { return Controls::textColor(page->control(name)); }
     QStringList shownLabels()
     {
         QStringList names;
