@@ -187,6 +187,45 @@ private slots:
         QCOMPARE(starts, 1);
         QVERIFY(cont->isHidden());
         QVERIFY(cont->isEnabled());
+
+        // The chain is complete: a push of the hidden Continue from code repeats nothing.
+        const QStringList complete = shownLabels();
+        cont->click();
+        QCOMPARE(starts, 1);
+        QCOMPARE(shownLabels(), complete);
+    }
+
+    // A count goes by the digits it has counted, not by their colours: a digit that a hint
+    // turns the counting red before the count is not taken as counted, and one that a hint
+    // turns black after it was counted is not counted again.
+    void countsWhateverColourTheDigitsTake()
+    {
+        press();
+        press();
+        auto *hint = page->control<HoverLabel>("Hint");  // Cell2's, in this page's red 0xfa0000
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(hint, &enter);
+        QCOMPARE(colour("Cell2"), QColor(0xfa, 0, 0));
+        press();  // the count starts
+
+        tick();
+        QCOMPARE(colour("Cell1"), QColor(0xfa, 0, 0));
+        QCOMPARE(colour("Cell3"), QColor(0x32, 0x32, 0x3d));
+        QCOMPARE(page->label("Count")->text(), QStringLiteral("1 significant figure."));
+        tick();
+        QCOMPARE(page->label("Count")->text(), QStringLiteral("  2 significant figures."));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(hint, &leave);
+        QCOMPARE(colour("Cell2"), QColor(0, 0, 0));
+        tick();
+        QCOMPARE(colour("Cell3"), QColor(0xfa, 0, 0));
+        QCOMPARE(colour("Cell2"), QColor(0, 0, 0));
+        QCOMPARE(page->label("Count")->text(), QStringLiteral("      3 significant figures."));
+        tick();  // the end
+        QVERIFY(page->shown("EndLine"));
+        QVERIFY(!page->control<QTimer>("Timer1")->isActive());
+        for (const char *cell : {"Cell1", "Cell2", "Cell3"})
+            QCOMPARE(colour(cell), QColor(0, 0, 0xf0));
     }
 
     void stepsBranchOnASeparator()
