@@ -511,11 +511,11 @@ private slots:
         reveal(page);
         settleWrong(QStringLiteral("0"));
         const QString message = text("Rtext");
-        for (QWidget *w : {static_cast<QWidget *>(field()), this->page->focusWidget(),
-                           static_cast<QWidget *>(this->page)}) {
-            if (w)
-                QTest::keyClick(w, Qt::Key_Return);
-        }
+        // The shut answer field, "Next Sum", which has taken the focus, and the page.
+        QWidget *nextSumButton = this->page->control("PushButton1");
+        QCOMPARE(this->page->focusWidget(), nextSumButton);
+        for (QWidget *w : {static_cast<QWidget *>(field()), nextSumButton, static_cast<QWidget *>(this->page)})
+            QTest::keyClick(w, Qt::Key_Return);
         QCOMPARE(state().asked, 1);
         QCOMPARE(state().tries, 3);
         QCOMPARE(text("Rtext"), message);
