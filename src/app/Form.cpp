@@ -42,12 +42,6 @@ QRect placeIn(const QWidget *parent, const QWidget *root, QRect box)
     return box.translated(-parent->mapTo(root, QPoint(0, 0)));
 }
 
-void applyText(QWidget *w, const QString &t)
-{
-    if (auto *label = qobject_cast<Label *>(w))
-        label->setText(t);
-}
-
 QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
 {
     const QString name = QString::fromLatin1(row.name);
@@ -227,7 +221,7 @@ void open(QWidget *root, Table table, const SeparatorText::Separators &s)
 {
     for (const Row &row : table) {
         if (row.pattern)
-            applyText(qobject_cast<QWidget *>(findControl(root, row.name)), openText(row, s));
+            get<Label>(root, row.name)->setText(openText(row, s));
     }
 }
 
