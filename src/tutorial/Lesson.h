@@ -30,7 +30,7 @@ constexpr Form::Font kDigits = Form::courier(16, Form::Bold);
 constexpr Form::Font kHint = Form::helv(14);
 
 // Colours the mechanics set.
-constexpr int kCounted = 0xfa0000;  // a digit the animation has counted; the steps' red is 0xff0000
+constexpr int kCounted = 0xfa0000;  // a digit the animation has counted
 constexpr int kEndBlue = 0x0000f0;  // the counted digits once the count is over
 
 template <class T>
