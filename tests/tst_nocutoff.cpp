@@ -130,8 +130,12 @@ private slots:
                     expectWhole(page, state + "at the start");
                     auto *cont = page->findChild<PushButton *>(n == 1 ? "PushButton1" : "PushButton3");
                     QVERIFY(cont);
-                    for (int k = 0; k < 11 && !cont->isHidden(); ++k)
+                    // Six steps on the counting pages, eleven on the summary; the last
+                    // takes Continue away.
+                    for (int k = 0; k < (n == 6 ? 11 : 6); ++k) {
+                        QVERIFY(!cont->isHidden());
                         f.click(cont);
+                    }
                     QVERIFY(cont->isHidden());
                     expectWhole(page, state + "complete");
                 }
@@ -240,13 +244,18 @@ private slots:
             QCOMPARE(s.right, 1);
             expectWhole(page, name + ", praised");
 
-            while (s.asked <= 100) {
+            // Questions 3 to 100, each answered wrong three times; the press after the
+            // hundredth ends the drill.
+            for (int question = 3; question <= 101; ++question) {
                 TestClock::look();
                 QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
-                if (s.asked <= 100)
-                    DrillPages::answer(page, n, QStringLiteral("0000"));
-                while (field->isEnabled())
-                    QTest::keyClick(field, Qt::Key_Return);
+                QCOMPARE(s.asked, question);
+                if (question == 101)
+                    break;
+                DrillPages::answer(page, n, QStringLiteral("0000"));
+                QTest::keyClick(field, Qt::Key_Return);
+                QTest::keyClick(field, Qt::Key_Return);
+                QVERIFY2(!field->isEnabled(), qPrintable(name + QStringLiteral(": question %1 open").arg(question)));
             }
             expectWhole(page, name + ", after question 100");
             page->closePage();

@@ -42,12 +42,6 @@ QRect placeIn(const QWidget *parent, const QWidget *root, QRect box)
     return box.translated(-parent->mapTo(root, QPoint(0, 0)));
 }
 
-void applyText(QWidget *w, const QString &t)
-{
-    if (auto *label = qobject_cast<Label *>(w))
-        label->setText(t);
-}
-
 QWidget *makeWidget(const Row &row, QWidget *parent, const QWidget *root)
 {
     const QString name = QString::fromLatin1(row.name);
@@ -197,12 +191,8 @@ void build(QWidget *root, Table table)
             continue;
         }
         QWidget *parent = root;
-        if (row.parent) {
-            parent = qobject_cast<QWidget *>(findControl(root, row.parent));
-            Q_ASSERT_X(parent, row.name, "parent row not built before it");
-            if (!parent)
-                parent = root;
-        }
+        if (row.parent)
+            parent = get<QWidget>(root, row.parent);  // a row built before this one
         QWidget *w = makeWidget(row, parent, root);
         if (row.tip)
             w->setToolTip(text(row.tip));
@@ -231,13 +221,28 @@ void open(QWidget *root, Table table, const SeparatorText::Separators &s)
 {
     for (const Row &row : table) {
         if (row.pattern)
-            applyText(qobject_cast<QWidget *>(findControl(root, row.name)), openText(row, s));
+            get<Label>(root, row.name)->setText(openText(row, s));
     }
 }
 
 QObject *findControl(const QObject *root, const char *name)
 {
+    // No name is no control: an empty one would match the first unnamed child.
+    if (!name || !*name)
+        return nullptr;
     return root->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+void missingControl(const QObject *root, const char *name, const char *kind)
+{
+    // The window's name says which form: the root may be a layer inside it.
+    const auto *widget = qobject_cast<const QWidget *>(root);
+    const QString where = (widget ? widget->window() : root)->objectName();
+    if (const QObject *other = findControl(root, name)) {
+        qFatal("%s: the control \"%s\" is a %s, not a %s", qPrintable(where), name,
+               other->metaObject()->className(), kind);
+    }
+    qFatal("%s: no control named \"%s\"", qPrintable(where), name ? name : "");
 }
 
 }  // namespace Form

@@ -206,6 +206,7 @@ void open(QWidget *root, Table table, const SeparatorText::Separators &s);
 QString openText(const Row &row, const SeparatorText::Separators &s);
 
 // The control (a widget, or a timer) of that name under root at any depth, or nullptr.
+// For a control that may be absent; code that names a control of its form uses get().
 QObject *findControl(const QObject *root, const char *name);
 
 template <class T>
@@ -214,12 +215,28 @@ T *find(const QObject *root, const char *name)
     return qobject_cast<T *>(findControl(root, name));
 }
 
-// Points a window's member at its control of that name.
+// Stops the program, in every build, with a message that names the control: code named
+// a control that root's form does not hold, or holds as another kind (kind: what the
+// code expected). A name missing from a form is a programming error, never the
+// student's; going on would let a step, a hint or a button do nothing without a word.
+[[noreturn]] void missingControl(const QObject *root, const char *name, const char *kind);
+
+// The control of that name under root, of the kind T; stops the program when there is
+// none (missingControl).
+template <class T = QObject>
+T *get(const QObject *root, const char *name)
+{
+    T *control = find<T>(root, name);
+    if (!control)
+        missingControl(root, name, T::staticMetaObject.className());
+    return control;
+}
+
+// Points a window's member at its control of that name (get).
 template <class T>
 void bind(const QObject *root, T *&control, const char *name)
 {
-    control = find<T>(root, name);
-    Q_ASSERT_X(control, name, "not in the form");
+    control = get<T>(root, name);
 }
 
 }  // namespace Form

@@ -27,6 +27,11 @@ PageWindow::PageWindow(const PageDef &s) : def(s)
     Form::build(this, def.form);
     if (def.wire)
         def.wire(*this);
+    // The buttons that a close request and Escape push are there from the start.
+    if (def.wayOut)
+        button(def.wayOut);
+    if (def.cancel)
+        button(def.cancel);
 }
 
 void PageWindow::finishBuilding()
@@ -36,22 +41,13 @@ void PageWindow::finishBuilding()
         def.whenBuilt(*this);
 }
 
-bool PageWindow::shown(const char *name) const
-{
-    const QWidget *w = control(name);
-    return w && !w->isHidden();
-}
+bool PageWindow::shown(const char *name) const { return !control(name)->isHidden(); }
 
-void PageWindow::setShown(const char *name, bool show)
-{
-    if (QWidget *w = control(name))
-        w->setHidden(!show);
-}
+void PageWindow::setShown(const char *name, bool show) { control(name)->setHidden(!show); }
 
 void PageWindow::onAction(const char *buttonName, std::function<void()> f)
 {
-    if (PushButton *b = button(buttonName))
-        b->onAction = std::move(f);
+    button(buttonName)->onAction = std::move(f);
 }
 
 void PageWindow::stopTimers()
@@ -63,12 +59,8 @@ void PageWindow::stopTimers()
 void PageWindow::hoverHint(const char *hint, const char *target, int red)
 {
     auto *h = control<HoverLabel>(hint);
-    if (!h)
-        return;
-    auto colour = [this, target](int rgb) {
-        if (QWidget *t = control(target))
-            Controls::setTextColor(t, QColor::fromRgb(QRgb(rgb)));
-    };
+    QWidget *t = control(target);  // a child of the page: it lives as long as the hint
+    auto colour = [t](int rgb) { Controls::setTextColor(t, QColor::fromRgb(QRgb(rgb))); };
     h->onMouseEnter = [colour, red] { colour(red); };
     h->onMouseLeave = [colour] { colour(0x000000); };
 }
@@ -89,8 +81,6 @@ void PageWindow::setVisible(bool visible)
 void PageWindow::addStep(const char *name, bool waits)
 {
     QWidget *w = control(name);
-    if (!w)
-        return;
     steps.append({w, waits});
     w->installEventFilter(this);
 }
@@ -172,10 +162,8 @@ bool PageWindow::waited(const QWidget *w) const
 void PageWindow::reject()
 {
     // Escape: only a page with a cancel button answers it.
-    if (def.cancel) {
-        if (PushButton *b = button(def.cancel))
-            b->click();
-    }
+    if (def.cancel)
+        button(def.cancel)->click();
 }
 
 void PageWindow::closeEvent(QCloseEvent *e)

@@ -56,11 +56,13 @@ class PageWindow : public QDialog {
 public:
     const PageDef &def;  // what the page is: its frame, form and handlers
 
-    // The control of that name; nullptr when the page has none.
+    // The control of that name. Every name the page's code uses is in its form: one that
+    // is not stops the program with a message naming it (Form::get). A control that a
+    // page may lack is looked for with Form::find.
     template <class T = QWidget>
     T *control(const char *name) const
     {
-        return Form::find<T>(this, name);
+        return Form::get<T>(this, name);
     }
     Label *label(const char *name) const { return control<Label>(name); }
     PushButton *button(const char *name) const { return control<PushButton>(name); }

@@ -29,18 +29,16 @@ void wireButtons(PageWindow &page, void (*next)(), void (*back)())
 
 void chainButtonRule(PageWindow &page)
 {
-    PushButton *close = page.button("CButton");
-    PushButton *next = page.button("NButton");
-    PushButton *back = page.button("BButton");  // the chain's first page has none
     if (currentSession().sumNumber() == 0) {
-        if (back)
-            back->show();
-        // The chain ends on the adjusted quotient: its Next stays hidden.
-        if (next && &page.def != &kDividingAdjustedHelp)
-            next->show();
+        // The chain starts on ToStandardFormHelp, which has no Back, and ends on the
+        // adjusted quotient, whose Next stays hidden.
+        if (&page.def != &kToStandardFormHelp)
+            page.button("BButton")->show();
+        if (&page.def != &kDividingAdjustedHelp)
+            page.button("NButton")->show();
         return;
     }
-    close->setDefault(true);
+    page.button("CButton")->setDefault(true);
 }
 
 void hoverHint(PageWindow &page, const char *hint, const char *target) { page.hoverHint(hint, target, 0xff0000); }
@@ -48,6 +46,12 @@ void hoverHint(PageWindow &page, const char *hint, const char *target) { page.ho
 void choosePointers(PageWindow &page, Form::Sep sep, std::initializer_list<const char *> withSeparator,
                     std::initializer_list<const char *> withoutSeparator)
 {
+    // Both sets are the page's whatever the separators: a name of either set that is not
+    // in the form stops the program now.
+    for (const char *name : withoutSeparator)
+        page.control(name);
+    for (const char *name : withSeparator)
+        page.control(name);
     const SeparatorText::Separators s = currentSession().separators;
     const QString &tested = sep == Form::Sep::Decimal ? s.dec : sep == Form::Sep::Group ? s.group : s.groupDec;
     for (const char *name : tested.isEmpty() ? withoutSeparator : withSeparator)

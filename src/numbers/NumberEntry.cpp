@@ -88,52 +88,59 @@ KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, c
         return v;
     };
 
+    // The rules are tried in order; the first whose key and condition hold decides.
     if (key == selectAllKey())
-        return decide(0, true);
+        return decide(0, true);  // Select All: changes no text, always passes
     if (key == leftKey() && c != 0)
-        return decide(1, true);
+        return decide(1, true);  // left arrow with room on the left
     if (key == rightKey() && c != n)
-        return decide(2, true);
+        return decide(2, true);  // right arrow with room on the right
     if (key == kZero && c == 0)
-        return decide(3, restAt(1) == d || s == n);
-    if (key == kZero && c == 1)
+        return decide(3, restAt(1) == d || s == n);  // "0" in front: only before the decimal separator, or over all
+    if (key == kZero && c == 1)  // "0" after the first character: not after a leading "0", nor between "-" and a digit
         return decide(4, begins(kMinus + d) || t == kMinus || (at(t, 1) != kZero && at(t, 1) != kMinus));
     if (c == 0 && s == 0 && begins(kMinus))
-        return decide(5, false);
+        return decide(5, false);  // nothing goes in front of a leading "-"
     if (isDigitKey(key) || key == returnKey() || key == leftKey() || key == rightKey()) {
+        // A digit, Return or an arrow that rules 1 and 2 left: never straight after a
+        // leading "0" or "-0", nor anywhere in "0" or "-0" but in front of that zero.
         const bool bad = (c == 2 && begins(QStringLiteral("-0"))) || (c == 1 && begins(kZero))
                          || (t == kZero && c != 0) || (t == QLatin1String("-0") && c != 1);
         return decide(6, !bad);
     }
     if (key == d) {
         if (s == 0 && (at(t, c + 1) == d || at(t, c) == d))
-            return decide(7, false);
+            return decide(7, false);  // a decimal separator beside another one
         if (s != 0
             && (((c == 0 || c == 2) && begins(QStringLiteral("-0") + d))
                 || ((c == 0 || c == 1) && begins(kMinus + d + kZero))
                 || ((c == 0 || c == 1) && begins(kZero + d))))
-            return decide(8, true);
+            return decide(8, true);  // over a selection at the front of "-0.", "-.0" or "0."; no caret flag
         if ((c != 0 && begins(kZero + d)) || (c != 1 && begins(QStringLiteral("-0") + d)))
-            return decide(9, false);
+            return decide(9, false);  // "0." and "-0." take another one only in front of their 0
         if ((c != 2 && begins(d + kZero)) || (c != 3 && begins(kMinus + d + kZero)))
-            return decide(10, false);
+            return decide(10, false);  // ".0" and "-.0" take another one only after their 0
         v.decimalByGeneralRule = true;
-        return decide(11, true);
+        return decide(11, true);  // anywhere else, flagged for the caret; the text change resolves a second one
     }
     if (key == kMinus) {
         if (s == 0 && begins(kMinus))
-            return decide(12, false);
+            return decide(12, false);  // a second "-"
         if (c == 0 && (restAt(1) == d || rest.startsWith(kZero + d)))
-            return decide(13, true);
+            return decide(13, true);  // "-" in front of the decimal separator or of "0."
         if (c == 0 && restAt(1) != kZero && !rest.startsWith(QLatin1String(" 0")))
-            return decide(14, true);
+            return decide(14, true);  // "-" in front, but not before a zero, nor a blank and a zero
         if (c == 0 && s == n - 1)
-            return decide(15, true);
-        return decide(19, false);
+            return decide(15, true);  // "-" in front over all but the last character
+        return decide(19, false);  // a "-" anywhere else
     }
     if (key == bsKey) {
+        // Deleting to the end, the first of two characters, or the second of "-" and two:
+        // 10 may become 0, and -10 become -0.
         const bool first = c + s == n || (n == 2 && ((c == 1 && s == 0) || (c == 0 && s == 1)))
                            || (n == 3 && begins(kMinus) && ((c == 2 && s == 0) || (c == 1 && s == 1)));
+        // Deleting nothing, cutting into a leading "0" or "-0" short of the end, or
+        // bringing a zero (not followed by the decimal separator) to the front.
         const bool refuse =
             !first
             && ((c == 0 && s == 0)
@@ -142,12 +149,12 @@ KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, c
                 || (at(t, 1) != kMinus && (restZero || restBlankZero) && (c == 0 || (c == 1 && s == 0)))
                 || (at(t, 1) == kMinus && (restZero || restBlankZero) && (c == 1 || (c == 2 && s == 0))));
         if (refuse)
-            return decide(17, false);
+            return decide(17, false);  // a backspace that would leave the number badly formed
         v.backspace = s == 0;
         v.backspaceOverSelection = s != 0;
-        return decide(first ? 16 : 18, true);
+        return decide(first ? 16 : 18, true);  // 16: the exceptions above; 18: any other backspace
     }
-    return decide(19, false);
+    return decide(19, false);  // any other key: letters, Tab, Delete, other separators
 }
 
 bool keyChangesText(const QString &text, int caret, int selection, const QString &key)
@@ -386,64 +393,80 @@ CaretRepair repairCaret(const CaretFacts &f, const Separators &s)
     const int sepsRegrouped = f.separatorsRegrouped;
     auto place = [](int caret, const char *row) { return CaretRepair{caret, QString::fromLatin1(row)}; };
 
+    // The rules are tried in order; the first whose condition holds places the caret.
+    // back() and on() step off a separator that the caret would land on.
     if (f.undoing)
-        return place(f.undoCaret, "1");
+        return place(f.undoCaret, "1");  // Undo: where the caret was at the first key after the last click
     if ((lengthAtKey == 39 && lengthRegrouped == 39) || (lengthAtKey == 40 && lengthRegrouped == 40))
-        return place(atKey, "2");
+        return place(atKey, "2");  // a full field (30 digits grouped) that stays full: where the key found it
     if (f.decimalByGeneralRule) {
         const int p = firstDecimal(t, s.dec);
-        return place(p == 0 ? n + 1 : p, "3");
+        return place(p == 0 ? n + 1 : p, "3");  // a decimal separator typed: just after the first one
     }
     if (lengthAtKey >= lengthRegrouped && atKey <= lengthRegrouped && f.backspaceOverSelection) {
+        // A selection deleted, the text no longer: where the selection began, moved by
+        // the separators gained or lost in front of it.
         if (sepsEdited == sepsRegrouped)
             return place(back(t, atKey, s), "4");
         return place(sepsEdited < sepsRegrouped ? back(t, atKey + 1, s) : back(t, atKey - 1, s), "4");
     }
-    if (f.backspaceOverSelection)
+    if (f.backspaceOverSelection)  // any other selection deleted: one before where it began, two across a separator
         return place(isSeparatorAt(t, atKey, s) ? atKey - 2 : atKey - 1, "5");
     if (lengthAtKey <= lengthRegrouped && atKey < lengthRegrouped && !f.backspace) {
+        // A character typed, the text no shorter, not at its end: just after it, moved by
+        // the separators gained or lost in front of it.
         if (sepsRegrouped < sepsEdited)
             return place(on(t, atKey, s), "6");
         return place(sepsRegrouped == sepsEdited ? on(t, atKey + 1, s) : on(t, atKey + 2, s), "6");
     }
     if (lengthAtKey >= lengthRegrouped && differsFromSetSeparator(t, atKey, s) && f.backspace) {
+        // A backspace, the text no longer, the caret not on the separator that is set:
+        // one back, less the separators lost in front of it.
         if (sepsEdited == sepsRegrouped)
-            return place(back(t, atKey - 1, s), "7a");
+            return place(back(t, atKey - 1, s), "7a");  // none lost: one back
         if (sepsEdited - sepsRegrouped == 1 && lengthAtKey - lengthRegrouped == 1)
-            return place(back(t, atKey - 1, s), "7b");
+            return place(back(t, atKey - 1, s), "7b");  // one lost, the text one shorter: one back
         if (sepsEdited - sepsRegrouped == 1)
-            return place(back(t, atKey - 2, s), "7c");
+            return place(back(t, atKey - 2, s), "7c");  // one lost with the deleted character: two back
         if (sepsEdited - sepsRegrouped == 2) {
+            // Two lost: two back up to just past the decimal separator, one back beyond it.
             const int p = firstDecimal(t, s.dec);
             return place(atKey <= (p == 0 ? n + 1 : p) + 1 ? atKey - 2 : atKey - 1, "7d");
         }
-        return place(atKey, "7e");
+        return place(atKey, "7e");  // separators gained (a deleted one put back), or more lost: stays
     }
     if (f.backspace) {
+        // Any other backspace: on the one separator set, with no grouping, or the text
+        // grown (a deleted decimal separator regroups the whole part).
         const bool ungrouped = s.group.isEmpty() && s.groupDec.isEmpty();
+        // One character gone: one back from a separator, or with no grouping; else stays.
         if (sepsEdited == sepsRegrouped && lengthAtKey - lengthRegrouped == 1)
             return place(isSeparatorAt(t, atKey, s) || ungrouped ? atKey - 1 : atKey, "8a");
         if (sepsEdited == sepsRegrouped && lengthAtKey - lengthRegrouped == 2)
-            return place(back(t, atKey - 2, s), "8b");
+            return place(back(t, atKey - 2, s), "8b");  // two characters gone: two back
         if (sepsEdited == sepsRegrouped)
-            return place(back(t, atKey - 1, s), "8c");
+            return place(back(t, atKey - 1, s), "8c");  // the same separators: one back
+        // The separators changed: one back in front of the decimal separator; elsewhere one
+        // back only from a thousands separator, else stays.
         const int p = firstDecimal(t, s.dec);
         if (atKey <= p)
             return place(atKey - 1, "8d");
         return place(!s.group.isEmpty() && at(t, atKey) == s.group ? atKey - 1 : atKey, "8d");
     }
+    // Typing over a selection that shortens the text, and what rule 6 left.
     if (lengthAtKey == atKey)
-        return place(n, "9");
+        return place(n, "9");  // the key came at the end: the end
     if (atKey == 0)
-        return place(1, "10");
+        return place(1, "10");  // the key came at the front: after the first character
     if (sepsEdited == sepsRegrouped) {
+        // The same separators: just after the typed character; with no grouping, where the key found it.
         if (s.group.isEmpty() && s.groupDec.isEmpty())
             return place(atKey, "11");
         return place(isSeparatorAt(t, atKey + 1, s) ? back(t, atKey + 2, s) : back(t, atKey + 1, s), "11");
     }
     if (sepsRegrouped - sepsEdited == 1)
-        return place(back(t, atKey + 2, s), "12");
-    return place(back(t, atKey, s), "13");
+        return place(back(t, atKey + 2, s), "12");  // one separator gained: two on
+    return place(back(t, atKey, s), "13");  // otherwise: where the key found it
 }
 
 TextChange numberTextChanged(const QString &edited, const EditFacts &e, const Separators &s)

@@ -130,8 +130,7 @@ constexpr Act kStep6[] = {
 };
 
 constexpr Step kSteps[] = {
-    {shown("StaticText6"), kStep1}, {shown("StaticText1"), kStep2},  {shown("StaticText9"), kStep3},
-    {shown("StaticText2"), kStep4}, {shown("StaticText10"), kStep5}, {shown("StaticText4"), kStep6},
+    kStep1, kStep2, kStep3, kStep4, kStep5, kStep6,
 };
 
 constexpr Hint kHints[] = {

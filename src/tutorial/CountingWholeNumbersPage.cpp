@@ -104,8 +104,7 @@ constexpr Act kStep6[] = {
 };
 
 constexpr Step kSteps[] = {
-    {shown("StaticText1"), kStep1}, {shown("StaticText2"), kStep2}, {shown("StaticText3"), kStep3},
-    {shown("StaticText4"), kStep4}, {shown("StaticText6"), kStep5}, {shown("StaticText10"), kStep6},
+    kStep1, kStep2, kStep3, kStep4, kStep5, kStep6,
 };
 
 constexpr Hint kHints[] = {

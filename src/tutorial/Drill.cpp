@@ -48,20 +48,9 @@ PracticeDrill::PracticeDrill(PageWindow &p, const Variant &variant) : QObject(&p
         prompt = page.label(v.prompt);
 }
 
-bool PracticeDrill::bound() const
-{
-    return start && ok && field && number && questionNo && message && count && countCaption && (!v.task || task)
-           && (!v.caption || caption) && (!v.prompt || prompt);
-}
-
 PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
 {
     auto *drill = new PracticeDrill(page, variant);
-    if (!drill->bound()) {
-        qWarning("%s: the practice controls are incomplete; no drill", qPrintable(page.objectName()));
-        delete drill;
-        return nullptr;
-    }
     page.onAction("PushButton1", [drill] { drill->startOrNextSum(); });
     page.onAction("PushButton2", [drill] { drill->markAnswer(); });
     drill->field->setKeyFilter([drill](const QString &key) { return drill->refusesAnswerKey(key); });

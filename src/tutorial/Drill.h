@@ -45,7 +45,7 @@ public:
         qint32 tries = 0;       // tries on the current question
     };
 
-    // nullptr when the page lacks one of the controls the drill needs.
+    // The page's practice controls are found by name as the drill is made (PageWindow::control).
     static PracticeDrill *attach(PageWindow &page, const Variant &variant);
 
     const Variant &variant() const { return v; }
@@ -63,7 +63,6 @@ public:
 
 private:
     PracticeDrill(PageWindow &page, const Variant &variant);
-    bool bound() const;
 
     PageWindow &page;
     const Variant v;

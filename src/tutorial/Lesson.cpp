@@ -11,13 +11,7 @@ namespace {
 
 void setColour(PageWindow &page, const char *name, int rgb)
 {
-    if (QWidget *w = page.control(name))
-        Controls::setTextColor(w, QColor::fromRgb(QRgb(rgb)));
-}
-
-bool counted(const PageWindow &page, const char *cell)
-{
-    return cell && colourOf(page, cell) == QColor::fromRgb(QRgb(kCounted));
+    Controls::setTextColor(page.control(name), QColor::fromRgb(QRgb(rgb)));
 }
 
 int cellCount(const Count &c)
@@ -28,42 +22,64 @@ int cellCount(const Count &c)
     return n;
 }
 
-bool holds(const PageWindow &page, const Marker &m)
+// The control names of a ShowRange action: prefix + first ... prefix + last.
+QList<QByteArray> rangeNames(const Act &act)
 {
-    switch (m.test) {
-    case Test::Shown: return page.shown(m.a);
-    case Test::ShownAndNot: return page.shown(m.a) && !page.shown(m.b);
-    case Test::EitherShown: return page.shown(m.a) || page.shown(m.b);
-    }
-    return false;
+    QList<QByteArray> names;
+    for (int i = act.value; i <= act.last; ++i)
+        names << QByteArray(act.name) + QByteArray::number(i);
+    return names;
 }
 
-void start(PageWindow &page, const Lesson &lesson, const char *timerName)
+const Animation *animationOf(const Lesson &lesson, const char *timerName)
 {
     for (const Animation &a : lesson.animations) {
-        if (qstrcmp(a.timer, timerName) != 0)
-            continue;
-        PushButton *cont = page.button(lesson.continueButton);
-        cont->setText(QStringLiteral("Wait"));
-        cont->setEnabled(false);
-        page.control<QTimer>(a.timer)->start();
-        page.setShown(a.label, true);
-        return;
+        if (qstrcmp(a.timer, timerName) == 0)
+            return &a;
     }
+    return nullptr;
 }
 
-void end(PageWindow &page, const Lesson &lesson, const Animation &a, const Count &c)
+// Looks up every control the lesson names, whichever separators choose among them; the
+// hints are looked up as they are wired (PageWindow::hoverHint).
+void checkNames(const PageWindow &page, const Lesson &lesson)
 {
-    page.control<QTimer>(a.timer)->stop();
-    for (const char *cell : c.endCells) {
-        if (cell)
-            setColour(page, cell, kEndBlue);
+    if (lesson.continueButton)
+        page.button(lesson.continueButton);
+    for (const Step &step : lesson.steps) {
+        for (const Act &act : step) {
+            switch (act.op) {
+            case Op::Show:
+            case Op::Hide:
+            case Op::Colour: page.control(act.name); break;
+            case Op::Push: page.button(act.name); break;
+            case Op::Animate:
+                if (!animationOf(lesson, act.name))
+                    qFatal("%s: no counting animation runs on \"%s\"", qPrintable(page.objectName()), act.name);
+                break;
+            case Op::ShowRange:
+                for (const QByteArray &name : rangeNames(act))
+                    page.control(name.constData());
+                break;
+            }
+        }
     }
-    page.setShown(c.endLine, true);
-    PushButton *cont = page.button(lesson.continueButton);
-    cont->setEnabled(true);
-    cont->setText(QStringLiteral("Continue"));
-    page.setShown(a.label, false);
+    for (const Animation &a : lesson.animations) {
+        page.control<QTimer>(a.timer);
+        page.label(a.label);
+        for (const Count *c : {&a.whenSet, &a.whenEmpty}) {
+            for (const char *cell : c->cells) {
+                if (cell)
+                    page.control(cell);
+            }
+            for (const char *cell : c->endCells) {
+                if (cell)
+                    page.control(cell);
+            }
+            if (c->endLine)
+                page.control(c->endLine);
+        }
+    }
 }
 
 }  // namespace
@@ -80,13 +96,13 @@ bool separatorEmpty(Sep s)
     return false;
 }
 
-QColor colourOf(const PageWindow &page, const char *name)
+LessonProgress::LessonProgress(PageWindow &p, const Lesson &l)
+    : QObject(&p), page(p), lesson(l), countedBy(l.animations.count, 0)
 {
-    const QWidget *w = page.control(name);
-    return w ? Controls::textColor(w) : QColor();
+    setObjectName(QStringLiteral("LessonProgress"));
 }
 
-void perform(PageWindow &page, const Lesson &lesson, const Act &act)
+void LessonProgress::perform(const Act &act)
 {
     if (act.when == When::Empty && !separatorEmpty(act.sep))
         return;
@@ -96,59 +112,73 @@ void perform(PageWindow &page, const Lesson &lesson, const Act &act)
     case Op::Show: page.setShown(act.name, true); break;
     case Op::Hide: page.setShown(act.name, false); break;
     case Op::Colour: setColour(page, act.name, act.value); break;
-    case Op::Push:
-        if (PushButton *b = page.button(act.name))
-            b->click();
-        break;
-    case Op::Animate: start(page, lesson, act.name); break;
+    case Op::Push: page.button(act.name)->click(); break;
+    case Op::Animate: start(act.name); break;
     case Op::ShowRange:
-        for (int i = act.value; i <= act.last; ++i)
-            page.setShown((QByteArray(act.name) + QByteArray::number(i)).constData(), true);
+        for (const QByteArray &name : rangeNames(act))
+            page.setShown(name.constData(), true);
         break;
     }
 }
 
-void reveal(PageWindow &page, const Lesson &lesson)
+void LessonProgress::reveal()
 {
-    for (int k = lesson.steps.count - 1; k >= 0; --k) {
-        const Step &step = lesson.steps.data[k];
-        if (!holds(page, step.marker))
-            continue;
-        for (const Act &act : step.acts)
-            perform(page, lesson, act);
-        return;
-    }
+    if (taken >= lesson.steps.count)
+        return;  // the lesson is complete: its Continue has gone
+    const Step &step = lesson.steps.data[taken++];
+    for (const Act &act : step)
+        perform(act);
 }
 
-void tick(PageWindow &page, const Lesson &lesson, const Animation &a)
+void LessonProgress::start(const char *timerName)
 {
+    const Animation &a = *animationOf(lesson, timerName);
+    countedBy[index(a)] = 0;
+    PushButton *cont = page.button(lesson.continueButton);
+    cont->setText(QStringLiteral("Wait"));
+    cont->setEnabled(false);
+    page.control<QTimer>(a.timer)->start();
+    page.setShown(a.label, true);
+}
+
+void LessonProgress::tick(const Animation &a)
+{
+    // The separator is read afresh at each tick; it picks the cells to count.
     const Count &c = a.sep != Sep::None && separatorEmpty(a.sep) ? a.whenEmpty : a.whenSet;
     const int n = cellCount(c);
     if (n == 0)
         return;
-    // The count is over once the last cell is counted, whichever way it was counted.
-    const Count &other = &c == &a.whenSet ? a.whenEmpty : a.whenSet;
-    const int m = cellCount(other);
-    if (counted(page, c.cells[n - 1]) || (m > 0 && counted(page, other.cells[m - 1]))) {
-        end(page, lesson, a, c);
+    int &counted = countedBy[index(a)];
+    // One period after the last digit was counted, the count is over.
+    if (counted >= n) {
+        end(a, c);
         return;
     }
-    int next = 0;
-    for (int k = n - 2; k >= 0; --k) {
-        if (counted(page, c.cells[k])) {
-            next = k + 1;
-            break;
-        }
+    setColour(page, c.cells[counted], kCounted);
+    page.label(a.label)->setText(QString::fromUtf8(c.texts[counted]));
+    ++counted;
+}
+
+void LessonProgress::end(const Animation &a, const Count &c)
+{
+    page.control<QTimer>(a.timer)->stop();
+    for (const char *cell : c.endCells) {
+        if (cell)
+            setColour(page, cell, kEndBlue);
     }
-    setColour(page, c.cells[next], kCounted);
-    if (Label *label = page.label(a.label))
-        label->setText(QString::fromUtf8(c.texts[next]));
+    page.setShown(c.endLine, true);
+    PushButton *cont = page.button(lesson.continueButton);
+    cont->setEnabled(true);
+    cont->setText(QStringLiteral("Continue"));
+    page.setShown(a.label, false);
 }
 
 void attach(PageWindow &page, const Lesson &lesson)
 {
+    checkNames(page, lesson);
+    auto *progress = new LessonProgress(page, lesson);
     if (lesson.continueButton) {
-        page.onAction(lesson.continueButton, [&page, &lesson] { reveal(page, lesson); });
+        page.onAction(lesson.continueButton, [progress] { progress->reveal(); });
         // Continue is the next step while the lesson lasts; during a count, while it waits
         // disabled, the focus waits with it on the page.
         page.addStep(lesson.continueButton, true);
@@ -156,10 +186,8 @@ void attach(PageWindow &page, const Lesson &lesson)
     for (const Hint &h : lesson.hints)
         page.hoverHint(h.hint, h.target, lesson.hintRed);
     for (const Animation &a : lesson.animations) {
-        if (auto *t = page.control<QTimer>(a.timer)) {
-            QObject::connect(t, &QTimer::timeout, &page, [&page, &lesson, &a] { tick(page, lesson, a); },
-                             Qt::DirectConnection);
-        }
+        QObject::connect(page.control<QTimer>(a.timer), &QTimer::timeout, progress,
+                         [progress, &a] { progress->tick(a); }, Qt::DirectConnection);
     }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The mechanics that every tutorial page shares, as data beside the page's form:
-// - the reveal chain of its Continue button: steps tested from the last to the first by
-//   their marker controls, the first whose test holds performing its actions;
+// - the reveal chain of its Continue button: each press performs the page's next step;
 // - hover hints: a "?" that colours one target while the pointer rests on it;
 // - counting animations: a timer that turns an example's significant digits red one by
 //   one and then blue.
-// A page keeps no counter: which controls show, and their colours, are its state.
+// What a lesson has done so far (the steps taken, the digits each count has counted) is
+// held by the page's LessonProgress; the controls only show it.
 
 #include "app/Form.h"
 #include "app/PageWindow.h"
 
+#include <QList>
+#include <QObject>
 #include <cstddef>
 
 namespace Tutorial {
@@ -28,7 +30,7 @@ constexpr Form::Font kDigits = Form::courier(16, Form::Bold);
 constexpr Form::Font kHint = Form::helv(14);
 
 // Colours the mechanics set.
-constexpr int kCounted = 0xfa0000;  // a digit the animation has counted (tested by it)
+constexpr int kCounted = 0xfa0000;  // a digit the animation has counted
 constexpr int kEndBlue = 0x0000f0;  // the counted digits once the count is over
 
 template <class T>
@@ -45,21 +47,6 @@ struct Span {
 };
 
 // ---- Reveal chain -------------------------------------------------------------------
-
-enum class Test : quint8 { Shown, ShownAndNot, EitherShown };
-
-struct Marker {
-    Test test = Test::Shown;
-    const char *a = nullptr;
-    const char *b = nullptr;
-};
-
-// a is shown.
-constexpr Marker shown(const char *a) { return {Test::Shown, a, nullptr}; }
-// a is shown and b is not (two steps that share a marker).
-constexpr Marker shownAndNot(const char *a, const char *b) { return {Test::ShownAndNot, a, b}; }
-// a or b is shown (a marker that is one of two controls).
-constexpr Marker eitherShown(const char *a, const char *b) { return {Test::EitherShown, a, b}; }
 
 enum class Op : quint8 {
     Show,
@@ -105,10 +92,8 @@ constexpr Act animate(const char *timer) { return {Op::Animate, timer}; }
 // show("StaticText11") ... show("StaticText39"): showRange("StaticText", 11, 39).
 constexpr Act showRange(const char *prefix, int first, int last) { return {Op::ShowRange, prefix, first, last}; }
 
-struct Step {
-    Marker marker;
-    Span<Act> acts;
-};
+// A step of the reveal chain: its actions, in order.
+using Step = Span<Act>;
 
 // ---- Hover hints ----------------------------------------------------------------------
 
@@ -142,27 +127,46 @@ struct Animation {
 
 struct Lesson {
     const char *continueButton = nullptr;
-    Span<Step> steps;
+    Span<Step> steps;  // in the order the presses perform them
     Span<Hint> hints;
     int hintRed = 0xff0000;
     Span<Animation> animations;
 };
 
-// Connects the page's Continue button, hints and animation timers to the lesson;
-// Continue is the page's first step for the focus (PageWindow::addStep).
-void attach(PageWindow &page, const Lesson &lesson);
+// A lesson under way on one page: how far its reveal chain and its counts have come.
+// The page owns it, so a page built afresh starts the lesson afresh, and a page that is
+// only hidden keeps its place.
+class LessonProgress : public QObject {
+    Q_OBJECT
+public:
+    LessonProgress(PageWindow &page, const Lesson &lesson);
 
-// One press of Continue: performs the step of the first marker found, from the last.
-void reveal(PageWindow &page, const Lesson &lesson);
-// One tick of an animation.
-void tick(PageWindow &page, const Lesson &lesson, const Animation &a);
-// Performs one action.
-void perform(PageWindow &page, const Lesson &lesson, const Act &act);
+    // One press of Continue: performs the next step; once all are taken, nothing.
+    void reveal();
+    // One tick of the animation's timer: counts its next digit, or one period after the
+    // last, ends the count.
+    void tick(const Animation &a);
+
+private:
+    void perform(const Act &act);
+    void start(const char *timerName);
+    void end(const Animation &a, const Count &c);
+    int index(const Animation &a) const { return int(&a - lesson.animations.begin()); }
+
+    PageWindow &page;
+    const Lesson &lesson;
+    int taken = 0;         // the steps performed so far; the next press performs steps[taken]
+    QList<int> countedBy;  // by animation, in the lesson's order: the digits counted so far
+};
+
+// Gives the page its LessonProgress and connects its Continue button, hints and
+// animation timers to it; Continue is the page's first step for the focus
+// (PageWindow::addStep). Every control the lesson names is looked up here, so a name
+// missing from the form stops the program as the page is built, not at the step that
+// uses it.
+void attach(PageWindow &page, const Lesson &lesson);
 
 // Whether a separator of the session is empty.
 bool separatorEmpty(Sep s);
-
-// The text colour of a label.
-QColor colourOf(const PageWindow &page, const char *name);
 
 }  // namespace Tutorial

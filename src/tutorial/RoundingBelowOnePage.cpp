@@ -161,11 +161,11 @@ constexpr Act kStep9[] = {show("StaticText13"), show("StaticText17"), show("Stat
                           show("StaticText38"), show("StaticText18"), show("StaticText19"), show("StaticText42")};
 constexpr Act kStep10[] = {show("StaticText20"), show("StaticText33")};
 constexpr Act kStep11[] = {animate("Timer2")};
+// The working row first reads with all its digits; the next two presses take its tail away.
 constexpr Act kStep12[] = {show("StaticText21"), show("Line5"), show("Line6"), show("Line8").ifSet(Sep::DecimalGroup),
                            show("Line12").ifEmpty(Sep::DecimalGroup), colour("StaticText48", kAnswer),
                            show("StaticText23"), show("StaticText48"), show("StaticText49"), show("StaticText50"),
                            colour("StaticText18", kDeciding)};
-// Steps 13 and 14 share their marker: the 4 of the working row tells them apart.
 constexpr Act kStep13[] = {hide("StaticText49")};
 constexpr Act kStep14[] = {show("StaticText24"), hide("StaticText50"), colour("StaticText19", kRed)};
 constexpr Act kStep15[] = {show("StaticText26"), show("StaticText27"), show("StaticText46"),
@@ -177,22 +177,8 @@ constexpr Act kStep16[] = {show("StaticText28"), show("StaticText29"), show("Sta
                            hide("PushButton3")};
 
 constexpr Step kSteps[] = {
-    {shown("StaticText6"), kStep1},
-    {shown("StaticText1"), kStep2},
-    {shown("StaticText4"), kStep3},
-    {shown("StaticText7"), kStep4},
-    {eitherShown("Line3", "Line10"), kStep5},
-    {shown("StaticText9"), kStep6},
-    {shown("StaticText12"), kStep7},
-    {shown("StaticText14"), kStep8},
-    {shown("StaticText16"), kStep9},
-    {shown("StaticText19"), kStep10},
-    {shown("StaticText20"), kStep11},
-    {shown("Line7"), kStep12},
-    {shown("StaticText21"), kStep13},
-    {shownAndNot("StaticText21", "StaticText49"), kStep14},
-    {shown("StaticText24"), kStep15},
-    {shown("StaticText26"), kStep16},
+    kStep1, kStep2, kStep3, kStep4, kStep5, kStep6, kStep7, kStep8, kStep9, kStep10, kStep11, kStep12, kStep13,
+    kStep14, kStep15, kStep16,
 };
 
 constexpr Hint kHints[] = {{"StaticText45", "StaticText47"}, {"StaticText46", "StaticText48"}};

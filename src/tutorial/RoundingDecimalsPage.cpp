@@ -132,7 +132,6 @@ constexpr Act kStep11[] = {animate("Timer2")};
 constexpr Act kStep12[] = {show("StaticText21"), show("StaticText23"), show("StaticText38"), show("StaticText39"),
                            show("Line5"), show("Line6"), show("Line8"), colour("StaticText23", kAnswer),
                            colour("StaticText18", kDeciding)};
-// Steps 13 and 14 share their marker: the "2" after "18.19" tells them apart.
 constexpr Act kStep13[] = {hide("StaticText38")};
 constexpr Act kStep14[] = {show("StaticText24"), hide("StaticText39"), colour("StaticText19", kRed)};
 constexpr Act kStep15[] = {show("StaticText13"), show("StaticText26"), show("StaticText27"),
@@ -143,22 +142,8 @@ constexpr Act kStep16[] = {show("StaticText28"), show("StaticText29"), show("Sta
                            hide("PushButton3")};
 
 constexpr Step kSteps[] = {
-    {shown("StaticText6"), kStep1},
-    {shown("StaticText1"), kStep2},
-    {shown("StaticText4"), kStep3},
-    {shown("StaticText7"), kStep4},
-    {shown("Line3"), kStep5},
-    {shown("StaticText9"), kStep6},
-    {shown("StaticText12"), kStep7},
-    {shown("StaticText14"), kStep8},
-    {shown("StaticText16"), kStep9},
-    {shown("StaticText19"), kStep10},
-    {shown("StaticText20"), kStep11},
-    {shown("Line7"), kStep12},
-    {shown("StaticText21"), kStep13},
-    {shownAndNot("StaticText21", "StaticText38"), kStep14},
-    {shown("StaticText24"), kStep15},
-    {shown("StaticText26"), kStep16},
+    kStep1, kStep2, kStep3, kStep4, kStep5, kStep6, kStep7, kStep8, kStep9, kStep10, kStep11, kStep12, kStep13,
+    kStep14, kStep15, kStep16,
 };
 
 // Nothing here depends on a separator: the decimal point turns with the digit after it.

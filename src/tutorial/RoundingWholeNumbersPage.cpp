@@ -158,22 +158,8 @@ constexpr Act kStep16[] = {show("StaticText28"), show("StaticText29"), show("Sta
                            push("PushButton1"), hide("PushButton3")};
 
 constexpr Step kSteps[] = {
-    {shown("StaticText6"), kStep1},
-    {shown("StaticText1"), kStep2},
-    {shown("StaticText4"), kStep3},
-    {shown("StaticText7"), kStep4},
-    {shown("Line3"), kStep5},
-    {shown("Line2"), kStep6},
-    {shown("StaticText11"), kStep7},
-    {shown("StaticText12"), kStep8},
-    {shown("StaticText14"), kStep9},
-    {shown("StaticText16"), kStep10},
-    {shown("StaticText19"), kStep11},
-    {shown("StaticText20"), kStep12},
-    {shown("Line7"), kStep13},
-    {shown("StaticText21"), kStep14},
-    {shown("StaticText24"), kStep15},
-    {shown("StaticText26"), kStep16},
+    kStep1, kStep2, kStep3, kStep4, kStep5, kStep6, kStep7, kStep8, kStep9, kStep10, kStep11, kStep12, kStep13,
+    kStep14, kStep15, kStep16,
 };
 
 constexpr Hint kHints[] = {{"StaticText45", "StaticText11"}, {"StaticText46", "StaticText23"}};

@@ -14,7 +14,7 @@ void orderTabStops(PageWindow &page)
 {
     QWidget *before = nullptr;
     for (const char *name : kTabOrder) {
-        QWidget *w = page.control(name);
+        auto *w = Form::find<QWidget>(&page, name);  // a page has some of them
         if (!w)
             continue;
         if (before)

@@ -111,10 +111,7 @@ constexpr Act kStep11[] = {
 };
 
 constexpr Step kSteps[] = {
-    {shown("StaticText6"), kStep1},  {shown("StaticText10"), kStep2}, {shown("StaticText3"), kStep3},
-    {shown("StaticText1"), kStep4},  {shown("StaticText2"), kStep5},  {shown("StaticText4"), kStep6},
-    {shown("StaticText7"), kStep7},  {shown("StaticText9"), kStep8},  {shown("StaticText11"), kStep9},
-    {shown("StaticText12"), kStep10}, {shown("StaticText14"), kStep11},
+    kStep1, kStep2, kStep3, kStep4, kStep5, kStep6, kStep7, kStep8, kStep9, kStep10, kStep11,
 };
 
 constexpr Hint kHints[] = {

@@ -93,14 +93,19 @@ struct ExerciseFixture {
         QTest::keyClicks(w->nameField, name);
     }
 
-    // Chooses a pop-up row as the student does, with the arrow keys.
+    // Chooses a pop-up row as the student does, with the arrow keys. Fails, rather than
+    // pressing on for ever, when the keys do not bring the choice to the row: a disabled
+    // chooser, a row it lacks, a row the keys pass over.
     static void choose(Chooser *m, int row)
     {
         m->setFocus();
-        while (m->currentIndex() < row)
-            QTest::keyClick(m, Qt::Key_Down);
-        while (m->currentIndex() > row)
-            QTest::keyClick(m, Qt::Key_Up);
+        for (int presses = 0; m->currentIndex() != row; ++presses) {
+            QVERIFY2(presses < m->count(), qPrintable(QStringLiteral("the arrow keys leave %1 at row %2, not %3")
+                                                          .arg(m->objectName())
+                                                          .arg(m->currentIndex())
+                                                          .arg(row)));
+            QTest::keyClick(m, m->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        }
     }
 
     enum Numbers { ProgramNumbers, OwnNumbers };
@@ -128,9 +133,7 @@ struct ExerciseFixture {
     {
         Chooser *m = w->figuresChooser;
         QVERIFY(m->isEnabled() && row < m->count());
-        m->setFocus();
-        while (m->currentIndex() != row)
-            QTest::keyClick(m, m->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        CHECKED(choose(m, row));
         QTest::keyClick(m, Qt::Key_Return);
     }
 

@@ -388,7 +388,7 @@ private slots:
         ToStandardFormHelp *first = ToStandardFormHelp::existing();
         QVERIFY(first);
         QVERIFY(!first->button("NButton")->isHidden());
-        QVERIFY(!first->button("BButton"));  // page 101 has no Back
+        QVERIFY(!Form::find<PushButton>(first, "BButton"));  // page 101 has no Back
         f.click(first->button("NButton"));
         QVERIFY(!ToStandardFormHelp::existing());
         QVERIFY(ToOrdinaryFormHelp::existing());

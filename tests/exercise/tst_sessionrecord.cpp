@@ -133,14 +133,10 @@ private slots:
         CHECKED(ownSum(QStringLiteral("25"), 1, QStringLiteral("30")));
         QCOMPARE(w->scoreText->text(), QStringLiteral("10"));
 
-        // Type 6 after the 5 and, should the chooser open, answer the new number too.
+        // Type 6 after the 5: the number takes no key, so the chooser stays shut.
         QTest::mouseClick(w->numberField, Qt::LeftButton, {}, QPoint(w->numberField->width() - 3, 10));
         QTest::keyClick(w->numberField, '6');
-        if (w->figuresChooser->isEnabled()) {
-            CHECKED(f.chooseFigures(1));
-            QTest::keyClicks(w->answerField, QStringLiteral("300"));
-            QTest::keyClick(w->answerField, Qt::Key_Return);
-        }
+        QVERIFY(!w->figuresChooser->isEnabled());
         f.clipboard = QStringLiteral("9");
         App::instance()->refreshMenuItems();
         QVERIFY(!Menu::pasteItem()->isEnabled() && !Menu::undoItem()->isEnabled() && !Menu::copyItem()->isEnabled());
@@ -190,12 +186,13 @@ private slots:
         QVERIFY(!Menu::continueItem()->isEnabled());
         App::instance()->continueToNextSum();
         QCOMPARE(session.sumNumber(), 2);
-        if (!w->quitButton->isHidden()) {
-            f.click(w->quitButton);
-            QVERIFY(QuitBeforeReportDialog::existing());
-            f.click(QuitBeforeReportDialog::existing()->dontQuitButton);
-            QVERIFY(w->continueButton->isHidden());
-        }
+        // The cancelled print leaves Quit shown; its first dialog's way back brings no
+        // Continue either.
+        QVERIFY(!w->quitButton->isHidden());
+        f.click(w->quitButton);
+        QVERIFY(QuitBeforeReportDialog::existing());
+        f.click(QuitBeforeReportDialog::existing()->dontQuitButton);
+        QVERIFY(w->continueButton->isHidden());
 
         QVERIFY(!w->numberField->isReadOnly());
         QTest::keyClick(w->numberField, '4');
@@ -233,12 +230,10 @@ private slots:
         w->pasteNumber(f.clipboard);
         w->undoNumber();
         QCOMPARE(w->numberField->text(), QStringLiteral("98"));
-        if (w->figuresChooser->isEnabled())
-            CHECKED(f.chooseFigures(1));
-        if (w->answerField->isEnabled()) {
-            QTest::keyClicks(w->answerField, QStringLiteral("100"));
-            QTest::keyClick(w->answerField, Qt::Key_Return);
-        }
+        QVERIFY(!w->figuresChooser->isEnabled());
+        QVERIFY(!w->answerField->isEnabled());
+        QTest::keyClicks(w->answerField, QStringLiteral("100"));
+        QTest::keyClick(w->answerField, Qt::Key_Return);
         QTest::keyClick(w, Qt::Key_Return);
         QVERIFY(!w->figuresChooser->isEnabled());
         QVERIFY(!w->answerField->isEnabled());

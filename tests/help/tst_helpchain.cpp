@@ -163,7 +163,7 @@ private slots:
                                   {"NButton", "Next", 463, true, p.nextShows},
                                   {"BButton", "Back", 345, p.hasBack, p.hasBack}};
         for (const Button &b : buttons) {
-            PushButton *button = page->button(b.name);
+            auto *button = Form::find<PushButton>(page, b.name);
             QCOMPARE(button != nullptr, b.exists);
             if (!button)
                 continue;
@@ -213,8 +213,11 @@ private slots:
         QVERIFY(!page->button("CButton")->isHidden());
         QVERIFY(page->button("CButton")->isDefault());
         QVERIFY(page->button("NButton")->isHidden());
-        if (PushButton *back = page->button("BButton"))
-            QVERIFY(back->isHidden());
+        // The chain's first page has no Back; every other page keeps it hidden.
+        if (p.hasBack)
+            QVERIFY(page->button("BButton")->isHidden());
+        else
+            QVERIFY(!Form::find<PushButton>(page, "BButton"));
 
         type(page, Qt::Key_Escape);
         QCOMPARE(p.existing(), page.data());
@@ -262,7 +265,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY(!page->button("BButton"));
+        QVERIFY(!Form::find<PushButton>(page, "BButton"));
     }
 
     // A close request from the window manager does what Close does: the page goes, no

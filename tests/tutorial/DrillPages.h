@@ -50,7 +50,7 @@ constexpr Act kCountingReveal[] = {
     show("StaticText11"), show("StaticText43"), show("Rectangle1"), show("NField"),
     show("Rectangle2"),   show("EditField1"),   hide("PushButton3"), push("PushButton1"),
 };
-constexpr Step kCountingSteps[] = {{shown("StaticText4"), kCountingReveal}};
+constexpr Step kCountingSteps[] = {kCountingReveal};
 constexpr Lesson kCountingLesson{"PushButton3", kCountingSteps, {}, 0xff0000, {}};
 
 inline void wireWays(PageWindow &page)
@@ -144,7 +144,7 @@ constexpr Act kRoundingReveal[] = {
     show("StaticText28"), show("StaticText29"), show("StaticText31"), show("StaticText43"), show("Rectangle1"),
     show("Rectangle2"),   show("NField"),       show("AField"),       push("PushButton1"),  hide("PushButton3"),
 };
-constexpr Step kRoundingSteps[] = {{shown("StaticText26"), kRoundingReveal}};
+constexpr Step kRoundingSteps[] = {kRoundingReveal};
 constexpr Lesson kRoundingLesson{"PushButton3", kRoundingSteps, {}, 0xff0000, {}};
 
 template <Drills::Kind K>

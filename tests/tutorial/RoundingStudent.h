@@ -85,7 +85,7 @@ inline void pressThrough(const PageWindow *page, int n)
 {
     for (int k = 0; k < n; ++k) {
         press(page);
-        endCount(page);
+        QVERIFY2(endCount(page) >= 0, qPrintable(QStringLiteral("the count of press %1 does not end").arg(k + 1)));
     }
 }
 

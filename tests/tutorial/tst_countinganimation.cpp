@@ -5,12 +5,13 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include "PageClock.h"
 #include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
 
 // The six counts of significant digits on the rounding pages, reached as a student
-// reaches them: the start, each tick, the end, the real 900 ms timer, and leaving a page
-// while it counts.
+// reaches them: the start, each tick, the end, their timing on the test clock and once
+// with the real 900 ms timer, and leaving a page while it counts.
 namespace {
 
 using namespace RoundingStudent;
@@ -114,6 +115,55 @@ class TestCountingAnimation : public QObject {
         return page;
     }
 
+    // What the page shows just after each tick of a count, and when.
+    struct Seen {
+        qint64 at;  // ms after the press
+        QMap<QString, QColor> colours;
+        QString text;
+        bool countLabel, waiting, endLine;
+    };
+
+    // Records what the page shows after each timeout of t.
+    void watchTicks(PageWindow *page, QTimer *t, const char *label, const QString &endLine,
+                    const std::function<qint64()> &clock, QList<Seen> &seen)
+    {
+        Label *count = page->label(label);
+        PushButton *cont = page->button("PushButton3");
+        const QByteArray line = endLine.toLatin1();
+        connect(t, &QTimer::timeout, page, [=, &seen] {
+            seen.append({clock(), labelColours(page), count->text(), !count->isHidden(),
+                         !cont->isEnabled() && cont->text() == QLatin1String("Wait"), page->shown(line.constData())});
+        });
+    }
+
+    // Tick k (1 to n + 1) came at k periods of 900 ms, give or take early and late ms:
+    // ticks 1 to n each counted one more digit with "Wait" held, tick n + 1 ended the count.
+    static void expectTicks(const QList<Seen> &seen, int early, int late, const QMap<QString, QColor> &design,
+                            const QStringList &cells, const QStringList &texts, const QStringList &endCells)
+    {
+        const int n = int(cells.size());
+        QCOMPARE(seen.size(), n + 1);
+        for (int k = 1; k <= n + 1; ++k) {
+            const Seen &s = seen[k - 1];
+            const QString at = QStringLiteral("tick %1 at %2 ms").arg(k).arg(s.at);
+            QVERIFY2(s.at >= k * 900 - early && s.at <= k * 900 + late, qPrintable(at));
+            if (k <= n) {
+                auto expected = design;
+                for (int c = 0; c < k; ++c)
+                    expected[cells[c]] = kCounted;
+                QVERIFY2(s.colours == expected, qPrintable(at));
+                QVERIFY2(s.text == texts[k - 1], qPrintable(at + ": " + s.text));
+                QVERIFY2(s.countLabel && s.waiting && !s.endLine, qPrintable(at));
+            } else {
+                auto expected = design;
+                for (const QString &c : endCells)
+                    expected[c] = kEndBlue;
+                QVERIFY2(s.colours == expected, qPrintable(at));
+                QVERIFY2(!s.countLabel && !s.waiting && s.endLine, qPrintable(at));
+            }
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -187,23 +237,12 @@ private slots:
         QCOMPARE(runningTimer(page), nullptr);
     }
 
-    // The real timer: nothing at the press nor before the first period; one digit per
-    // 900 ms with "Wait" held; the end at (n + 1) x 0.9 s; then no further tick.
-    void countsInRealTime_data()
-    {
-        addColumns();
-        QTest::newRow("Revision3 Timer1, separator")
-            << 3 << " " << " " << 4 << "Timer1" << "StaticText36" << names({"2", "34", "35"})
-            << QStringList{k1, k2, k3} << names({"2", "34", "35", "48"}) << "Line3" << "";
-        QTest::newRow("Revision3 Timer1, no separator")
-            << 3 << "" << "" << 4 << "Timer1" << "StaticText36" << names({"34", "48", "35"})
-            << QStringList{k1Indented, k2Wide, k3} << names({"2", "34", "35", "48"}) << "Line3" << "";
-        QTest::newRow("Revision5 Timer2, decimals not grouped")
-            << 5 << " " << "" << 11 << "Timer2" << "StaticText39" << names({"17", "36", "37", "38"})
-            << QStringList{k1Indented, k2Wide, k3, k4} << names({"17", "36", "37", "38"}) << "Line7" << "";
-    }
+    // Every count on the test clock, 100 ms at a time: nothing at the press nor before the
+    // first period; a digit every 900 ms with "Wait" held; the end at (n + 1) x 0.9 s;
+    // then no further tick. The timer is the page's own, repeating every 900 ms.
+    void countsOnTheClock_data() { addCounts(); }
 
-    void countsInRealTime()
+    void countsOnTheClock()
     {
         QFETCH(int, number);
         QFETCH(QString, group);
@@ -219,25 +258,54 @@ private slots:
         PageWindow *page = beforeStart(number, group, groupDec, startPress);
         QVERIFY(page);
         auto *t = page->control<QTimer>(timer.toLatin1().constData());
+        QCOMPARE(t->interval(), 900);
+        QVERIFY(!t->isSingleShot());
         Label *count = page->label(label.toLatin1().constData());
         PushButton *cont = page->button("PushButton3");
         const QString designText = count->text();
         const auto design = labelColours(page);
+        QList<Seen> seen;
+        PageClock::Run clock;
+        watchTicks(page, t, label.toLatin1().constData(), endLine, [&clock] { return clock.now(); }, seen);
 
-        // What the page shows just after each tick.
-        struct Seen {
-            qint64 at;
-            QMap<QString, QColor> colours;
-            QString text;
-            bool countLabel, waiting, endLine;
-        };
+        press(page);
+        QVERIFY(t->isActive());
+        QCOMPARE(labelColours(page), design);
+        clock.advance(800);
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(labelColours(page), design);
+        QCOMPARE(count->text(), designText);
+        QVERIFY(!cont->isEnabled());
+
+        const int n = int(cells.size());
+        qint64 ended = -1;
+        while (ended < 0 && clock.now() < (n + 3) * 900) {
+            clock.advance(100);
+            if (!t->isActive())
+                ended = clock.now();
+        }
+        clock.advance(1000);  // no tick after the end
+        CHECKED(expectTicks(seen, 0, 0, design, cells, texts, endCells));
+        QCOMPARE(ended, (n + 1) * 900);
+        QCOMPARE(cont->text(), QStringLiteral("Continue"));
+        QVERIFY(cont->isEnabled());
+    }
+
+    // The real timer is the page's: one count in real time, its ticks a period apart.
+    // Timers may fire a little early or late; a period is 900 ms give or take that.
+    void countsInRealTime()
+    {
+        const QStringList cells = names({"2", "34", "35"});
+        PageWindow *page = beforeStart(3, " ", " ", 4);
+        QVERIFY(page);
+        auto *t = page->control<QTimer>("Timer1");
+        Label *count = page->label("StaticText36");
+        PushButton *cont = page->button("PushButton3");
+        const QString designText = count->text();
+        const auto design = labelColours(page);
         QList<Seen> seen;
         QElapsedTimer clock;
-        connect(t, &QTimer::timeout, this, [&] {
-            seen.append({clock.elapsed(), labelColours(page), count->text(), !count->isHidden(),
-                         !cont->isEnabled() && cont->text() == QLatin1String("Wait"),
-                         page->shown(endLine.toLatin1().constData())});
-        });
+        watchTicks(page, t, "StaticText36", "Line3", [&clock] { return clock.elapsed(); }, seen);
 
         clock.start();
         press(page);
@@ -248,32 +316,11 @@ private slots:
         QCOMPARE(count->text(), designText);
         QVERIFY(!cont->isEnabled());
 
-        const int n = cells.size();
+        const int n = int(cells.size());
         QTRY_VERIFY_WITH_TIMEOUT(!t->isActive(), (n + 3) * 900);
         const qint64 ended = clock.elapsed();
         QTest::qWait(1000);  // no tick after the end
-        QCOMPARE(seen.size(), n + 1);
-
-        // Timers may fire a little early or late; a period is 900 ms give or take that.
-        for (int k = 1; k <= n + 1; ++k) {
-            const Seen &s = seen[k - 1];
-            const QString at = QStringLiteral("tick %1 at %2 ms").arg(k).arg(s.at);
-            QVERIFY2(s.at >= k * 900 - 60 && s.at <= k * 900 + 600, qPrintable(at));
-            if (k <= n) {
-                auto expected = design;
-                for (int c = 0; c < k; ++c)
-                    expected[cells[c]] = kCounted;
-                QVERIFY2(s.colours == expected, qPrintable(at));
-                QVERIFY2(s.text == texts[k - 1], qPrintable(at + ": " + s.text));
-                QVERIFY2(s.countLabel && s.waiting && !s.endLine, qPrintable(at));
-            } else {
-                auto expected = design;
-                for (const QString &c : endCells)
-                    expected[c] = kEndBlue;
-                QVERIFY2(s.colours == expected, qPrintable(at));
-                QVERIFY2(!s.countLabel && !s.waiting && s.endLine, qPrintable(at));
-            }
-        }
+        CHECKED(expectTicks(seen, 60, 600, design, cells, {k1, k2, k3}, names({"2", "34", "35", "48"})));
         QVERIFY(ended >= (n + 1) * 900 - 60);
         QCOMPARE(cont->text(), QStringLiteral("Continue"));
         QVERIFY(cont->isEnabled());
@@ -303,6 +350,7 @@ private slots:
         QFETCH(int, shownNext);
         PageWindow *page = beforeStart(number, " ", " ", 4);
         QVERIFY(page);
+        PageClock::Run clock;
         press(page);
         QPointer<QTimer> t = page->control<QTimer>("Timer1");
         QVERIFY(t->isActive());
@@ -316,8 +364,9 @@ private slots:
             click(page->button(wayOut.toLatin1().constData()));
         QVERIFY(!t || !t->isActive());
         QVERIFY(existing(number) != old);
-        QTest::qWait(1300);  // more than a period
+        clock.advance(1300);  // more than a period
         QCOMPARE(ticks, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
         for (int n = 1; n <= 6; ++n) {

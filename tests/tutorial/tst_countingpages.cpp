@@ -637,12 +637,12 @@ private slots:
         auto *first = p->control<HoverLabel>("StaticText15");
         auto *second = p->control<HoverLabel>("StaticText16");
         enter(first);
-        QCOMPARE(Tutorial::colourOf(*p, "StaticText28"), QColor(0xfa, 0, 0));
+        QCOMPARE(Controls::textColor(p->control("StaticText28")), QColor(0xfa, 0, 0));
         leave(first);
         enter(second);
-        QCOMPARE(Tutorial::colourOf(*p, "StaticText28"), QColor(0, 0, 0));
-        QCOMPARE(Tutorial::colourOf(*p, "StaticText26"), QColor(0xfa, 0, 0));
-        QCOMPARE(Tutorial::colourOf(*p, "StaticText39"), QColor(0, 0, 0));  // the zeros stay black
+        QCOMPARE(Controls::textColor(p->control("StaticText28")), QColor(0, 0, 0));
+        QCOMPARE(Controls::textColor(p->control("StaticText26")), QColor(0xfa, 0, 0));
+        QCOMPARE(Controls::textColor(p->control("StaticText39")), QColor(0, 0, 0));  // the zeros stay black
     }
 
     // Every way off a page discards it; the page reached is built afresh, and coming
@@ -707,7 +707,7 @@ private slots:
         QVERIFY(p);
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QCOMPARE(shownControls(p), shownAfter(page, 0));
-        QCOMPARE(Tutorial::colourOf(*p, targetName), QColor(0, 0, 0));
+        QCOMPARE(Controls::textColor(p->control(targetName)), QColor(0, 0, 0));
     }
 
     // No tutorial page has a cancel button: Escape leaves the page as it is.
@@ -736,7 +736,7 @@ private slots:
     {
         PageWindow *p = reach(6);
         QVERIFY(p);
-        QVERIFY(!p->control("NextButton"));
+        QVERIFY(!Form::find<QWidget>(p, "NextButton"));
         QVERIFY(!RoundingBelowOnePage::existing());
     }
 

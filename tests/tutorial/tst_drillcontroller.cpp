@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "TestClock.h"
+#include "app/ControlHelpers.h"
 #include "app/PushButton.h"
 #include "app/Services.h"
 #include "app/TextField.h"
@@ -55,7 +56,7 @@ class TestDrillController : public QObject {
     const Drill::PracticeDrill::State &state() const { return drill()->state(); }
     TextField *field() const { return page->control<TextField>(DrillPages::answerField(number)); }
     QString text(const char *name) const { return page->label(name)->text(); }
-    QColor colour(const char *name) const { return Tutorial::colourOf(*page, name); }
+    QColor colour(const char *name) const { return Controls::textColor(page->control(name)); }
 
     // Opens page 2 to 5 with these first draws and presses Continue.
     void reveal(int n, const QList<double> &first = {})
@@ -510,11 +511,11 @@ private slots:
         reveal(page);
         settleWrong(QStringLiteral("0"));
         const QString message = text("Rtext");
-        for (QWidget *w : {static_cast<QWidget *>(field()), this->page->focusWidget(),
-                           static_cast<QWidget *>(this->page)}) {
-            if (w)
-                QTest::keyClick(w, Qt::Key_Return);
-        }
+        // The shut answer field, "Next Sum", which has taken the focus, and the page.
+        QWidget *nextSumButton = this->page->control("PushButton1");
+        QCOMPARE(this->page->focusWidget(), nextSumButton);
+        for (QWidget *w : {static_cast<QWidget *>(field()), nextSumButton, static_cast<QWidget *>(this->page)})
+            QTest::keyClick(w, Qt::Key_Return);
         QCOMPARE(state().asked, 1);
         QCOMPARE(state().tries, 3);
         QCOMPARE(text("Rtext"), message);

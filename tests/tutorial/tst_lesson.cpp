@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "TestClock.h"
+#include "app/ControlHelpers.h"
 #include "app/HoverLabel.h"
 #include "app/PushButton.h"
 #include "numbers/Session.h"
@@ -45,15 +46,7 @@ constexpr Act kStep5[] = {hide("Told")};
 constexpr Act kStep6[] = {show("Last"), show("Hint")};
 constexpr Act kStep7[] = {showRange("Row", 1, 2), push("Start"), hide("PushButton3")};
 
-constexpr Step kSteps[] = {
-    {shown("M1"), kStep1},
-    {shown("M2"), kStep2},
-    {shown("Cell3"), kStep3},
-    {eitherShown("EndLine", "NoSuchLine"), kStep4},
-    {shown("Shared"), kStep5},
-    {shownAndNot("Shared", "Told"), kStep6},
-    {shown("Last"), kStep7},
-};
+constexpr Step kSteps[] = {kStep1, kStep2, kStep3, kStep4, kStep5, kStep6, kStep7};
 
 constexpr Hint kHints[] = {{"Hint", "Cell2"}};
 
@@ -101,7 +94,7 @@ class TestLesson : public QObject {
         TestClock::look();
         QTest::mouseClick(page->button("PushButton3"), Qt::LeftButton);
     }
-    QColor colour(const char *name) { return colourOf(*page, name); }
+    QColor colour(const char *name) { return Controls::textColor(page->control(name)); }
     QStringList shownLabels()
     {
         QStringList names;
@@ -194,6 +187,45 @@ private slots:
         QCOMPARE(starts, 1);
         QVERIFY(cont->isHidden());
         QVERIFY(cont->isEnabled());
+
+        // The chain is complete: a push of the hidden Continue from code repeats nothing.
+        const QStringList complete = shownLabels();
+        cont->click();
+        QCOMPARE(starts, 1);
+        QCOMPARE(shownLabels(), complete);
+    }
+
+    // A count goes by the digits it has counted, not by their colours: a digit that a hint
+    // turns the counting red before the count is not taken as counted, and one that a hint
+    // turns black after it was counted is not counted again.
+    void countsWhateverColourTheDigitsTake()
+    {
+        press();
+        press();
+        auto *hint = page->control<HoverLabel>("Hint");  // Cell2's, in this page's red 0xfa0000
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(hint, &enter);
+        QCOMPARE(colour("Cell2"), QColor(0xfa, 0, 0));
+        press();  // the count starts
+
+        tick();
+        QCOMPARE(colour("Cell1"), QColor(0xfa, 0, 0));
+        QCOMPARE(colour("Cell3"), QColor(0x32, 0x32, 0x3d));
+        QCOMPARE(page->label("Count")->text(), QStringLiteral("1 significant figure."));
+        tick();
+        QCOMPARE(page->label("Count")->text(), QStringLiteral("  2 significant figures."));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(hint, &leave);
+        QCOMPARE(colour("Cell2"), QColor(0, 0, 0));
+        tick();
+        QCOMPARE(colour("Cell3"), QColor(0xfa, 0, 0));
+        QCOMPARE(colour("Cell2"), QColor(0, 0, 0));
+        QCOMPARE(page->label("Count")->text(), QStringLiteral("      3 significant figures."));
+        tick();  // the end
+        QVERIFY(page->shown("EndLine"));
+        QVERIFY(!page->control<QTimer>("Timer1")->isActive());
+        for (const char *cell : {"Cell1", "Cell2", "Cell3"})
+            QCOMPARE(colour(cell), QColor(0, 0, 0xf0));
     }
 
     void stepsBranchOnASeparator()

@@ -414,8 +414,11 @@ private slots:
         QVERIFY(page);
         QWidget *cont = page->control(continueOf(number));
         if (afterCount) {
-            while (!runningTimer(page))
+            // The fourth press starts the first count.
+            for (int press = 1; press <= 4; ++press) {
+                QVERIFY(!runningTimer(page));
                 QTest::keyClick(focused(), Qt::Key_Space);
+            }
             QVERIFY(endCount(page) > 0);
         }
         QCOMPARE(focused(), cont);
