@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tutorial/DrillOf.h"
 #include "CutOffInk.h"
 #include "app/Menu.h"
 #include "app/PreferencesWindow.h"
@@ -237,7 +238,7 @@ private slots:
             // A right answer: the figures to count, or the number rounded.
             TestClock::look();
             QTest::mouseClick(page->button("PushButton1"), Qt::LeftButton);
-            const Drill::PracticeDrill::State &s = Drill::drillOf(*page)->state();
+            const Drill::PracticeDrill::State &s = drillOf(*page)->state();
             DrillPages::answer(page, n,
                                n == 2 ? QString::number(s.figures)
                                       : roundToFigures(s.texts[s.asked], s.figures, session.separators));

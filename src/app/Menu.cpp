@@ -117,7 +117,7 @@ QAction *Menu::item(const QString &name) const
                 return a;
         }
     }
-    return nullptr;
+    qFatal("The menu bar has no item named \"%s\"", qPrintable(name));
 }
 
 bool Menu::autoEnable(const QAction *a) { return a->property("AutoEnable").toBool(); }

@@ -12,7 +12,8 @@ class Menu : public QMenuBar {
 public:
     // The single menu bar; built on the first call. The exercise window takes it over.
     static Menu *instance();
-    // Looks an item up by name through all the menus; nullptr when there is none.
+    // Looks an item up by name through all the menus. Every name the program uses is an
+    // item: one that is not stops the program with a message naming it.
     QAction *item(const QString &name) const;
     QMenu *menuNamed(const QString &titleName) const;
     static bool autoEnable(const QAction *a);

@@ -41,8 +41,6 @@ void PageWindow::finishBuilding()
         def.whenBuilt(*this);
 }
 
-bool PageWindow::shown(const char *name) const { return !control(name)->isHidden(); }
-
 void PageWindow::setShown(const char *name, bool show) { control(name)->setHidden(!show); }
 
 void PageWindow::onAction(const char *buttonName, std::function<void()> f)

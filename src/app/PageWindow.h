@@ -66,7 +66,6 @@ public:
     }
     Label *label(const char *name) const { return control<Label>(name); }
     PushButton *button(const char *name) const { return control<PushButton>(name); }
-    bool shown(const char *name) const;
     void setShown(const char *name, bool shown);
 
     // Runs f when the named button is pushed (clicked, or click() from code).

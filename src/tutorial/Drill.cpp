@@ -173,9 +173,5 @@ void attachRounding(PageWindow &page, Kind kind)
     }
 }
 
-PracticeDrill *drillOf(const PageWindow &page)
-{
-    return page.findChild<PracticeDrill *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 }  // namespace Drill

@@ -81,7 +81,4 @@ private:
     Label *prompt = nullptr;
 };
 
-// The drill of a page; nullptr when it has none.
-PracticeDrill *drillOf(const PageWindow &page);
-
 }  // namespace Drill

@@ -31,8 +31,9 @@ class TestAnswerField : public QObject {
     {
         w->numberField->setFocus();
         w->numberField->setCursorPosition(w->numberField->text().size());
-        while (!w->numberField->text().isEmpty())
+        for (int k = 0; k < 2 * NumberEntry::kMostDigits && !w->numberField->text().isEmpty(); ++k)
             QTest::keyClick(w->numberField, Qt::Key_Backspace);
+        QVERIFY2(w->numberField->text().isEmpty(), "Backspace does not empty the number");
         QTest::keyClicks(w->numberField, number);
         CHECKED(f.chooseFigures(figures));
     }

@@ -270,8 +270,9 @@ private slots:
             // Shift+Tab leaves the number too, and Tab comes back to it.
             QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY(focused() && focused() != w->numberField);
-            while (focused() && focused() != w->numberField)
+            for (int k = 0; k < 40 && focused() && focused() != w->numberField; ++k)
                 QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), widget(w->numberField));
             QCOMPARE(w->numberField->text(), QString::fromLatin1(sum.number));
 
             QTest::keyClick(focused(), Qt::Key_Tab);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <vector>
 
+#include "PageShown.h"
 #include "CutOffInk.h"
 #include "app/ControlHelpers.h"
 #include "app/LineControl.h"
@@ -683,9 +684,9 @@ private slots:
         session.sums.resize(std::size_t(sums));
         PageWindow *w = openPage(page);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->shown("CButton"), true);
-        QCOMPARE(w->shown("BButton"), sums == 0);
-        QCOMPARE(w->shown("NButton"), sums == 0 && page != 110);
+        QCOMPARE(shown(w, "CButton"), true);
+        QCOMPARE(shown(w, "BButton"), sums == 0);
+        QCOMPARE(shown(w, "NButton"), sums == 0 && page != 110);
         QCOMPARE(w->button("CButton")->isDefault(), sums != 0);
         QVERIFY(!w->button("NButton")->isDefault());
         QVERIFY(!w->button("BButton")->isDefault());

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "PageShown.h"
 #include "InfoTesting.h"
 #include "app/Menu.h"
 #include "exercise/ExerciseFixture.h"
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(radio(1)->isEnabled(), radiosEnabled);
         QCOMPARE(radio(2)->isEnabled(), radiosEnabled);
         for (const QString &name : kToggled)
-            QVERIFY2(help->shown(qPrintable(name)) == shown.contains(name), qPrintable(name));
+            QVERIFY2(::shown(help, qPrintable(name)) == shown.contains(name), qPrintable(name));
         QCOMPARE(help->button("StartButton")->isEnabled(), startEnabled);
         QVERIFY(help->button("StartButton")->isVisible());
     }
@@ -199,8 +200,8 @@ private slots:
         QCOMPARE(popup("AnswerForm")->chosenRow(), 2);
         QCOMPARE(popup("PopupMenu3")->chosenRow(), 4);
         QCOMPARE(popup("PopupMenu5")->chosenRow(), 1);
-        QVERIFY(help->shown("StaticText50"));
-        QVERIFY(!help->shown("PopupMenu5"));
+        QVERIFY(shown(help, "StaticText50"));
+        QVERIFY(!shown(help, "PopupMenu5"));
         // Easy multiplication: the example at baseline 70, though the level is hidden.
         const QList<Item> items = itemsNow();
         QCOMPARE(items.at(2).y, 70);
@@ -291,7 +292,7 @@ private slots:
         act("topic1");
         QCOMPARE(colour("StaticText3"), kChosen);
         QCOMPARE(colour("StaticText4"), kNotChosen);
-        QVERIFY(!help->shown("PopupMenu1") && !help->shown("StaticText16"));
+        QVERIFY(!shown(help, "PopupMenu1") && !shown(help, "StaticText16"));
         act("topic0");
         QCOMPARE(colour("StaticText3"), kChosen);
         QCOMPARE(colour("StaticText4"), kNotChosen);
@@ -313,7 +314,7 @@ private slots:
         QVERIFY(radio(1)->isChecked() && !radio(2)->isChecked());
         QCOMPARE(colour("StaticText3"), kChosen);
         QCOMPARE(colour("StaticText4"), kNotChosen);
-        QVERIFY(!help->shown("PopupMenu1") && !help->shown("StaticText16") && !help->shown("AnswerForm"));
+        QVERIFY(!shown(help, "PopupMenu1") && !shown(help, "StaticText16") && !shown(help, "AnswerForm"));
         QVERIFY(!radio(1)->isEnabled() && !radio(2)->isEnabled());
         QVERIFY(!help->button("StartButton")->isEnabled());
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "PageShown.h"
 #include "app/ControlHelpers.h"
 #include "app/Label.h"
 #include "exercise/ExerciseFixture.h"
@@ -105,7 +106,7 @@ inline QStringList shownControls(const PageWindow *page)
 {
     QStringList names;
     for (const QString &n : controlNames(page)) {
-        if (page->shown(n.toLatin1().constData()))
+        if (shown(page, n.toLatin1().constData()))
             names << n;
     }
     names.sort();

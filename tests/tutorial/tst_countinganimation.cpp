@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "PageShown.h"
 #include "numbers/Separators.h"
 
 #include <QElapsedTimer>
@@ -132,7 +133,7 @@ class TestCountingAnimation : public QObject {
         const QByteArray line = endLine.toLatin1();
         connect(t, &QTimer::timeout, page, [=, &seen] {
             seen.append({clock(), labelColours(page), count->text(), !count->isHidden(),
-                         !cont->isEnabled() && cont->text() == QLatin1String("Wait"), page->shown(line.constData())});
+                         !cont->isEnabled() && cont->text() == QLatin1String("Wait"), shown(page, line.constData())});
         });
     }
 
@@ -219,7 +220,7 @@ private slots:
             QVERIFY(t->isActive());
             QVERIFY(!cont->isEnabled());
             QCOMPARE(cont->text(), QStringLiteral("Wait"));
-            QVERIFY(!page->shown(endLine.toLatin1().constData()));
+            QVERIFY(!shown(page, endLine.toLatin1().constData()));
         }
 
         QVERIFY(tick(t));  // one period after the last digit: the end
@@ -228,9 +229,9 @@ private slots:
         for (const QString &c : endCells)
             expected[c] = kEndBlue;
         QCOMPARE(labelColours(page), expected);
-        QVERIFY(page->shown(endLine.toLatin1().constData()));
+        QVERIFY(shown(page, endLine.toLatin1().constData()));
         if (!hiddenLine.isEmpty())
-            QVERIFY(!page->shown(hiddenLine.toLatin1().constData()));
+            QVERIFY(!shown(page, hiddenLine.toLatin1().constData()));
         QVERIFY(count->isHidden());
         QVERIFY(cont->isEnabled());
         QCOMPARE(cont->text(), QStringLiteral("Continue"));
@@ -380,7 +381,7 @@ private slots:
         if (shownNext >= 3) {
             // The neighbour is fresh: before its first step.
             PageWindow *p = existing(shownNext);
-            QVERIFY(!p->shown("StaticText1"));
+            QVERIFY(!shown(p, "StaticText1"));
             QVERIFY(p->button("PushButton3")->isEnabled());
             QCOMPARE(p->button("PushButton3")->text(), QStringLiteral("Continue"));
         }

@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
 
+#include "PageShown.h"
 #include "numbers/Separators.h"
 
 #include <QPainter>
@@ -353,7 +354,7 @@ private slots:
         if (page == 2 && last) {
             QCOMPARE(atStart, shownAfter(page, presses));
             for (const QString &name : stepsOf(page).shows.last())
-                QVERIFY2(p->shown(name.toLatin1().constData()), qPrintable(name));
+                QVERIFY2(shown(p, name.toLatin1().constData()), qPrintable(name));
         } else {
             QCOMPARE(shownControls(p), shownAfter(page, presses));
         }
@@ -377,7 +378,7 @@ private slots:
             continueHidden = p->button("PushButton3")->isHidden();
             answerFieldEnabled = p->control("EditField1")->isEnabled();
             for (const char *n : {"StaticText11", "StaticText43", "Rectangle1", "NField", "Rectangle2", "EditField1"})
-                if (p->shown(n))
+                if (shown(p, n))
                     practiceAreaShown << n;
         });
         press(p, 5);

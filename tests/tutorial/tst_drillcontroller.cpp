@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include "DrillOf.h"
+#include "PageShown.h"
 #include "TestClock.h"
 #include "app/ControlHelpers.h"
 #include "app/PushButton.h"
@@ -52,7 +54,7 @@ class TestDrillController : public QObject {
     PageWindow *page = nullptr;
     int number = 0;
 
-    Drill::PracticeDrill *drill() const { return Drill::drillOf(*page); }
+    Drill::PracticeDrill *drill() const { return drillOf(*page); }
     const Drill::PracticeDrill::State &state() const { return drill()->state(); }
     TextField *field() const { return page->control<TextField>(DrillPages::answerField(number)); }
     QString text(const char *name) const { return page->label(name)->text(); }
@@ -176,15 +178,15 @@ private slots:
         QCOMPARE(text("NField"), shown);
         QCOMPARE(text("Rtext"), QStringLiteral("Please type in your answer."));
         QCOMPARE(text("StaticText30"), QString());
-        QVERIFY(!this->page->shown("StaticText32"));
+        QVERIFY(!::shown(this->page, "StaticText32"));
         QVERIFY(field()->isEnabled() && !field()->isHidden() && !field()->isReadOnly());
         QCOMPARE(this->page->focusWidget(), field());
-        QVERIFY(this->page->shown("PushButton2"));
-        QVERIFY(!this->page->shown("PushButton1"));
-        QVERIFY(!this->page->shown("PushButton3"));
+        QVERIFY(::shown(this->page, "PushButton2"));
+        QVERIFY(!::shown(this->page, "PushButton1"));
+        QVERIFY(!::shown(this->page, "PushButton3"));
         if (page == 2) {
-            QVERIFY(this->page->shown("StaticText12"));
-            QVERIFY(this->page->shown("StaticText21"));
+            QVERIFY(::shown(this->page, "StaticText12"));
+            QVERIFY(::shown(this->page, "StaticText21"));
             QVERIFY(!this->page->button("PushButton2")->isDefault());
         } else {
             QCOMPARE(text("StaticText31"), prompt);
@@ -270,12 +272,12 @@ private slots:
         QCOMPARE(state().tries, 3);
         QCOMPARE(field()->text(), settled);
         QVERIFY(!field()->isEnabled());
-        QVERIFY(this->page->shown("PushButton1"));
+        QVERIFY(::shown(this->page, "PushButton1"));
         QCOMPARE(this->page->button("PushButton1")->text(), QStringLiteral("Next Sum"));
-        QVERIFY(!this->page->shown("PushButton2"));
+        QVERIFY(!::shown(this->page, "PushButton2"));
         QCOMPARE(text("StaticText30"), QStringLiteral("0 "));
         QCOMPARE(colour("StaticText30"), kRed);
-        QVERIFY(this->page->shown("StaticText32"));
+        QVERIFY(::shown(this->page, "StaticText32"));
     }
 
     // A right answer, on the first try or the third, counts; the count is blue at half or
@@ -520,8 +522,8 @@ private slots:
         QCOMPARE(state().tries, 3);
         QCOMPARE(text("Rtext"), message);
         QCOMPARE(text("NumberText"), QStringLiteral("1"));
-        QVERIFY(this->page->shown("PushButton1"));
-        QVERIFY(!this->page->shown("PushButton2"));
+        QVERIFY(::shown(this->page, "PushButton1"));
+        QVERIFY(!::shown(this->page, "PushButton2"));
     }
 
     // A visit poses at most 100 questions, all different; the press after the hundredth
@@ -551,11 +553,11 @@ private slots:
         QCOMPARE(text("NumberText"), QStringLiteral("100"));
         QCOMPARE(text("NField"), last);
         QCOMPARE(state().asked, 101);
-        QVERIFY(!this->page->shown("PushButton1"));
-        QVERIFY(!this->page->shown("PushButton2"));
+        QVERIFY(!::shown(this->page, "PushButton1"));
+        QVERIFY(!::shown(this->page, "PushButton2"));
         QVERIFY(!field()->isEnabled());
         QCOMPARE(text("StaticText30"), QStringLiteral("0 "));
-        QVERIFY(this->page->shown("StaticText32"));
+        QVERIFY(::shown(this->page, "StaticText32"));
 
         QTest::keyClick(this->page, Qt::Key_Return);
         QCOMPARE(beeps, 1);

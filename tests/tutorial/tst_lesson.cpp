@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "PageClock.h"
+#include "PageShown.h"
 #include "TestClock.h"
 #include "app/ControlHelpers.h"
 #include "app/HoverLabel.h"
@@ -100,7 +102,7 @@ class TestLesson : public QObject {
         QStringList names;
         for (const char *n : {"M1", "M2", "Extra", "Cell1", "Cell2", "Cell3", "Count", "EndLine", "Shared", "Told",
                               "Last", "Row1", "Row2", "Hint"})
-            if (page->shown(n))
+            if (shown(page, n))
                 names << n;
         return names;
     }
@@ -163,27 +165,27 @@ private slots:
         tick();
         QCOMPARE(colour("Cell3"), QColor(0xfa, 0, 0));
         QCOMPARE(page->label("Count")->text(), QStringLiteral("      3 significant figures."));
-        QVERIFY(!page->shown("EndLine"));
+        QVERIFY(!shown(page, "EndLine"));
         tick();  // the end
         QVERIFY(!page->control<QTimer>("Timer1")->isActive());
         for (const char *cell : {"Cell1", "Cell2", "Cell3"})
             QCOMPARE(colour(cell), QColor(0, 0, 0xf0));
-        QVERIFY(page->shown("EndLine"));
-        QVERIFY(!page->shown("Count"));
+        QVERIFY(shown(page, "EndLine"));
+        QVERIFY(!shown(page, "Count"));
         QVERIFY(cont->isEnabled());
         QCOMPARE(cont->text(), QStringLiteral("Continue"));
 
         press();
         QCOMPARE(colour("Cell1"), QColor(0xdc, 0x54, 0xad));
-        QVERIFY(page->shown("Told"));
+        QVERIFY(shown(page, "Told"));
         press();  // shares the marker "Shared": hides "Told" only
-        QVERIFY(!page->shown("Told"));
-        QVERIFY(!page->shown("Last"));
+        QVERIFY(!shown(page, "Told"));
+        QVERIFY(!shown(page, "Last"));
         press();
-        QVERIFY(page->shown("Last"));
+        QVERIFY(shown(page, "Last"));
         QCOMPARE(starts, 0);
         press();  // the last: shows, pushes the hidden Start, hides Continue
-        QVERIFY(page->shown("Row1") && page->shown("Row2"));
+        QVERIFY(shown(page, "Row1") && shown(page, "Row2"));
         QCOMPARE(starts, 1);
         QVERIFY(cont->isHidden());
         QVERIFY(cont->isEnabled());
@@ -222,7 +224,7 @@ private slots:
         QCOMPARE(colour("Cell2"), QColor(0, 0, 0));
         QCOMPARE(page->label("Count")->text(), QStringLiteral("      3 significant figures."));
         tick();  // the end
-        QVERIFY(page->shown("EndLine"));
+        QVERIFY(shown(page, "EndLine"));
         QVERIFY(!page->control<QTimer>("Timer1")->isActive());
         for (const char *cell : {"Cell1", "Cell2", "Cell3"})
             QCOMPARE(colour(cell), QColor(0, 0, 0xf0));
@@ -232,7 +234,7 @@ private slots:
     {
         session.separators.group.clear();
         press();
-        QVERIFY(page->shown("Extra"));
+        QVERIFY(shown(page, "Extra"));
     }
 
     // The cell list follows the separator's emptiness at each tick.
@@ -249,19 +251,29 @@ private slots:
         tick();
         QCOMPARE(page->label("Count")->text(), QStringLiteral("    2 significant figures."));
         tick();
-        QVERIFY(page->shown("EndLine"));
+        QVERIFY(shown(page, "EndLine"));
         QCOMPARE(colour("Cell1"), QColor(0x32, 0x32, 0x3d));
     }
 
-    // The real timer: nothing at the press, the end after (n + 1) periods.
-    void countsWithTheRealTimer()
+    // The count goes by its timer: nothing at the press nor within the first period, and
+    // the end after a period for each of its three digits and one more.
+    void countsByItsTimer()
     {
+        PageClock::Run clock;
         press();
         press();
         press();
-        QTest::qWait(600);
+        auto *timer = page->control<QTimer>("Timer1");
+        QVERIFY(timer->isActive());
+        clock.advance(timer->interval() - 1);
         QCOMPARE(colour("Cell1"), QColor(0x32, 0x32, 0x3d));
-        QTRY_VERIFY_WITH_TIMEOUT(page->shown("EndLine"), 5000);
+        qint64 ended = -1;
+        for (int ms = 0; ms < 10 * timer->interval() && ended < 0; ++ms) {
+            clock.advance(1);
+            if (shown(page, "EndLine"))
+                ended = clock.now();
+        }
+        QCOMPARE(ended, 4 * qint64(timer->interval()));
         QVERIFY(page->button("PushButton3")->isEnabled());
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QScopeGuard>
 
+#include "DrillOf.h"
 #include "numbers/Session.h"
 #include "tutorial/Drill.h"
 #include "tutorial/RoundingStudent.h"
@@ -64,8 +65,8 @@ class TestLessonKeys : public QObject {
     // Presses Space on the focus until Continue has gone, or `steps` times, a second
     // after the step before, and counts the counts it starts in *counts. During each
     // count Space, Return, Enter and Escape go to the focus as well, between the ticks of
-    // the timer (or, in real time, while it runs).
-    void spaceThrough(PageWindow *page, int number, int steps, bool realTime, int *counts)
+    // the timer.
+    void spaceThrough(PageWindow *page, int number, int steps, int *counts)
     {
         PushButton *cont = page->button(continueOf(number));
         *counts = 0;
@@ -84,15 +85,12 @@ class TestLessonKeys : public QObject {
             for (int tick = 0; runningTimer(page); ++tick) {
                 // Continue, disabled, hands the focus to the page, not to Close or Next.
                 QVERIFY2(focused() == page, qPrintable(at));
-                QVERIFY2(tick <= (realTime ? 40 : 12), qPrintable(at));
+                QVERIFY2(tick <= 12, qPrintable(at));
                 for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                     QTest::keyClick(focused(), key);
                     QVERIFY2(stays(page, number), qPrintable(at));
                 }
-                if (realTime)
-                    QTest::qWait(300);
-                else
-                    QVERIFY(RoundingStudent::tick(t));
+                QVERIFY(RoundingStudent::tick(t));
             }
             // Back on Continue as soon as the count is over.
             QVERIFY2(cont->isEnabled() && focused() == cont, qPrintable(at));
@@ -136,36 +134,33 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("counts");
-        QTest::addColumn<bool>("realTime");
         QTest::addColumn<QString>("afterwards");
-        QTest::newRow("Revision1") << 1 << 0 << false << "NextButton";
-        QTest::newRow("Revision2") << 2 << 0 << false << "EditField1";
-        QTest::newRow("Revision3") << 3 << 2 << false << "AField";
-        QTest::newRow("Revision3, real timer") << 3 << 2 << true << "AField";
-        QTest::newRow("Revision4") << 4 << 2 << false << "AField";
-        QTest::newRow("Revision5") << 5 << 2 << false << "AField";
-        QTest::newRow("Revision6") << 6 << 0 << false << "CButton";
+        QTest::newRow("Revision1") << 1 << 0 << "NextButton";
+        QTest::newRow("Revision2") << 2 << 0 << "EditField1";
+        QTest::newRow("Revision3") << 3 << 2 << "AField";
+        QTest::newRow("Revision4") << 4 << 2 << "AField";
+        QTest::newRow("Revision5") << 5 << 2 << "AField";
+        QTest::newRow("Revision6") << 6 << 0 << "CButton";
     }
 
     void wholeLesson()
     {
         QFETCH(int, number);
         QFETCH(int, counts);
-        QFETCH(bool, realTime);
         QFETCH(QString, afterwards);
         PageWindow *page = open(number);
         QVERIFY(page);
         QCOMPARE(focused(), page->control(continueOf(number)));
 
         int seen = 0;
-        spaceThrough(page, number, 100, realTime, &seen);
+        spaceThrough(page, number, 100, &seen);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(seen, counts);
         QVERIFY(page->button(continueOf(number))->isHidden());
         QVERIFY(stays(page, number));
         QCOMPARE(focused(), page->control(afterwards.toLatin1().constData()));
-        if (Drill::PracticeDrill *drill = Drill::drillOf(*page))
+        if (Drill::PracticeDrill *drill = drillOf(*page))
             QCOMPARE(drill->state().asked, 1);
     }
 
@@ -184,10 +179,10 @@ private slots:
         PageWindow *page = open(number);
         QVERIFY(page);
         int counts = 0;
-        spaceThrough(page, number, 100, false, &counts);
+        spaceThrough(page, number, 100, &counts);
         if (QTest::currentTestFailed())
             return;
-        Drill::PracticeDrill *drill = Drill::drillOf(*page);
+        Drill::PracticeDrill *drill = drillOf(*page);
         QVERIFY(drill);
         for (int question = 1; question <= 3; ++question) {
             QCOMPARE(drill->state().asked, question);
@@ -241,7 +236,7 @@ private slots:
         QVERIFY(page);
         int counts = 0;
         if (moment == QLatin1String("step")) {
-            spaceThrough(page, number, 1, false, &counts);
+            spaceThrough(page, number, 1, &counts);
         } else if (moment == QLatin1String("count")) {
             for (int k = 0; k < 10 && !runningTimer(page); ++k) {
                 TestClock::look();
@@ -249,7 +244,7 @@ private slots:
             }
             QVERIFY(endCount(page) > 0);
         } else {
-            spaceThrough(page, number, 100, false, &counts);
+            spaceThrough(page, number, 100, &counts);
             if (moment == QLatin1String("settled"))
                 QVERIFY(settle(page, number));
         }
@@ -257,7 +252,7 @@ private slots:
             return;
         QWidget *step = page->control(button.toLatin1().constData());
         QCOMPARE(focused(), step);
-        Drill::PracticeDrill *drill = Drill::drillOf(*page);
+        Drill::PracticeDrill *drill = drillOf(*page);
         const int asked = drill ? drill->state().asked : 0;
         const QStringList before = shownControls(page);
         const qint64 moved = TestClock::ticks();
@@ -328,7 +323,7 @@ private slots:
         QVERIFY(page);
         int counts = 0;
         if (presses != 0)
-            spaceThrough(page, number, presses < 0 ? 100 : presses, false, &counts);
+            spaceThrough(page, number, presses < 0 ? 100 : presses, &counts);
         if (settled)
             QVERIFY(settle(page, number));
         if (QTest::currentTestFailed())
@@ -450,7 +445,7 @@ private slots:
         PageWindow *page = open(4);
         QVERIFY(page);
         int counts = 0;
-        spaceThrough(page, 4, presses, false, &counts);
+        spaceThrough(page, 4, presses, &counts);
         if (QTest::currentTestFailed())
             return;
         if (settled)

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "PageShown.h"
 #include "help/HelpWindows.h"
 #include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
@@ -31,7 +32,7 @@ void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDele
 // A page before its first step: nothing of its examples shown, "Continue" ready.
 bool atItsStart(const PageWindow *page)
 {
-    return !page->shown("StaticText1") && page->shown("PushButton3") && page->button("PushButton3")->isEnabled()
+    return !shown(page, "StaticText1") && shown(page, "PushButton3") && page->button("PushButton3")->isEnabled()
            && page->button("PushButton3")->text() == QLatin1String("Continue") && !runningTimer(page);
 }
 
@@ -64,7 +65,7 @@ class TestRoundingNavigation : public QObject {
         if (!page)
             return nullptr;
         pressThrough(page, 15);
-        if (!page->shown("PushButton4"))
+        if (!shown(page, "PushButton4"))
             return nullptr;
         *decimalsPage = page;
         click(page->button("PushButton4"));
@@ -118,7 +119,7 @@ private slots:
         PageWindow *page = open(number);
         QVERIFY(page);
         pressThrough(page, 9);
-        QVERIFY(page->shown("StaticText16"));
+        QVERIFY(shown(page, "StaticText16"));
         QPointer<PageWindow> old = page;
 
         click(page->button(button.toLatin1().constData()));
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QVERIFY(atItsStart(again));
         press(again);  // step 1 again
-        QVERIFY(again->shown("StaticText1"));
+        QVERIFY(shown(again, "StaticText1"));
     }
 
     // "More..." shows the note, then hides RoundingDecimalsPage and keeps it; "OK" with
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(labelColours(decimalsPage), colours);
 
         press(decimalsPage);  // the last step
-        QVERIFY(decimalsPage->shown("AField"));
+        QVERIFY(::shown(decimalsPage, "AField"));
         QVERIFY(decimalsPage->button("PushButton3")->isHidden());
     }
 
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(!WholeNumberAnswersNote::existing());
         QCOMPARE(RoundingDecimalsPage::existing(), decimalsPage);
         QVERIFY(decimalsPage->isVisible());
-        QVERIFY(decimalsPage->shown("PushButton4"));
+        QVERIFY(shown(decimalsPage, "PushButton4"));
     }
 
     // Once a sum has been posed, "OK" opens a fresh RoundingDecimalsHelp; a

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "PageShown.h"
 #include "numbers/Separators.h"
 
 #include <QTimer>
@@ -425,11 +426,11 @@ private slots:
         Separators::use(seps.d, seps.t, seps.td);
         PageWindow *page = reach(f, number);
         QVERIFY(page);
-        for (int k = 0; k < 20 && page->shown("PushButton3"); ++k) {
+        for (int k = 0; k < 20 && shown(page, "PushButton3"); ++k) {
             press(page);
             QVERIFY(endCount(page) >= 0);
         }
-        QVERIFY(!page->shown("PushButton3"));
+        QVERIFY(!shown(page, "PushButton3"));
         const QString group = number == 3 ? seps.t : seps.td;
 
         for (const DigitRow &row : kDigitRows) {
@@ -437,7 +438,7 @@ private slots:
                 continue;
             QList<const QLabel *> cells;
             for (const char *name : row.cells) {
-                QVERIFY2(page->shown(name), name);
+                QVERIFY2(shown(page, name), name);
                 cells << page->label(name);
             }
             QString fault;
@@ -531,7 +532,7 @@ private slots:
         connect(start, &QAbstractButton::pressed, this, [&] {
             ++pushes;
             shownAtPush = shownControls(page);
-            continueShownAtPush = page->shown("PushButton3");
+            continueShownAtPush = shown(page, "PushButton3");
         });
 
         for (int k = 0; k < 16; ++k) {
@@ -594,7 +595,7 @@ private slots:
         QCOMPARE(shownControls(page), shown);
         QCOMPARE(endCount(page), 4);
         press(page);  // step 5, not the start again
-        QVERIFY(page->shown("StaticText9"));
+        QVERIFY(::shown(page, "StaticText9"));
         QCOMPARE(runningTimer(page), nullptr);
     }
 
