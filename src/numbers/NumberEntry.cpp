@@ -1,6 +1,7 @@
 #include "numbers/NumberEntry.h"
 
 #include "numbers/DecimalText.h"
+#include "numbers/Graphemes.h"
 #include "numbers/Grouping.h"
 
 #include <QList>
@@ -184,15 +185,8 @@ int digitCount(const QString &text, const Separators &s)
 
 QString pastable(const QString &pasted, const QString &kept, const Separators &s)
 {
-    int room = kMostDigits - digitCount(kept, s);
-    int end = 0;
-    for (; end < pasted.size(); ++end) {
-        const int counts = digitCount(QString(pasted.at(end)), s);
-        if (counts > room)
-            break;
-        room -= counts;
-    }
-    return pasted.left(end);
+    return wholeCharactersWithin(pasted, kMostDigits - digitCount(kept, s),
+                                 [&s](const QString &t) { return digitCount(t, s); });
 }
 
 bool typeable(const QString &text, const Separators &s)
