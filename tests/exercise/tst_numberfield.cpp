@@ -1,15 +1,14 @@
 // The number field of the student's own number, through real key and mouse events into
-// the real exercise window: the key filter, live regrouping, the caret, validity and the
-// chooser's rows, and Undo from the Edit menu. Pasting has tests of its own.
+// the real exercise window: the key filter, live regrouping, the caret, Undo from the Edit
+// menu and input methods. The chooser of figures and the number it reads have tests of
+// their own (tst_figureschooser), and so has pasting.
 
 #include <QtTest>
 
 #include <QInputMethodEvent>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 #include "NumberFieldTest.h"
-#include "app/ControlHelpers.h"
 #include "app/TextField.h"
 
 namespace {
@@ -289,109 +288,6 @@ private slots:
         CHECKED(flagsAreClear());
     }
 
-    // Each keystroke that changes the number runs the chooser's change once, on the
-    // number as it then stands.
-    void chooserChangesOncePerKeystroke()
-    {
-        CHECKED(start(QStringLiteral(",")));
-        int runs = 0;
-        QStringList seen;
-        const auto original = w->figuresChooser->onChange;
-        w->figuresChooser->onChange = [&] {
-            ++runs;
-            seen << field->text();
-            original();
-        };
-        for (const char *typed : {"1", "2", "3", "4"}) {
-            runs = 0;
-            QTest::keyClicks(field, QString::fromLatin1(typed));
-            QCOMPARE(runs, 1);
-        }
-        QCOMPARE(seen.last(), QStringLiteral("1,234"));
-        runs = 0;
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(runs, 1);
-        QCOMPARE(session.number.plain, QStringLiteral("123"));
-        w->figuresChooser->onChange = original;
-    }
-
-    // The chooser of figures from the keyboard: the arrow keys, or a row's number typed,
-    // move the choice, and Return, Enter or Tab confirms it. The change then runs once,
-    // as for a choice with the mouse, and the focus goes on to the answer field, which no
-    // key meant for the chooser reaches. Leaving the chooser otherwise (Shift+Tab) drops
-    // the unconfirmed choice.
-    void chooserByKeys_data()
-    {
-        QTest::addColumn<QString>("number");
-        // D Down, U Up, E End, R Return, N Enter, T Tab, B Shift+Tab; anything else typed.
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("row");
-        const QString fifteen = QStringLiteral("123456789012345");
-        QTest::newRow("Down, Down, Down, Return") << "12345" << "DDDR" << 3;
-        QTest::newRow("Down, Down, Down, Enter") << "12345" << "DDDN" << 3;
-        QTest::newRow("Down, Down, Down, Tab") << "12345" << "DDDT" << 3;
-        QTest::newRow("Down, Down, Up, Return") << "12345" << "DDUR" << 1;
-        QTest::newRow("Down beyond the last row") << "12" << "DDDDR" << 2;
-        QTest::newRow("End: the twelfth row") << fifteen << "ER" << 12;
-        QTest::newRow("3 typed") << "12345" << "3" << 3;
-        QTest::newRow("12 typed") << fifteen << "12" << 12;
-        QTest::newRow("10 typed") << fifteen << "10" << 10;
-        QTest::newRow("1 typed among 1 to 12, then Return") << fifteen << "1R" << 1;
-        QTest::newRow("1 typed among 1 to 9") << "123456789" << "1" << 1;
-        QTest::newRow("Down, Down, Shift+Tab: dropped") << "12345" << "DDB" << 0;
-    }
-
-    void chooserByKeys()
-    {
-        QFETCH(QString, number);
-        QFETCH(QString, keys);
-        QFETCH(int, row);
-        CHECKED(start(QStringLiteral(",")));
-        QTest::keyClicks(field, number);
-        QTest::keyClick(field, Qt::Key_Tab);
-        Chooser *chooser = w->figuresChooser;
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(chooser));
-        QCOMPARE(chooser->chosenRow(), 0);
-        int runs = 0;
-        const auto original = chooser->onChange;
-        chooser->onChange = [&] {
-            ++runs;
-            original();
-        };
-        const auto restore = qScopeGuard([&] { chooser->onChange = original; });
-
-        for (const QChar k : keys) {
-            QWidget *to = QApplication::focusWidget();
-            QVERIFY(to);
-            switch (k.toLatin1()) {
-            case 'D': QTest::keyClick(to, Qt::Key_Down); break;
-            case 'U': QTest::keyClick(to, Qt::Key_Up); break;
-            case 'E': QTest::keyClick(to, Qt::Key_End); break;
-            case 'R': QTest::keyClick(to, Qt::Key_Return); break;
-            case 'N': QTest::keyClick(to, Qt::Key_Enter, Qt::KeypadModifier); break;
-            case 'T': QTest::keyClick(to, Qt::Key_Tab); break;
-            case 'B': QTest::keyClick(to, Qt::Key_Backtab, Qt::ShiftModifier); break;
-            default: QTest::keyClicks(to, QString(k)); break;
-            }
-        }
-        QCOMPARE(chooser->chosenRow(), row);
-        QVERIFY(w->answerField->text().isEmpty());
-        QVERIFY(w->okButton->isHidden() || row > 0);
-        QCOMPARE(session.sumNumber(), 1);
-        QVERIFY(f.messages.isEmpty());
-        if (row == 0) {
-            QCOMPARE(runs, 0);
-            QVERIFY(!w->answerField->isEnabled());
-            QVERIFY(QApplication::focusWidget() != chooser);
-            return;
-        }
-        QCOMPARE(runs, 1);
-        QCOMPARE(session.figuresAsked, row);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
-        QCOMPARE(w->instructionLine->text(),
-                 QStringLiteral("The number correct to %1 significant figure%2.").arg(row).arg(row == 1 ? "" : "s"));
-    }
-
     // A key press records the caret and length for every key, and the first key after a
     // click the caret that Undo restores.
     void keyPressRecordsTheCaret()
@@ -430,132 +326,6 @@ private slots:
         QTest::keyClick(field, Qt::Key_Left);
         QTest::keyClick(field, Qt::Key_Right);
         CHECKED(flagsAreClear());
-    }
-
-    void validityShownByTheChooser_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("0") << "0" << true;
-        QTest::newRow("1,000") << "1000" << true;
-        QTest::newRow("-.5") << "-.5" << true;
-        QTest::newRow("5.") << "5." << true;
-        QTest::newRow("0.") << "0." << false;
-        QTest::newRow("-0") << "-0" << false;
-        QTest::newRow(".0") << ".0" << false;
-        QTest::newRow("-") << "-" << false;
-        QTest::newRow(".") << "." << false;
-        QTest::newRow("-0.0") << "-0.0" << false;
-    }
-
-    void validityShownByTheChooser()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, valid);
-        CHECKED(start(QStringLiteral(",")));
-        QVERIFY(!w->figuresChooser->isEnabled());
-        QTest::keyClicks(field, typed);
-        QCOMPARE(w->figuresChooser->isEnabled(), valid);
-        QCOMPARE(Controls::textColor(w->figuresCaption), valid ? QColor(0, 0, 0) : QColor(145, 145, 145));
-        QCOMPARE(w->figuresChooser->chosenRow(), valid ? 0 : -1);
-        QVERIFY(w->yourAnswerCaption->isHidden());
-        QVERIFY(!w->answerField->isEnabled());
-        QVERIFY(w->okButton->isHidden());
-    }
-
-    // The current number and the chooser's rows, from what was typed.
-    void currentNumber_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("plain");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("digits");
-        QTest::addColumn<int>("figures");
-        QTest::newRow("1,200") << "1200" << "1,200" << "1200" << 1 << 4 << 4;
-        QTest::newRow("12.") << "12." << "12." << "12." << 1 << 2 << 2;
-        QTest::newRow("12.0") << "12.0" << "12.0" << "12.0" << 2 << 3 << 3;
-        QTest::newRow("0.00450") << "0.00450" << "0.00450" << "0.00450" << 3 << 3 << 3;
-        QTest::newRow("-.5") << "-.5" << "-.5" << "0.5" << 3 << 1 << 1;
-        QTest::newRow("0") << "0" << "0" << "0" << 3 << 1 << 1;
-        const QString thirty = QStringLiteral("123456789012345678901234567890");
-        QTest::newRow("30 digits") << thirty << "123,456,789,012,345,678,901,234,567,890" << thirty << 1 << 30 << 12;
-        const QString nines = QStringLiteral("0.") + QString(29, QLatin1Char('9'));
-        QTest::newRow("0.999... is below 1") << nines << nines << nines << 3 << 29 << 12;
-    }
-
-    void currentNumber()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QFETCH(QString, plain);
-        QFETCH(int, page);
-        QFETCH(int, digits);
-        QFETCH(int, figures);
-        CHECKED(start(QStringLiteral(",")));
-        QTest::keyClicks(field, typed);
-        QCOMPARE(field->text(), shown);
-        QCOMPARE(session.number.plain, plain);
-        QCOMPARE(int(session.helpPage), page);
-        QCOMPARE(int(NumberEntry::significantDigits(session.number.plain, session.separators.dec).size()), digits);
-        QStringList expected{QStringLiteral("Select")};
-        for (int i = 1; i <= figures; ++i)
-            expected << QString::number(i);
-        QCOMPARE(rows(), expected);
-        QCOMPARE(w->figuresChooser->chosenRow(), 0);
-        QCOMPARE(session.figuresAsked, 0);
-        QVERIFY(!w->answerField->isEnabled());
-        QVERIFY(w->yourAnswerCaption->isHidden());
-    }
-
-    void signedNumber()
-    {
-        CHECKED(start(QStringLiteral(",")));
-        QTest::keyClicks(field, QStringLiteral("-.5"));
-        QCOMPARE(session.number.value, -0.5);
-        QCOMPARE(session.number.plain, QStringLiteral("0.5"));
-        QCOMPARE(NumberEntry::significantDigits(session.number.plain, session.separators.dec), QStringLiteral("5"));
-    }
-
-    // Picking the figures opens the answer area; any edit of the number closes it again.
-    void choosingTheFigures()
-    {
-        CHECKED(start(QStringLiteral(",")));
-        QTest::keyClicks(field, QStringLiteral("1234"));
-        CHECKED(f.chooseFigures(1));
-        QCOMPARE(session.figuresAsked, 1);
-        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 1 significant figure."));
-        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Please type in your answer."));
-        QCOMPARE(Controls::textColor(w->feedbackLine), QColor(23, 33, 204));
-        QVERIFY(!w->yourAnswerCaption->isHidden());
-        QVERIFY(w->answerField->isEnabled());
-        QVERIFY(!w->okButton->isHidden());
-        QVERIFY(w->helpButton->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->answerField));
-
-        CHECKED(f.chooseFigures(3));
-        QCOMPARE(w->instructionLine->text(), QStringLiteral("The number correct to 3 significant figures."));
-
-        CHECKED(f.chooseFigures(0));
-        QCOMPARE(session.figuresAsked, 0);
-        QVERIFY(!w->answerField->isEnabled());
-        QVERIFY(w->instructionLine->text().isEmpty());
-        QVERIFY(w->feedbackLine->text().isEmpty());
-        QVERIFY(w->okButton->isHidden());
-
-        CHECKED(f.chooseFigures(2));
-        f.ticks += 5 * 60;
-        w->tickSumClock();
-        QCOMPARE(w->clockText->text(), QStringLiteral("0:05"));
-        field->setFocus();
-        field->setCursorPosition(field->text().size());
-        QTest::keyClick(field, '5');
-        QCOMPARE(field->text(), QStringLiteral("12,345"));
-        QCOMPARE(w->figuresChooser->chosenRow(), 0);
-        QCOMPARE(w->figuresChooser->currentText(), QStringLiteral("Select"));
-        QVERIFY(!w->answerField->isEnabled());
-        QVERIFY(w->okButton->isHidden());
-        QCOMPARE(w->clockText->text(), QStringLiteral("0 : 00"));
     }
 
     // Thirty digits typed and then edited in the middle: nothing lost or doubled, one
