@@ -51,6 +51,14 @@ void Chooser::moveTo(int row)
     setCurrentIndex(row);
 }
 
+void Chooser::dropMoves()
+{
+    const int row = confirmedRow;
+    forgetMoves();
+    const QSignalBlocker block(this);
+    setCurrentIndex(row);
+}
+
 void Chooser::confirm()
 {
     forgetMoves();
@@ -92,6 +100,14 @@ void Chooser::keyPressEvent(QKeyEvent *e)
             return;
         }
         break;
+    case Qt::Key_Escape:
+        // Back to the confirmed row; the focus stays for another choice.
+        if (pending() && mods == Qt::NoModifier) {
+            dropMoves();
+            e->accept();
+            return;
+        }
+        break;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -118,40 +134,30 @@ void Chooser::keyPressEvent(QKeyEvent *e)
         QComboBox::keyPressEvent(e);
         return;
     }
-    // A row's text typed: the row it names, or the first it begins.
+    // A row's text typed moves the choice to the row it names, or the first it begins;
+    // like an arrow key's move, it waits for a confirming key.
     e->accept();
-    const auto match = [this](const QString &t, bool *whole, bool *others) {
+    const auto match = [this](const QString &t) {
         int first = -1;
-        *whole = false;
-        *others = false;
         for (int row = 0; row < count(); ++row) {
             const QString rowText = itemText(row);
-            if (!rowText.startsWith(t, Qt::CaseInsensitive))
-                continue;
-            if (rowText.compare(t, Qt::CaseInsensitive) == 0) {
-                *whole = true;
+            if (rowText.compare(t, Qt::CaseInsensitive) == 0)
+                return row;
+            if (first < 0 && rowText.startsWith(t, Qt::CaseInsensitive))
                 first = row;
-            } else {
-                *others = true;
-                if (first < 0)
-                    first = row;
-            }
         }
         return first;
     };
-    bool whole = false, others = false;
     QString next = typed + text;
-    int row = match(next, &whole, &others);
+    int row = match(next);
     if (row < 0) {
         next = text;
-        row = match(next, &whole, &others);
+        row = match(next);
     }
     if (row < 0)
         return;
     moveTo(row);
     typed = next;
-    if (whole && !others)
-        confirm();
 }
 
 void Chooser::focusOutEvent(QFocusEvent *e)
@@ -159,12 +165,8 @@ void Chooser::focusOutEvent(QFocusEvent *e)
     // The list opening takes the focus, and so does another window for a while: the
     // choice still waits. Anywhere else it is dropped, unconfirmed.
     if (keysConfirm && pending() && e->reason() != Qt::PopupFocusReason
-        && e->reason() != Qt::ActiveWindowFocusReason) {
-        const int row = confirmedRow;
-        forgetMoves();
-        const QSignalBlocker block(this);
-        setCurrentIndex(row);
-    }
+        && e->reason() != Qt::ActiveWindowFocusReason)
+        dropMoves();
     QComboBox::focusOutEvent(e);
 }
 

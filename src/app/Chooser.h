@@ -22,12 +22,11 @@ public:
     void setRows(const QStringList &rows);
 
     // For a chooser whose change sends the focus on: from now on the keys only move the
-    // choice (the arrow keys, or a row's text typed) and Return, Enter or Tab confirms
-    // it, running the change handler once, as a choice with the mouse does. Typed text
-    // that names one row and begins no other confirms it at once ("2" among "1" to "9";
-    // "1" among "1" to "12" waits for a second digit or a confirming key). Leaving the
-    // chooser any other way drops the unconfirmed choice. Space, Alt+Down and F4 open the
-    // list as before.
+    // choice (the arrow keys, or a row's text typed: "1" then "2" is row "12" where there
+    // is one) and Return, Enter or Tab confirms it, running the change handler once, as a
+    // choice with the mouse does. Escape puts the unconfirmed choice back and keeps the
+    // focus; leaving the chooser any other way drops it too. Space, Alt+Down and F4 open
+    // the list as before.
     void confirmChoiceByKeys() { keysConfirm = true; }
 
 protected:
@@ -45,4 +44,5 @@ private:
     void moveTo(int row);
     void confirm();
     void forgetMoves();
+    void dropMoves();  // back to the confirmed row, unchanged
 };

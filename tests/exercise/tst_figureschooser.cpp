@@ -56,27 +56,37 @@ private slots:
     // The chooser of figures from the keyboard: the arrow keys, or a row's number typed,
     // move the choice, and Return, Enter or Tab confirms it. The change then runs once,
     // as for a choice with the mouse, and the focus goes on to the answer field, which no
-    // key meant for the chooser reaches. Leaving the chooser otherwise (Shift+Tab) drops
-    // the unconfirmed choice.
+    // key meant for the chooser reaches: a confirming key after a typed row is not an
+    // empty answer marked. Escape puts an unconfirmed choice back and keeps the focus for
+    // another; leaving the chooser otherwise (Shift+Tab) drops it too.
     void chooserByKeys_data()
     {
         QTest::addColumn<QString>("number");
-        // D Down, U Up, E End, R Return, N Enter, T Tab, B Shift+Tab; anything else typed.
+        // D Down, U Up, E End, R Return, N Enter, T Tab, B Shift+Tab, X Escape; anything
+        // else typed.
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("row");         // the row shown at the end
+        QTest::addColumn<bool>("confirmed");  // the change ran once and the answer has the focus
         const QString fifteen = QStringLiteral("123456789012345");
-        QTest::newRow("Down, Down, Down, Return") << "12345" << "DDDR" << 3;
-        QTest::newRow("Down, Down, Down, Enter") << "12345" << "DDDN" << 3;
-        QTest::newRow("Down, Down, Down, Tab") << "12345" << "DDDT" << 3;
-        QTest::newRow("Down, Down, Up, Return") << "12345" << "DDUR" << 1;
-        QTest::newRow("Down beyond the last row") << "12" << "DDDDR" << 2;
-        QTest::newRow("End: the twelfth row") << fifteen << "ER" << 12;
-        QTest::newRow("3 typed") << "12345" << "3" << 3;
-        QTest::newRow("12 typed") << fifteen << "12" << 12;
-        QTest::newRow("10 typed") << fifteen << "10" << 10;
-        QTest::newRow("1 typed among 1 to 12, then Return") << fifteen << "1R" << 1;
-        QTest::newRow("1 typed among 1 to 9") << "123456789" << "1" << 1;
-        QTest::newRow("Down, Down, Shift+Tab: dropped") << "12345" << "DDB" << 0;
+        QTest::newRow("Down, Down, Down, Return") << "12345" << "DDDR" << 3 << true;
+        QTest::newRow("Down, Down, Down, Enter") << "12345" << "DDDN" << 3 << true;
+        QTest::newRow("Down, Down, Down, Tab") << "12345" << "DDDT" << 3 << true;
+        QTest::newRow("Down, Down, Up, Return") << "12345" << "DDUR" << 1 << true;
+        QTest::newRow("Down beyond the last row") << "12" << "DDDDR" << 2 << true;
+        QTest::newRow("End: the twelfth row") << fifteen << "ER" << 12 << true;
+        QTest::newRow("3 typed waits") << "12345" << "3" << 3 << false;
+        QTest::newRow("3 typed, then Return") << "12345" << "3R" << 3 << true;
+        QTest::newRow("3 typed, then Tab") << "12345" << "3T" << 3 << true;
+        QTest::newRow("3 typed, then Enter") << "12345" << "3N" << 3 << true;
+        QTest::newRow("12 typed, then Return") << fifteen << "12R" << 12 << true;
+        QTest::newRow("10 typed, then Tab") << fifteen << "10T" << 10 << true;
+        QTest::newRow("1 typed among 1 to 12, then Return") << fifteen << "1R" << 1 << true;
+        QTest::newRow("1 typed among 1 to 9, then Return") << "123456789" << "1R" << 1 << true;
+        QTest::newRow("3 typed, then 4: row 4") << "12345" << "34R" << 4 << true;
+        QTest::newRow("3 typed, Escape") << "12345" << "3X" << 0 << false;
+        QTest::newRow("Down, Down, Escape") << "12345" << "DDX" << 0 << false;
+        QTest::newRow("3 typed, Escape, Down, Return") << "12345" << "3XDR" << 1 << true;
+        QTest::newRow("Down, Down, Shift+Tab: dropped") << "12345" << "DDB" << 0 << false;
     }
 
     void chooserByKeys()
@@ -84,6 +94,7 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, keys);
         QFETCH(int, row);
+        QFETCH(bool, confirmed);
         CHECKED(start(QStringLiteral(",")));
         QTest::keyClicks(field, number);
         QTest::keyClick(field, Qt::Key_Tab);
@@ -109,18 +120,22 @@ private slots:
             case 'N': QTest::keyClick(to, Qt::Key_Enter, Qt::KeypadModifier); break;
             case 'T': QTest::keyClick(to, Qt::Key_Tab); break;
             case 'B': QTest::keyClick(to, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case 'X': QTest::keyClick(to, Qt::Key_Escape); break;
             default: QTest::keyClicks(to, QString(k)); break;
             }
         }
         QCOMPARE(chooser->chosenRow(), row);
         QVERIFY(w->answerField->text().isEmpty());
-        QVERIFY(w->okButton->isHidden() || row > 0);
         QCOMPARE(session.sumNumber(), 1);
         QVERIFY(f.messages.isEmpty());
-        if (row == 0) {
+        QCOMPARE(f.beeps, 0);
+        QVERIFY(!w->feedbackLine->text().startsWith(QStringLiteral("No answer")));
+        if (!confirmed) {
             QCOMPARE(runs, 0);
             QVERIFY(!w->answerField->isEnabled());
-            QVERIFY(QApplication::focusWidget() != chooser);
+            QVERIFY(w->okButton->isHidden());
+            // Only Shift+Tab takes the focus away.
+            QCOMPARE(QApplication::focusWidget() == chooser, !keys.endsWith(QLatin1Char('B')));
             return;
         }
         QCOMPARE(runs, 1);
