@@ -250,7 +250,7 @@ bool TextField::event(QEvent *e)
 void TextField::keyPressEvent(QKeyEvent *e)
 {
     if (typedAs && !e->text().isEmpty()) {
-        const QString as = typedAs(e->text());
+        const QString as = typedAs(e->text(), e->modifiers() & Qt::KeypadModifier);
         if (as != e->text()) {
             QKeyEvent typed(e->type(), keyCodeFor(as), e->modifiers(), as, e->isAutoRepeat(), ushort(e->count()));
             keyPressEvent(&typed);

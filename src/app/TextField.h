@@ -20,9 +20,11 @@ public:
     // key through the filter (typeKeys), with nothing shown while it is being composed.
     // Tab and Shift+Tab reach the filter too, but move the focus whatever it answers.
     void setKeyFilter(std::function<bool(const QString &key)> f);
-    // What a typed key's text stands for, before the key filter sees it; unset, the text
-    // as typed. A number field takes every decimal digit as its digit 0 to 9.
-    std::function<QString(const QString &typed)> typedAs;
+    // What a typed key's text stands for, before the key filter sees it, keypad telling
+    // whether the key is on the keypad; unset, the text as typed. A number field takes
+    // every decimal digit as its digit 0 to 9, and the keypad's decimal key as the
+    // decimal separator.
+    std::function<QString(const QString &typed, bool keypad)> typedAs;
     // Types text as the keyboard would, one code point at a time, each through the key
     // filter and the limit; characters that are no typing (controls) are left out.
     void typeKeys(const QString &text);

@@ -171,6 +171,9 @@ private:
     void routeNumberFocus();
     void numberEdited();
     bool refuseNumberKey(const QString &key);
+    // A refused "." or "," that is no separator here: the message line says which the
+    // decimal separator is.
+    void tellDecimalSeparator(const QString &key);
     void figuresChosen();
     void restoreNumberHeading();
     // Buttons.

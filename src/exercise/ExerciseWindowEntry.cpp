@@ -136,9 +136,21 @@ void ExerciseWindow::numberEdited()
 bool ExerciseWindow::refuseNumberKey(const QString &key)
 {
     const int selected = int(numberField->selectedText().size());
-    return NumberEntry::keyPressed(numberEntry, numberField->text(), numberField->caretOrSelectionStart(), selected,
-                                   key, session.separators.dec, numberField->admitsTyped(key))
-        .refused;
+    const bool refused = NumberEntry::keyPressed(numberEntry, numberField->text(), numberField->caretOrSelectionStart(),
+                                                 selected, key, session.separators.dec, numberField->admitsTyped(key))
+                             .refused;
+    if (refused && !numberField->isReadOnly())
+        tellDecimalSeparator(key);
+    return refused;
+}
+
+void ExerciseWindow::tellDecimalSeparator(const QString &key)
+{
+    const QString hint = NumberEntry::decimalSeparatorHint(key, session.separators);
+    if (hint.isEmpty())
+        return;
+    Controls::setTextColor(feedbackLine, kRefused);
+    feedbackLine->setText(hint);
 }
 
 void ExerciseWindow::setUndoPoint()
@@ -172,7 +184,7 @@ void ExerciseWindow::pasteNumber(const QString &pasted)
     if (p.verdict != NumberEntry::PasteVerdict::Accepted) {
         Services::beep();
         Controls::setTextColor(feedbackLine, kRefused);
-        feedbackLine->setText(NumberEntry::pasteRefusal(p.verdict));
+        feedbackLine->setText(NumberEntry::pasteRefusal(p.verdict, session.separators));
         return;
     }
     // Seen by the text change like a typed edit; the caret then goes after what came in,
@@ -203,7 +215,10 @@ void ExerciseWindow::rememberAnswerCaret() { answerCaret = answerField->caretOrS
 
 bool ExerciseWindow::refuseAnswerKey(const QString &key)
 {
-    return !NumberEntry::answerKeyPasses(answerField->text(), answerCaret, key, session.separators);
+    if (NumberEntry::answerKeyPasses(answerField->text(), answerCaret, key, session.separators))
+        return false;
+    tellDecimalSeparator(key);
+    return true;
 }
 
 void ExerciseWindow::beginAnswer()

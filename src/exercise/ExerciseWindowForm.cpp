@@ -218,7 +218,9 @@ void ExerciseWindow::attachHandlers()
     answerField->onTextChanged = [] { Shell::current().refreshMenus(); };
     answerField->onFocusIn = [this] { beginAnswer(); };
     answerField->setKeyFilter([this](const QString &k) { return refuseAnswerKey(k); });
-    answerField->typedAs = NumberEntry::latinDigits;
+    answerField->typedAs = [this](const QString &typed, bool keypad) {
+        return NumberEntry::keyTyped(typed, keypad, session.separators.dec);
+    };
     markedAnswerCanvas->onPaint = [this](QPainter &g) { paintMarkedAnswer(g); };
 
     // Thirty digits however they are grouped (39 characters with nine separators): a
@@ -230,7 +232,7 @@ void ExerciseWindow::attachHandlers()
     numberField->onFocusIn = [this] { routeNumberFocus(); };
     numberField->onTextChanged = [this] { numberEdited(); };
     numberField->setKeyFilter([this](const QString &k) { return refuseNumberKey(k); });
-    numberField->typedAs = NumberEntry::latinDigits;
+    numberField->typedAs = answerField->typedAs;
 
     figuresChooser->onChange = [this] { figuresChosen(); };
     // Its change sends the focus to the answer: each arrow key would choose a row and

@@ -157,6 +157,11 @@ bool keyPasses(Kind kind, const QString &key, const NumberEntry::Separators &s)
     return hasDecimals(kind) && !s.dec.isEmpty() && key == s.dec;
 }
 
+QString refusedKeyHint(Kind kind, const QString &key, const NumberEntry::Separators &s)
+{
+    return hasDecimals(kind) ? NumberEntry::decimalSeparatorHint(key, s) : QString();
+}
+
 Edit textChanged(Kind kind, const QString &text, const NumberEntry::Separators &s)
 {
     Edit e{text, -1};

@@ -63,6 +63,11 @@ Question draw(Kind kind, const Posed &posed, int number, const QString &dec);
 // separator lets nothing in: keys without text (F1, Insert...) must not slip through.
 bool keyPasses(Kind kind, const QString &key, const NumberEntry::Separators &s);
 
+// What the message line says of a refused key: on the drills that take decimals, which
+// character the decimal separator is when the key was a decimal point of another
+// desktop (NumberEntry::decimalSeparatorHint); empty otherwise.
+QString refusedKeyHint(Kind kind, const QString &key, const NumberEntry::Separators &s);
+
 struct Edit {
     QString text;
     int caret = -1;  // where the caret goes; -1: where it was (the text did not change)

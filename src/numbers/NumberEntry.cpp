@@ -51,6 +51,11 @@ int firstDecimal(const QString &t, const QString &dec)
 
 QString removedAt(const QString &t, int i) { return t.left(i - 1) + t.mid(i); }
 
+QString decimalSeparatorHere(const QString &dec)
+{
+    return QStringLiteral("The decimal separator here is \"%1\".").arg(dec);
+}
+
 }  // namespace
 
 QString latinDigits(const QString &text)
@@ -69,6 +74,22 @@ QString latinDigits(const QString &text)
             out += QString::fromUcs4(&c, 1);
     }
     return out;
+}
+
+QString keyTyped(const QString &typed, bool keypad, const QString &dec)
+{
+    if (keypad && !dec.isEmpty() && (typed == QLatin1String(".") || typed == QLatin1String(",")))
+        return dec;
+    return latinDigits(typed);
+}
+
+QString decimalSeparatorHint(const QString &key, const Separators &s)
+{
+    if (key != QLatin1String(".") && key != QLatin1String(","))
+        return QString();
+    if (key == s.dec || key == s.group || key == s.groupDec || s.dec.isEmpty())
+        return QString();
+    return decimalSeparatorHere(s.dec);
 }
 
 KeyVerdict filterNumberKey(const QString &t, int c, int s, const QString &key, const QString &d)
@@ -240,9 +261,18 @@ Paste paste(const QString &text, int selectionStart, int selection, const QStrin
     const QString clean = latinDigits(pasted).trimmed();
     if (clean.isEmpty())
         return p;
+    bool otherPoint = false;
     for (const QChar c : clean) {
-        if (!isNumberCharacter(c, s))
+        if (isNumberCharacter(c, s))
+            continue;
+        if (decimalSeparatorHint(QString(c), s).isEmpty())
             return p;
+        otherPoint = true;
+    }
+    if (otherPoint) {
+        // A number but for its decimal point, written as another desktop writes it.
+        p.verdict = PasteVerdict::OtherDecimalPoint;
+        return p;
     }
     const QString kept = text.left(selectionStart) + text.mid(selectionStart + selection);
     p.inserted = pastable(clean, kept, s);
@@ -270,10 +300,11 @@ Paste paste(const QString &text, int selectionStart, int selection, const QStrin
     return p;
 }
 
-QString pasteRefusal(PasteVerdict v)
+QString pasteRefusal(PasteVerdict v, const Separators &s)
 {
     switch (v) {
     case PasteVerdict::NotANumber: return QStringLiteral("Only a number can be pasted here.");
+    case PasteVerdict::OtherDecimalPoint: return decimalSeparatorHere(s.dec);
     case PasteVerdict::Misplaced:
         return QStringLiteral("That cannot be pasted there: the number would not be well formed.");
     case PasteVerdict::Full: return QStringLiteral("A number can have at most %1 digits.").arg(kMostDigits);

@@ -31,6 +31,17 @@ inline QString selectAllKey() { return QString(QChar(1)); }
 // and composed digits so, whatever the student's keyboard layout.
 QString latinDigits(const QString &text);
 
+// What a key typed into the number, answer and drill fields stands for: its digits as
+// latinDigits makes them, and the keypad's decimal key (keypad, typing "." or "," as the
+// layout has it) as the decimal separator in use, as spreadsheets and calculators take
+// it: that separator may be on no key at all ("٫" in Arabic and Persian).
+QString keyTyped(const QString &typed, bool keypad, const QString &dec);
+
+// What the student is told of a "." or "," typed or pasted that is no separator in use,
+// a decimal point as other desktops write it: which character the decimal separator is
+// here, `The decimal separator here is "٫".` Empty for any other key.
+QString decimalSeparatorHint(const QString &key, const Separators &s);
+
 // ---- Number field: key filter -------------------------------------------------------
 
 struct KeyVerdict {
@@ -69,6 +80,7 @@ bool typeable(const QString &text, const Separators &s);
 enum class PasteVerdict {
     Accepted,
     NotANumber,  // the clipboard holds something besides digits, signs and separators
+    OtherDecimalPoint,  // ... only a "." or "," that is no separator in use
     Misplaced,   // a number, but where the caret is it would not leave a proper one
     Full,        // the field already holds kMostDigits digits
 };
@@ -85,7 +97,7 @@ struct Paste {
 Paste paste(const QString &text, int selectionStart, int selection, const QString &pasted, const Separators &s);
 
 // What the message line says of a paste that changed nothing.
-QString pasteRefusal(PasteVerdict v);
+QString pasteRefusal(PasteVerdict v, const Separators &s);
 
 // ---- Number field: text change ------------------------------------------------------
 

@@ -54,7 +54,9 @@ PracticeDrill *PracticeDrill::attach(PageWindow &page, const Variant &variant)
     page.onAction("PushButton1", [drill] { drill->startOrNextSum(); });
     page.onAction("PushButton2", [drill] { drill->markAnswer(); });
     drill->field->setKeyFilter([drill](const QString &key) { return drill->refusesAnswerKey(key); });
-    drill->field->typedAs = NumberEntry::latinDigits;
+    drill->field->typedAs = [](const QString &typed, bool keypad) {
+        return NumberEntry::keyTyped(typed, keypad, separators().dec);
+    };
     drill->field->onTextChanged = [drill] { drill->answerEdited(); };
     // Once the lesson is over: the answer while a question is open, else "Next Sum",
     // which takes the focus from the answer as the question is settled.
@@ -145,7 +147,14 @@ void PracticeDrill::markAnswer()
 
 bool PracticeDrill::refusesAnswerKey(const QString &key)
 {
-    return !Drills::keyPasses(v.kind, key, separators());
+    if (Drills::keyPasses(v.kind, key, separators()))
+        return false;
+    const QString hint = Drills::refusedKeyHint(v.kind, key, separators());
+    if (!hint.isEmpty()) {
+        setColour(message, Drills::kMessageColour);
+        message->setText(hint);
+    }
+    return true;
 }
 
 void PracticeDrill::answerEdited()
