@@ -174,6 +174,7 @@ private:
     // A refused "." or "," that is no separator here: the message line says which the
     // decimal separator is.
     void tellDecimalSeparator(const QString &key);
+    void clearFeedbackWhileTyping();
     void figuresChosen();
     void restoreNumberHeading();
     // Buttons.

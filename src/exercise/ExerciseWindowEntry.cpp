@@ -62,9 +62,16 @@ void ExerciseWindow::figuresChosen()
     session.clock.startSecond = qint32(Ticks() / 60);
     if (session.mode == ModeOwnNumbers && !answerField->isEnabled()) {
         instructionLine->setText(QString());
-        feedbackLine->setText(QString());
+        clearFeedbackWhileTyping();
         awaitAnswer(false);
     }
+}
+
+void ExerciseWindow::clearFeedbackWhileTyping()
+{
+    // Which character the decimal separator is stays said while the number is typed on.
+    if (feedbackLine->text() != NumberEntry::decimalSeparatorHere(session.separators.dec))
+        feedbackLine->setText(QString());
 }
 
 void ExerciseWindow::restoreNumberHeading()
@@ -81,7 +88,7 @@ void ExerciseWindow::numberEdited()
     if (numberEntry.rewriting)
         return;
 
-    feedbackLine->setText(QString());
+    clearFeedbackWhileTyping();
     instructionLine->setText(QString());
     answerField->setEnabled(false);
     if (!session.setup.standardForm())

@@ -51,11 +51,6 @@ int firstDecimal(const QString &t, const QString &dec)
 
 QString removedAt(const QString &t, int i) { return t.left(i - 1) + t.mid(i); }
 
-QString decimalSeparatorHere(const QString &dec)
-{
-    return QStringLiteral("The decimal separator here is \"%1\".").arg(dec);
-}
-
 }  // namespace
 
 QString latinDigits(const QString &text)
@@ -74,6 +69,11 @@ QString latinDigits(const QString &text)
             out += QString::fromUcs4(&c, 1);
     }
     return out;
+}
+
+QString decimalSeparatorHere(const QString &dec)
+{
+    return QStringLiteral("The decimal separator here is \"%1\".").arg(dec);
 }
 
 QString keyTyped(const QString &typed, bool keypad, const QString &dec)

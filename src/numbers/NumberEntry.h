@@ -39,8 +39,10 @@ QString keyTyped(const QString &typed, bool keypad, const QString &dec);
 
 // What the student is told of a "." or "," typed or pasted that is no separator in use,
 // a decimal point as other desktops write it: which character the decimal separator is
-// here, `The decimal separator here is "٫".` Empty for any other key.
+// here, `The decimal separator here is "٫".` (decimalSeparatorHere). Empty for any
+// other key.
 QString decimalSeparatorHint(const QString &key, const Separators &s);
+QString decimalSeparatorHere(const QString &dec);
 
 // ---- Number field: key filter -------------------------------------------------------
 

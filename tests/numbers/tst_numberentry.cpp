@@ -525,6 +525,56 @@ private slots:
         QCOMPARE(answerKeyPasses(text, caret, typed, seps(group, group)), passes);
     }
 
+    // The decimal point of other desktops: the keypad's decimal key enters the separator in
+    // use; a "." or "," that is no separator in use is refused, typed or pasted, with a word
+    // on which character is.
+    void decimalPointOfOtherDesktops_data()
+    {
+        QTest::addColumn<Separators>("s");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("pasteVerdict");
+        const QString arabicDec = QString(QChar(0x066B));
+        const Separators arabic = seps(QString(QChar(0x066C)), QString(), arabicDec);
+        const Separators german = seps(QStringLiteral("."), QString(), QStringLiteral(","));
+        const Separators french = seps(QString(QChar(0x202F)), QString(), QStringLiteral(","));
+        const Separators english = seps(QStringLiteral(","));
+        const QString tellArabic = QString::fromUtf8("The decimal separator here is \"\u066B\".");
+        const QString tellComma = QStringLiteral("The decimal separator here is \",\".");
+        const int accepted = int(PasteVerdict::Accepted), other = int(PasteVerdict::OtherDecimalPoint);
+        QTest::newRow("keypad . in Arabic") << arabic << "." << true << arabicDec << tellArabic << other;
+        QTest::newRow("keypad , in Arabic") << arabic << "," << true << arabicDec << tellArabic << other;
+        QTest::newRow("typed . in Arabic") << arabic << "." << false << "." << tellArabic << other;
+        QTest::newRow("keypad . in French") << french << "." << true << "," << tellComma << other;
+        QTest::newRow("typed . in French") << french << "." << false << "." << tellComma << other;
+        QTest::newRow("typed , in French") << french << "," << false << "," << QString() << accepted;
+        QTest::newRow("keypad . in German") << german << "." << true << "," << QString() << accepted;
+        QTest::newRow("typed . in German: its group separator") << german << "." << false << "." << QString() << accepted;
+        QTest::newRow("keypad , in English") << english << "," << true << "." << QString() << accepted;
+        QTest::newRow("typed , in English: its group separator") << english << "," << false << "," << QString() << accepted;
+        QTest::newRow("keypad digit") << arabic << "7" << true << "7" << QString() << accepted;
+        QTest::newRow("Arabic-Indic digit") << english << QString(QChar(0x0667)) << false << "7" << QString() << accepted;
+        QTest::newRow("other refused key") << arabic << "e" << false << "e" << QString() << int(PasteVerdict::NotANumber);
+    }
+
+    void decimalPointOfOtherDesktops()
+    {
+        QFETCH(Separators, s);
+        QFETCH(QString, typed);
+        QFETCH(bool, keypad);
+        QFETCH(QString, entered);
+        QFETCH(QString, hint);
+        QFETCH(int, pasteVerdict);
+        QCOMPARE(keyTyped(typed, keypad, s.dec), entered);
+        QCOMPARE(decimalSeparatorHint(typed, s), hint);
+        const Paste p = paste(QString(), 0, 0, QStringLiteral("12") + typed + QStringLiteral("5"), s);
+        QCOMPARE(int(p.verdict), pasteVerdict);
+        if (!hint.isEmpty())
+            QCOMPARE(pasteRefusal(p.verdict, s), hint);
+    }
+
     void digitLimit()
     {
         const Separators s = seps(QStringLiteral(","));

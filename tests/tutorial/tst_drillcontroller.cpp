@@ -388,6 +388,51 @@ private slots:
             QCOMPARE(this->page->focusWidget(), field());
     }
 
+    // Where the decimal separator is not ".": the keypad's decimal key enters it, and a
+    // "." or "," that is no separator here is refused with a word on which one is, on the
+    // drills that take decimals; the whole-number drill keeps out every decimal point.
+    void decimalPointOfOtherDesktops_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("decPt");
+        QTest::addColumn<QString>("tsep");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString arabicDec(QChar(0x066B)), arabicGroup(QChar(0x066C));
+        const QString tellArabic = QString::fromUtf8("The decimal separator here is \"\u066B\".");
+        const QString asked = QStringLiteral("Please type in your answer.");
+        QTest::newRow("decimals: keypad key in Arabic") << 4 << arabicDec << arabicGroup << true
+                                                        << "3" + arabicDec + "5" << asked;
+        QTest::newRow("decimals: point in Arabic") << 4 << arabicDec << arabicGroup << false << "35" << tellArabic;
+        QTest::newRow("below one: keypad key in French") << 5 << "," << QString(QChar(0x202F)) << true << "3,5" << asked;
+        QTest::newRow("below one: point in French") << 5 << "," << QString(QChar(0x202F)) << false << "35"
+                                                    << "The decimal separator here is \",\".";
+        QTest::newRow("whole: point in Arabic, silent") << 3 << arabicDec << arabicGroup << false << "35" << asked;
+    }
+
+    void decimalPointOfOtherDesktops()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, decPt);
+        QFETCH(QString, tsep);
+        QFETCH(bool, keypad);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        session.separators.dec = decPt;
+        session.separators.group = tsep;
+        session.separators.groupDec = tsep;
+        reveal(page);
+        QCOMPARE(this->text("Rtext"), QStringLiteral("Please type in your answer."));
+        QTest::keyClick(field(), '3');
+        QTest::keyClick(field(), Qt::Key_Period, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(field(), '5');
+        QCOMPARE(field()->text(), text);
+        QCOMPARE(this->text("Rtext"), message);
+        QCOMPARE(colour("Rtext"), kBlue);
+        QCOMPARE(beeps, 0);
+    }
+
     // An input method's text, and text pasted as the Edit menu pastes it, go in as the
     // same characters typed would: through the page's key filter, decimal digits of any
     // script as 0 to 9. Nothing shows while it is being composed.
