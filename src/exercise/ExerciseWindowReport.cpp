@@ -11,13 +11,16 @@
 #include "exercise/ExerciseWindow.h"
 #include "exercise/ReportCanvas.h"
 #include "exercise/SessionReport.h"
+#include "files/PrintedFile.h"
 #include "numbers/Report.h"
 
 namespace {
 
-// Draws the whole report on the printer the student picked. False when the printer could
-// not take it; the session then stays open as after a cancel.
-bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times &times)
+// Draws the whole report on the printer the student picked; with a file, the printer
+// writes into its new file, which takes the name only once it is whole. False when the
+// printer could not take it or the file was not written whole; the session then stays
+// open as after a cancel.
+bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times &times, PrintedFile *file)
 {
     // The page size of the printer that prints, as the dialog left it.
     const QRect page = printer.pageLayout().paintRectPoints();
@@ -35,10 +38,27 @@ bool drawReport(const ExerciseWindow &w, QPrinter &printer, const Report::Times 
     report.drawRows();
     report.drawSummary();
     // Ending the painter sends the job.
-    const bool sent = painter.end() && canvas.ok() && printer.printerState() != QPrinter::Error;
+    bool sent = painter.end() && canvas.ok() && printer.printerState() != QPrinter::Error;
+    if (file)
+        sent = sent && file->putInPlace();
     if (!sent)
         session.reportPrinted = printedBefore;
     return sent;
+}
+
+// Prints the report where the dialog left the printer: on paper as it stands, into a file
+// by way of a new file beside it (see PrintedFile), so that a failed write keeps any
+// earlier file of that name.
+bool printInto(const ExerciseWindow &w, QPrinter &printer, const Report::Times &times)
+{
+    const QString target = printer.outputFileName();
+    if (target.isEmpty())
+        return drawReport(w, printer, times, nullptr);
+    PrintedFile file(target);
+    if (!file.create())
+        return false;
+    printer.setOutputFileName(file.printPath());
+    return drawReport(w, printer, times, &file);
 }
 
 }  // namespace
@@ -55,7 +75,7 @@ void ExerciseWindow::printReport()
     if (!session.pageSetup.isEmpty())
         PageSetup::apply(printer, session.pageSetup);
     const bool accepted = PrintDialogs::run(printer);
-    const bool printed = accepted && drawReport(*this, printer, times);
+    const bool printed = accepted && printInto(*this, printer, times);
 
     if (printed) {
         printButton->setEnabled(false);

@@ -17,11 +17,60 @@
 #include "app/PageSetup.h"
 #include "app/PrintDialogs.h"
 #include "exercise/QuitDialog.h"
+#include "files/PrintedFile.h"
 #include "numbers/Report.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 // The program's session, which the tests set up and read.
 Session &session = currentSession();
+
+// A disk with only so many bytes of room for each file, for as long as it stands: the
+// process's file size limit, which holds for root too. A write beyond it fails as on a
+// full disk, and the signal that would end the program is ignored meanwhile.
+class FullDisk {
+public:
+    void fill(qint64 roomBytes)
+    {
+        if (filled)
+            return;
+        filled = getrlimit(RLIMIT_FSIZE, &saved) == 0;
+        QVERIFY(filled);
+        savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room = saved;
+        room.rlim_cur = rlim_t(roomBytes);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &room), 0);
+    }
+    void empty()
+    {
+        if (!filled)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+        filled = false;
+    }
+    ~FullDisk() { empty(); }
+
+private:
+    bool filled = false;
+    rlimit saved {};
+    void (*savedSignal)(int) = SIG_DFL;
+};
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 }  // namespace
 
 class TestPrintPdf : public QObject {
@@ -399,7 +448,6 @@ private slots:
         QFETCH(bool, byCommand);
         CHECKED(newSession(4, 0));
         outputFile = dir.filePath(QStringLiteral("no such folder/report.pdf"));
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         CHECKED(startPrint(byCommand));
         QCOMPARE(f.messages, QStringList{QStringLiteral("The report could not be printed.")});
         QVERIFY(!session.reportPrinted);
@@ -414,6 +462,86 @@ private slots:
         if (!canReadPdfText())
             QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
         QCOMPARE(rowsIn(outputFile), oneTo(4));
+    }
+
+    // A print into a file that cannot be written whole (a full disk, or its folder gone
+    // after the dialog) is a failure too: the student is told, the session stays open as
+    // after a cancel, nothing of the print is left and an earlier file of that name is as
+    // it was. The next print that can be written takes the name, as a new file would.
+    void unwrittenPrint_data()
+    {
+        QTest::addColumn<bool>("byCommand");
+        QTest::addColumn<qint64>("roomBytes");  // -1: the folder is gone, not full
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("full at 4 KB, over an earlier file") << false << qint64(4096) << true;
+        QTest::newRow("full at 4 KB, new name") << true << qint64(4096) << false;
+        QTest::newRow("full from the start, over an earlier file") << true << qint64(0) << true;
+        QTest::newRow("full from the start, new name") << false << qint64(0) << false;
+        QTest::newRow("folder gone after the dialog") << false << qint64(-1) << false;
+    }
+
+    void unwrittenPrint()
+    {
+        QFETCH(bool, byCommand);
+        QFETCH(qint64, roomBytes);
+        QFETCH(bool, earlierFile);
+        CHECKED(newSession(12, 0));
+        const QString folder = dir.filePath(QStringLiteral("unwritten"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        outputFile = folder + QStringLiteral("/report.pdf");
+        const QByteArray earlier = QByteArray("an earlier report\n").repeated(1000);
+        if (earlierFile) {
+            QFile file(outputFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        const QStringList namesBefore = namesIn(folder);
+        FullDisk disk;
+        choose = [&](QPrinter &) {
+            if (roomBytes < 0)
+                QVERIFY(QDir(folder).removeRecursively());
+            else
+                disk.fill(roomBytes);
+        };
+
+        CHECKED(startPrint(byCommand));
+        disk.empty();
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(f.messages, QStringList{QStringLiteral("The report could not be printed.")});
+        QVERIFY(!session.reportPrinted);
+        QCOMPARE(w->printButton->isEnabled(), !byCommand);
+        QVERIFY(!w->continueButton->isHidden());
+        QVERIFY(!w->quitButton->isHidden());
+        QCOMPARE(w->feedbackLine->text(), QStringLiteral("Your Score: 71.7/100 Marks."));
+        if (roomBytes < 0) {
+            QVERIFY(!QFileInfo::exists(folder));
+            QVERIFY(QDir().mkpath(folder));
+        } else {
+            QCOMPARE(namesIn(folder), namesBefore);
+            if (earlierFile)
+                QCOMPARE(contentOf(outputFile), earlier);
+        }
+
+        // With room again the same print takes the name, whole, with the permissions of
+        // any new file, and closes the session.
+        choose = nullptr;
+        const mode_t umask = ::umask(027);
+        CHECKED(startPrint(true));
+        ::umask(umask);
+        QCOMPARE(dialogs, 2);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(session.reportPrinted);
+        QVERIFY(!w->printButton->isEnabled());
+        QVERIFY(w->continueButton->isHidden());
+        QCOMPARE(namesIn(folder), QStringList{QStringLiteral("report.pdf")});
+        QVERIFY(isWholePdf(outputFile));
+        QCOMPARE(QFileInfo(outputFile).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(PdfFile::pages(outputFile), 1);
+        if (!canReadPdfText())
+            QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");
+        QCOMPARE(rowsIn(outputFile), oneTo(12));
     }
 
     // A stored page set-up reaches the dialog; the layout takes the page of the printer
