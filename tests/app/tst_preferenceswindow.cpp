@@ -375,6 +375,14 @@ private slots:
                                                    << "'" + QString(QChar(0x0301)) << kCharacter << "1'234.567'89";
         QTest::newRow("combining mark alone") << QString(QChar(0x0301)) << false << QString(QChar(0x0301))
                                               << kCharacter << kept;
+        // What reads as a plus or minus sign or as a decimal point is refused as "-" and "+"
+        // are: "1−234−567" would read as a sum. So is the replacement character.
+        for (const char16_t c : {0x2212, 0x2010, 0x2013, 0x2014, 0x207A, 0x207B, 0x208A, 0x208B, 0xFB29, 0xFE62,
+                                 0xFE63, 0xFF0B, 0xFF0D, 0x00B1, 0x2213, 0x2795, 0x2796, 0x066B, 0x2396, 0xFFFD}) {
+            const QString sign(QChar{c});
+            QTest::addRow("typed U+%04X", unsigned(c)) << sign << false << sign << kCharacter << kept;
+            QTest::addRow("pasted U+%04X", unsigned(c)) << sign << true << sign << kCharacter << kept;
+        }
     }
 
     // Typed separators: refused ones leave the example and the working copies alone.

@@ -17,6 +17,17 @@
 namespace {
 // The program's session, which the tests set up and read.
 Session &session = currentSession();
+
+// Characters that read as a plus or minus sign or as a decimal point, and U+FFFD: never a
+// thousands separator.
+const char16_t signsAndDecimalPoints[] = {
+    0x2212, 0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015, 0x2E3A, 0xFE58,  // minus sign, hyphens, dashes
+    0x207A, 0x207B, 0x208A, 0x208B,                                          // superscript, subscript
+    0xFB29, 0xFE62, 0xFE63, 0xFF0B, 0xFF0D,                                  // alternative, small, full-width
+    0x00B1, 0x2213, 0x2795, 0x2796, 0x02D6, 0x02D7, 0x2052,                  // ±, ∓, heavy, modifier, commercial
+    0x066B, 0x2396,                                                          // decimal separators
+    0xFFFD,                                                                  // replacement character
+};
 }  // namespace
 
 class TestPrefFile : public QObject {
@@ -102,6 +113,14 @@ private slots:
         QTest::newRow("arabic thousands separator") << QByteArray::fromHex("012e02d9ac02d9ac") << arabicThousands
                                                     << arabicThousands;
         QTest::newRow("arabic comma") << QByteArray::fromHex("012e02d88c00") << QString(QChar(0x060C)) << "";
+        // Whatever reads as a sign or a decimal point, and the replacement character, reads as
+        // no separator: "1−234" would read as a sum.
+        for (const char16_t c : signsAndDecimalPoints) {
+            const QByteArray utf8 = QString(QChar(c)).toUtf8();
+            const QByteArray text = char(utf8.size()) + utf8;
+            QTest::addRow("U+%04X on both", unsigned(c)) << QByteArray::fromHex("012e") + text + text << "" << "";
+            QTest::addRow("U+%04X on decimals", unsigned(c)) << QByteArray::fromHex("012e012c") + text << "," << "";
+        }
     }
 
     void readsFile()
@@ -438,6 +457,11 @@ private slots:
         // A combining mark would join the digit before it.
         QTest::newRow("combining acute") << QString(QChar(0x0301)) << false;
         QTest::newRow("combining enclosing circle") << QString(QChar(0x20DD)) << false;
+        for (const char16_t c : signsAndDecimalPoints)
+            QTest::addRow("sign or decimal point U+%04X", unsigned(c)) << QString(QChar(c)) << false;
+        // Grouping marks of the desktops, which look like none of those.
+        QTest::newRow("right single quotation mark") << QString(QChar(0x2019)) << true;
+        QTest::newRow("full-width comma") << QString(QChar(0xFF0C)) << true;
     }
 
     void allowedGroupSeparators()
