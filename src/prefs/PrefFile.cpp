@@ -117,7 +117,12 @@ bool makeFolder(const QString &folder)
 
 QString preferencesFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Qt passes a relative XDG_CONFIG_HOME on as it stands, which would put the file in
+    // whatever folder the program was started from. The XDG rules say to ignore it.
+    if (!folder.isEmpty() && QDir::isRelativePath(folder))
+        return QDir::homePath() + QStringLiteral("/.config");
+    return folder;
 }
 
 QString separatorPrefsPath()

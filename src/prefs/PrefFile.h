@@ -11,7 +11,8 @@
 
 class QFileDevice;
 
-// The preferences folder (QStandardPaths::GenericConfigLocation) and the file in it.
+// The preferences folder (QStandardPaths::GenericConfigLocation; a relative
+// XDG_CONFIG_HOME is ignored, as the XDG rules say: ~/.config then) and the file in it.
 QString preferencesFolder();
 QString separatorPrefsPath();
 

@@ -418,6 +418,69 @@ private slots:
         QCOMPARE(entries, QStringList{QStringLiteral("TallimoPref0")});
     }
 
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say: the file goes under
+    // ~/.config, never under the folder the program was started from. An absolute one is
+    // used as it stands.
+    void relativeConfigHomeIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QString>("folderUnderHome");  // empty: the absolute configHome itself
+        QTest::newRow("a name") << QByteArray("config") << ".config";
+        QTest::newRow("dot first") << QByteArray("./config") << ".config";
+        QTest::newRow("up a folder") << QByteArray("../config") << ".config";
+        QTest::newRow("absolute") << QByteArray() << "";
+    }
+
+    void relativeConfigHomeIsIgnored()
+    {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, folderUnderHome);
+        QTemporaryDir newHome;
+        QTemporaryDir elsewhere;  // the program starts in its subfolder "start"
+        QVERIFY(newHome.isValid() && elsewhere.isValid());
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("start")));
+        if (configHome.isEmpty())
+            configHome = QFile::encodeName(newHome.path() + QStringLiteral("/elsewhere/conf"));
+
+        const QString startedIn = QDir::currentPath();
+        const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        auto restore = qScopeGuard([&] {
+            QDir::setCurrent(startedIn);
+            qputenv("HOME", QFile::encodeName(home.home.path()));
+            if (hadConfigHome)
+                qputenv("XDG_CONFIG_HOME", oldConfigHome);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+            QStandardPaths::setTestModeEnabled(true);
+        });
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", QFile::encodeName(newHome.path()));
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QVERIFY(QDir::setCurrent(elsewhere.path() + QStringLiteral("/start")));
+
+        const QString folder = folderUnderHome.isEmpty() ? QFile::decodeName(configHome)
+                                                         : newHome.path() + QLatin1Char('/') + folderUnderHome;
+        QCOMPARE(preferencesFolder(), folder);
+        QCOMPARE(separatorPrefsPath(), folder + QStringLiteral("/TallimoPref0"));
+
+        session.separators.dec = ".";
+        session.separators.group = "'";
+        session.separators.groupDec = "";
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Written);
+        QFile written(folder + QStringLiteral("/TallimoPref0"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray::fromHex("012e012700"));
+        // Nothing was made where the program started, nor beside it.
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("start")});
+        QVERIFY(QDir(elsewhere.path() + QStringLiteral("/start")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+        currentSession() = Session{};
+        QVERIFY(readSeparatorPrefs(session.separators));
+        QCOMPARE(session.separators.group, QStringLiteral("'"));
+    }
+
     void allowedGroupSeparators_data()
     {
         QTest::addColumn<QString>("sep");
