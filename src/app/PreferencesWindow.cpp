@@ -158,16 +158,16 @@ void PreferencesWindow::loadSeparators()
 {
     choice = separators();
 
-    // A separator that matches no row leaves the row chosen at creation shown and the
-    // choice as it is.
+    // A separator that matches no row (the desktop's "٬" or narrow no-break space) is
+    // shown as itself, as if typed: the box never shows one separator while OK keeps
+    // another. The rules run on it as on a row, so a clash the rows cannot show (a
+    // decimal separator such as "٫" stored as the thousands separator) is refused until
+    // another is chosen, rather than written back by OK.
     const int row = int(kRowSeparators.indexOf(choice.group));
     if (row >= 0)
         chooseRow(row);
-    else if (choice.group == choice.dec)
-        // A clash the rows cannot show (a decimal separator such as "٫" stored as the
-        // thousands separator): show it, so that the rules refuse it until another is
-        // chosen, rather than let OK write it back.
-        thousandsBox->setEditText(choice.group);
+    else
+        showTypedSeparator(choice.group);
 
     if (separators().group != separators().groupDec) {
         wholeNumbersOnlyRadio->setChecked(true);
@@ -185,6 +185,15 @@ void PreferencesWindow::chooseRow(int index)
         thousandsBox->setCurrentIndex(index);
     }
     thousandsSeparatorChosen();
+}
+
+void PreferencesWindow::showTypedSeparator(const QString &separator)
+{
+    {
+        const QSignalBlocker block(thousandsBox);
+        thousandsBox->setEditText(separator);
+    }
+    thousandsSeparatorTyped();
 }
 
 void PreferencesWindow::thousandsSeparatorChosen()

@@ -73,6 +73,9 @@ private:
     void orderTabStops();
     // Chooses a row and runs thousandsSeparatorChosen, also when the row is already chosen.
     void chooseRow(int index);
+    // Puts a separator that matches no row into the box as its text and runs
+    // thousandsSeparatorTyped.
+    void showTypedSeparator(const QString &separator);
     void applySeparatorRules();
     void refuse(const QString &message);
     void showExample();

@@ -117,7 +117,12 @@ bool makeFolder(const QString &folder)
 
 QString preferencesFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Qt passes a relative XDG_CONFIG_HOME on as it stands, which would put the file in
+    // whatever folder the program was started from. The XDG rules say to ignore it.
+    if (!folder.isEmpty() && QDir::isRelativePath(folder))
+        return QDir::homePath() + QStringLiteral("/.config");
+    return folder;
 }
 
 QString separatorPrefsPath()
@@ -134,6 +139,27 @@ bool isAllowedGroupSeparator(const QString &sep)
     const QChar c = sep.at(0);
     if (c.isLetter() || c.isDigit() || QStringLiteral("-+*^").contains(c))
         return false;
+    // Nor anything else that reads as a sign: "1−234−567" would read as a sum. The bidi
+    // class of "+" and "-" (European separator) holds their other forms (U+2212, the
+    // superscript, small and full-width ones), and every dash reads as a minus.
+    if (c.direction() == QChar::DirES || c.category() == QChar::Punctuation_Dash)
+        return false;
+    switch (c.unicode()) {
+    case 0x00B1:  // plus-minus sign
+    case 0x02D6:  // modifier letter plus sign
+    case 0x02D7:  // modifier letter minus sign
+    case 0x2052:  // commercial minus sign
+    case 0x2213:  // minus-or-plus sign
+    case 0x2795:  // heavy plus sign
+    case 0x2796:  // heavy minus sign
+    // Nor a character that is only ever a decimal separator ("." and "," group digits in
+    // many places, and stay): between digits it reads as a decimal point.
+    case 0x066B:  // Arabic decimal separator
+    case 0x2396:  // decimal separator key symbol
+    // Nor the replacement character: it stands for something that could not be read.
+    case 0xFFFD: return false;
+    default: break;
+    }
     // Nor a character written right to left (Hebrew or Arabic punctuation such as "׳"):
     // between digits it reverses the groups of the number, on screen and on paper. The
     // Arabic thousands separator and comma take the direction of the digits: they stay.

@@ -11,7 +11,8 @@
 
 class QFileDevice;
 
-// The preferences folder (QStandardPaths::GenericConfigLocation) and the file in it.
+// The preferences folder (QStandardPaths::GenericConfigLocation; a relative
+// XDG_CONFIG_HOME is ignored, as the XDG rules say: ~/.config then) and the file in it.
 QString preferencesFolder();
 QString separatorPrefsPath();
 
@@ -47,8 +48,9 @@ using PrefsWriter = std::function<bool(QFileDevice &file, const QByteArray &data
 void setPrefsWriter(PrefsWriter f);
 
 // A grouping separator the program can work with: empty, or one character that is not a
-// letter, a digit, "-", "+", "*" or "^" (those would be read as part of a number), nor a
-// control, formatting, line or paragraph separator character (a tab, a line break, a
-// direction mark), nor one written right to left (it would reverse a number's groups),
-// nor a combining mark.
+// letter, a digit, "*" or "^", nor one that reads as a plus or minus sign (any form of
+// "+" or "-", a dash, "±") or as a decimal separator other than "." and ",", nor U+FFFD
+// (those would be read as part of a number), nor a control, formatting, line or
+// paragraph separator character (a tab, a line break, a direction mark), nor one written
+// right to left (it would reverse a number's groups), nor a combining mark.
 bool isAllowedGroupSeparator(const QString &sep);

@@ -14,6 +14,7 @@
 #include "app/Label.h"
 #include "prefs/PrefFile.h"
 #include "numbers/Grouping.h"
+#include "numbers/Platform.h"
 #include "app/Services.h"
 #include "app/PreferencesWindow.h"
 #include "numbers/Session.h"
@@ -278,7 +279,9 @@ private slots:
                                                     << false;
         QTest::newRow("blank decimal separator") << " " << "," << "," << "(Space)" << "," << "" << "1,234 567,89"
                                                  << true;
-        QTest::newRow("separator matching no row") << "." << kNbsp << kNbsp << "." << "." << ""
+        // Shown as itself, as the box shows a typed one: the box never shows one separator
+        // while OK keeps another.
+        QTest::newRow("separator matching no row") << "." << kNbsp << kNbsp << "." << kNbsp << ""
                                                    << "1" + kNbsp + "234.567" + kNbsp + "89" << true;
         // A clash that no row can show is shown as typed, and refused.
         const QString arabic(QChar(0x066B));
@@ -375,6 +378,14 @@ private slots:
                                                    << "'" + QString(QChar(0x0301)) << kCharacter << "1'234.567'89";
         QTest::newRow("combining mark alone") << QString(QChar(0x0301)) << false << QString(QChar(0x0301))
                                               << kCharacter << kept;
+        // What reads as a plus or minus sign or as a decimal point is refused as "-" and "+"
+        // are: "1−234−567" would read as a sum. So is the replacement character.
+        for (const char16_t c : {0x2212, 0x2010, 0x2013, 0x2014, 0x207A, 0x207B, 0x208A, 0x208B, 0xFB29, 0xFE62,
+                                 0xFE63, 0xFF0B, 0xFF0D, 0x00B1, 0x2213, 0x2795, 0x2796, 0x066B, 0x2396, 0xFFFD}) {
+            const QString sign(QChar{c});
+            QTest::addRow("typed U+%04X", unsigned(c)) << sign << false << sign << kCharacter << kept;
+            QTest::addRow("pasted U+%04X", unsigned(c)) << sign << true << sign << kCharacter << kept;
+        }
     }
 
     // Typed separators: refused ones leave the example and the working copies alone.
@@ -491,6 +502,49 @@ private slots:
         clickRadio(w->wholeNumbersOnlyRadio);
         chooseRow(w, 3);
         QCOMPARE(w->exampleNumber->text(), QStringLiteral("1'234.56789"));
+    }
+
+    // A new account takes the desktop's grouping separator, which may match no row: the
+    // box shows it as the Example line does, and OK with nothing changed keeps it.
+    void desktopSeparatorMatchingNoRow_data()
+    {
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("ar_EG") << QString(QChar(0x066B)) << QString(QChar(0x066C));
+        QTest::newRow("fr_FR") << "," << QString(QChar(0x202F));
+        QTest::newRow("de_CH") << "." << QString(QChar(0x2019));
+    }
+
+    void desktopSeparatorMatchingNoRow()
+    {
+        QFETCH(QString, dec);
+        QFETCH(QString, group);
+        Platform::setLocaleSource([dec, group] { return Platform::LocaleSeparators{dec, group}; });
+        auto restore = qScopeGuard([] { Platform::setLocaleSource({}); });
+        QVERIFY(QDir(preferencesFolder()).removeRecursively());
+        session.separators.dec = Platform::systemSeparators().decimal;
+        QVERIFY(!readSeparatorPrefs(session.separators));
+        QCOMPARE(session.separators.group, group);
+
+        PreferencesWindow *w = PreferencesWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString example = "1" + group + "234" + dec + "567" + group + "89";
+        QCOMPARE(w->thousandsBox->currentText(), group);
+        QCOMPARE(w->exampleNumber->text(), example);
+        QCOMPARE(message(w), QString());
+        QVERIFY(w->okButton->isEnabled());
+
+        click(w->okButton);
+        QCOMPARE(session.separators.group, group);
+        QCOMPARE(session.separators.groupDec, group);
+        const auto text = [](const QString &t) { return char(t.toUtf8().size()) + t.toUtf8(); };
+        QCOMPARE(PrefsHome::fileBytes(), text(dec) + text(group) + text(group));
+        closeAny();
+
+        // The next opening shows it again.
+        PreferencesWindow *again = PreferencesWindow::instance();
+        QCOMPARE(again->thousandsBox->currentText(), group);
+        QCOMPARE(again->exampleNumber->text(), example);
     }
 
     void okAppliesAndStores_data()

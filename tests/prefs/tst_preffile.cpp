@@ -17,6 +17,17 @@
 namespace {
 // The program's session, which the tests set up and read.
 Session &session = currentSession();
+
+// Characters that read as a plus or minus sign or as a decimal point, and U+FFFD: never a
+// thousands separator.
+const char16_t signsAndDecimalPoints[] = {
+    0x2212, 0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015, 0x2E3A, 0xFE58,  // minus sign, hyphens, dashes
+    0x207A, 0x207B, 0x208A, 0x208B,                                          // superscript, subscript
+    0xFB29, 0xFE62, 0xFE63, 0xFF0B, 0xFF0D,                                  // alternative, small, full-width
+    0x00B1, 0x2213, 0x2795, 0x2796, 0x02D6, 0x02D7, 0x2052,                  // ±, ∓, heavy, modifier, commercial
+    0x066B, 0x2396,                                                          // decimal separators
+    0xFFFD,                                                                  // replacement character
+};
 }  // namespace
 
 class TestPrefFile : public QObject {
@@ -102,6 +113,14 @@ private slots:
         QTest::newRow("arabic thousands separator") << QByteArray::fromHex("012e02d9ac02d9ac") << arabicThousands
                                                     << arabicThousands;
         QTest::newRow("arabic comma") << QByteArray::fromHex("012e02d88c00") << QString(QChar(0x060C)) << "";
+        // Whatever reads as a sign or a decimal point, and the replacement character, reads as
+        // no separator: "1−234" would read as a sum.
+        for (const char16_t c : signsAndDecimalPoints) {
+            const QByteArray utf8 = QString(QChar(c)).toUtf8();
+            const QByteArray text = char(utf8.size()) + utf8;
+            QTest::addRow("U+%04X on both", unsigned(c)) << QByteArray::fromHex("012e") + text + text << "" << "";
+            QTest::addRow("U+%04X on decimals", unsigned(c)) << QByteArray::fromHex("012e012c") + text << "," << "";
+        }
     }
 
     void readsFile()
@@ -399,6 +418,69 @@ private slots:
         QCOMPARE(entries, QStringList{QStringLiteral("TallimoPref0")});
     }
 
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say: the file goes under
+    // ~/.config, never under the folder the program was started from. An absolute one is
+    // used as it stands.
+    void relativeConfigHomeIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QString>("folderUnderHome");  // empty: the absolute configHome itself
+        QTest::newRow("a name") << QByteArray("config") << ".config";
+        QTest::newRow("dot first") << QByteArray("./config") << ".config";
+        QTest::newRow("up a folder") << QByteArray("../config") << ".config";
+        QTest::newRow("absolute") << QByteArray() << "";
+    }
+
+    void relativeConfigHomeIsIgnored()
+    {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, folderUnderHome);
+        QTemporaryDir newHome;
+        QTemporaryDir elsewhere;  // the program starts in its subfolder "start"
+        QVERIFY(newHome.isValid() && elsewhere.isValid());
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("start")));
+        if (configHome.isEmpty())
+            configHome = QFile::encodeName(newHome.path() + QStringLiteral("/elsewhere/conf"));
+
+        const QString startedIn = QDir::currentPath();
+        const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        auto restore = qScopeGuard([&] {
+            QDir::setCurrent(startedIn);
+            qputenv("HOME", QFile::encodeName(home.home.path()));
+            if (hadConfigHome)
+                qputenv("XDG_CONFIG_HOME", oldConfigHome);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+            QStandardPaths::setTestModeEnabled(true);
+        });
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", QFile::encodeName(newHome.path()));
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QVERIFY(QDir::setCurrent(elsewhere.path() + QStringLiteral("/start")));
+
+        const QString folder = folderUnderHome.isEmpty() ? QFile::decodeName(configHome)
+                                                         : newHome.path() + QLatin1Char('/') + folderUnderHome;
+        QCOMPARE(preferencesFolder(), folder);
+        QCOMPARE(separatorPrefsPath(), folder + QStringLiteral("/TallimoPref0"));
+
+        session.separators.dec = ".";
+        session.separators.group = "'";
+        session.separators.groupDec = "";
+        QCOMPARE(writeSeparatorPrefs(session.separators), PrefsWrite::Written);
+        QFile written(folder + QStringLiteral("/TallimoPref0"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray::fromHex("012e012700"));
+        // Nothing was made where the program started, nor beside it.
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("start")});
+        QVERIFY(QDir(elsewhere.path() + QStringLiteral("/start")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+        currentSession() = Session{};
+        QVERIFY(readSeparatorPrefs(session.separators));
+        QCOMPARE(session.separators.group, QStringLiteral("'"));
+    }
+
     void allowedGroupSeparators_data()
     {
         QTest::addColumn<QString>("sep");
@@ -438,6 +520,11 @@ private slots:
         // A combining mark would join the digit before it.
         QTest::newRow("combining acute") << QString(QChar(0x0301)) << false;
         QTest::newRow("combining enclosing circle") << QString(QChar(0x20DD)) << false;
+        for (const char16_t c : signsAndDecimalPoints)
+            QTest::addRow("sign or decimal point U+%04X", unsigned(c)) << QString(QChar(c)) << false;
+        // Grouping marks of the desktops, which look like none of those.
+        QTest::newRow("right single quotation mark") << QString(QChar(0x2019)) << true;
+        QTest::newRow("full-width comma") << QString(QChar(0xFF0C)) << true;
     }
 
     void allowedGroupSeparators()
