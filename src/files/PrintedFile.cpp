@@ -130,6 +130,14 @@ bool PrintedFile::create()
         if (fd < 0)
             return false;
         newPath = candidate;
+        // A file printed over keeps its permissions, as it did when printed into in place.
+        struct stat earlier;
+        if (target.exists() && ::stat(encoded(targetPath).constData(), &earlier) == 0
+            && ::fchmod(fd, earlier.st_mode & 07777) != 0) {
+            ::close(fd);
+            removeNewFile();
+            return false;
+        }
         if (::close(fd) != 0) {
             removeNewFile();
             return false;

@@ -17,8 +17,8 @@ public:
     PrintedFile(const PrintedFile &) = delete;
     PrintedFile &operator=(const PrintedFile &) = delete;
 
-    // Makes the new, empty file in the target's folder, with the permissions any new file
-    // gets there (0666 less the umask). False when it cannot be made: the folder is
+    // Makes the new, empty file in the target's folder, with the permissions of the file
+    // it will replace, or else those any new file gets there (0666 less the umask). False when it cannot be made: the folder is
     // missing or cannot be written, or the target is there but is no regular file or
     // cannot be written.
     bool create();

@@ -495,6 +495,7 @@ private slots:
             QFile file(outputFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(earlier), earlier.size());
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
         }
         const QStringList namesBefore = namesIn(folder);
         FullDisk disk;
@@ -524,7 +525,7 @@ private slots:
         }
 
         // With room again the same print takes the name, whole, with the permissions of
-        // any new file, and closes the session.
+        // the earlier file or else of any new file, and closes the session.
         choose = nullptr;
         const mode_t umask = ::umask(027);
         CHECKED(startPrint(true));
@@ -536,8 +537,8 @@ private slots:
         QVERIFY(w->continueButton->isHidden());
         QCOMPARE(namesIn(folder), QStringList{QStringLiteral("report.pdf")});
         QVERIFY(isWholePdf(outputFile));
-        QCOMPARE(QFileInfo(outputFile).permissions(),
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QCOMPARE(QFileInfo(outputFile).permissions(), earlierFile ? ownerOnly : ownerOnly | QFile::ReadGroup);
         QCOMPARE(PdfFile::pages(outputFile), 1);
         if (!canReadPdfText())
             QSKIP("pdftotext (poppler-utils) is not installed: the report's text is not compared");

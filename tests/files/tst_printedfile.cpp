@@ -102,7 +102,7 @@ private slots:
     }
 
     // A whole print takes the name, with the permissions of any new file under the umask,
-    // and the folder holds nothing else.
+    // or those of the earlier file it replaces, and the folder holds nothing else.
     void putsWholeFileInPlace_data()
     {
         QTest::addColumn<int>("umask");
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(writeInto(written, pdfAsPrinted()));
         QVERIFY(file.putInPlace());
         QCOMPARE(contentOf(target), pdfAsPrinted());
-        QCOMPARE(permissionsOf(target), mode_t(0666 & ~umask));
+        QCOMPARE(permissionsOf(target), earlierFile ? mode_t(0600) : mode_t(0666 & ~umask));
         QCOMPARE(namesIn(dir.path()), QStringList{QStringLiteral("report.pdf")});
     }
 
