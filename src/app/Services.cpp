@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/BoxPressGuard.h"
 #include "app/FocusFrame.h"
 
 #include <QApplication>
@@ -60,6 +61,8 @@ void messageBox(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallimo"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     FocusFrame::showFromTheStart(&box);
+    // Opened by a press, often a key that may come again at once or be held down.
+    BoxPressGuard::install(&box);
     box.exec();
 }
 

@@ -23,7 +23,8 @@ void setClipboard(ClipboardGetFn get, ClipboardSetFn set);
 void setOpenUrl(OpenUrlFn f);
 
 void beep();
-// A modal message box with an OK button; returns when the student has closed it.
+// A modal message box with an OK button; returns when the student has closed it. As it
+// appears it takes no press for a moment (BoxPressGuard).
 void messageBox(QWidget *parent, const QString &text);
 // The clipboard's text as the program's Paste takes it: empty while it is set aside.
 QString clipboardText();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/BoxPressGuard.h"
 #include "app/Form.h"
 #include "app/PushButton.h"
 #include "app/Label.h"
@@ -49,6 +50,8 @@ void QuitDialog::setUpWindow()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 84);
+    // Opened by a press on Quit: a second tap of Space there must not answer it unseen.
+    BoxPressGuard::install(this);
 }
 
 void QuitDialog::createControls(bool second)

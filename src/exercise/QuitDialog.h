@@ -3,7 +3,8 @@
 // Quit button before the report is printed, QuitAfterReportDialog ("QuitDialogBox2")
 // answers it afterwards and answers every close of the exercise window. Both are
 // movable-modal and end only through "Quit" or "Don't Quit"; Escape acts as "Don't Quit"
-// and Return does nothing. Both open with the focus on "Don't Quit".
+// and Return does nothing. Both open with the focus on "Don't Quit", and take no press
+// for a moment as they appear (BoxPressGuard).
 
 #include <QDialog>
 

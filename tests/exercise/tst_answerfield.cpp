@@ -1,9 +1,11 @@
 // The answer field, through real key and mouse events into the real exercise window: its
-// key filter, OK shown on focus, and the refusal of a repeated sum of the student's own.
+// key filter, OK shown on focus, and the refusal of a repeated sum of the student's own,
+// whose real message box takes no press at once.
 
 #include <QtTest>
 
 #include <QInputMethodEvent>
+#include <QMessageBox>
 
 #include "ExerciseFixture.h"
 
@@ -256,6 +258,98 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(w->answerField->isEnabled());
         QCOMPARE(session.sum(4).numberPlain, QStringLiteral("2.50"));
+    }
+
+    // The box that refuses a repeated sum, the real one, opens at the Return that confirms
+    // the figures. A second press on its heels (Return or Space tapped again, a click on
+    // OK) or the repeats of the Return held down leave it open to be read; a fresh press
+    // after the desktop's double-click interval answers it, and the student is back in
+    // the number field.
+    void repeatedSumBoxTakesNoPressAtOnce_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("after");  // milliseconds after the box appeared
+        QTest::newRow("Return 100 ms later") << "Return" << 100;
+        QTest::newRow("Return just inside the interval") << "Return" << 380;
+        QTest::newRow("Space 100 ms later") << "Space" << 100;
+        QTest::newRow("a click on OK 100 ms later") << "click" << 100;
+        QTest::newRow("the Return held down, 1 s later") << "held Return" << 1000;
+    }
+
+    void repeatedSumBoxTakesNoPressAtOnce()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, after);
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(400);
+        Services::setMessageBox({});
+        const auto restore = qScopeGuard([this, interval] {
+            QApplication::setDoubleClickInterval(interval);
+            Services::setMessageBox([this](QWidget *, const QString &t) { f.messages << t; });
+        });
+        CHECKED(start(true));
+        CHECKED(pose(QStringLiteral("7"), 1));
+        w->continueButton->click();
+        w->numberField->setFocus();
+        QTest::keyClicks(w->numberField, QStringLiteral("7"));
+        Chooser *figures = w->figuresChooser;
+        CHECKED(ExerciseFixture::choose(figures, 1));
+
+        // The box runs its own loop: what the student does there, and what it did, is
+        // done and kept from inside it.
+        struct {
+            QString text;
+            bool okFocused = false;
+            bool openAfterPress = false;
+            bool answered = false;
+        } seen;
+        const qint64 opened = f.ticks;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen.text = box->text();
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            // The desktop gives the box the focus as it opens.
+            QApplication::setActiveWindow(box);
+            seen.okFocused = ok && QTest::qWaitForWindowActive(box) && QApplication::focusWidget() == ok;
+            if (!seen.okFocused) {
+                box->done(QMessageBox::Ok);
+                return;
+            }
+            f.ticks = opened + after * 60 / 1000;
+            if (press == QLatin1String("Return")) {
+                QTest::keyClick(ok, Qt::Key_Return);
+            } else if (press == QLatin1String("Space")) {
+                QTest::keyClick(ok, Qt::Key_Space);
+            } else if (press == QLatin1String("click")) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
+                for (int k = 0; k < 3; ++k) {
+                    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                    QApplication::sendEvent(ok, &repeat);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                    QApplication::sendEvent(ok, &release);
+                }
+            }
+            seen.openAfterPress = box->isVisible();
+
+            f.ticks = opened + std::max(after, 400) * 60 / 1000;
+            QTest::keyClick(ok, Qt::Key_Return);
+            seen.answered = !box->isVisible();
+            if (box->isVisible())
+                box->done(QMessageBox::Ok);  // the test goes on either way
+        });
+        QTest::keyClick(figures, Qt::Key_Return);
+
+        QCOMPARE(seen.text, QStringLiteral("This sum is the same as Question Number 1.\n"
+                                           "Please change it before you proceed."));
+        QVERIFY(seen.okFocused);
+        QVERIFY(seen.openAfterPress);
+        QVERIFY(seen.answered);
+        QCOMPARE(f.beeps, 1);
+        QVERIFY(!w->answerField->isEnabled());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->numberField));
     }
 };
 

@@ -400,6 +400,7 @@ private slots:
         QVERIFY(ask);
         QApplication::setActiveWindow(ask);
         QVERIFY(QTest::qWaitForWindowActive(ask));
+        TestClock::look();
         QTest::keyClick(focused(), Qt::Key_Space);  // "Don't Quit"
         QVERIFY(!QuitAfterReportDialog::existing());
         QVERIFY(!session.quitting);

@@ -56,7 +56,8 @@ class TestQuitDialogs : public QObject {
                 !w->continueButton->isHidden()};
     }
 
-    // The three ways of asking to quit.
+    // The three ways of asking to quit; the student then reads the dialog before
+    // answering it (a press the moment it appears is ignored).
     enum Request { QuitButtonRequest, CloseBoxRequest, QuitCommandRequest };
     void ask(int request)
     {
@@ -65,6 +66,7 @@ class TestQuitDialogs : public QObject {
         case CloseBoxRequest: QVERIFY(!w->close()); break;
         case QuitCommandRequest: Menu::quitItem()->trigger(); break;
         }
+        TestClock::look();
     }
 
 private slots:
@@ -400,12 +402,63 @@ private slots:
         QVERIFY(!session.quitting);
     }
 
+    // Space on Quit opens the first dialog with the focus on "Don't Quit". A second press on
+    // the heels of the first (a double tap of Space, a click on either button) answers
+    // nothing: the dialog stays open to be read. A fresh press after the desktop's
+    // double-click interval answers it.
+    void quickSecondPressAnswersNothing_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("after");  // milliseconds after the dialog appeared
+        QTest::newRow("Space 100 ms later") << "Space" << 100;
+        QTest::newRow("Space just inside the interval") << "Space" << 380;
+        QTest::newRow("a click on Don't Quit 100 ms later") << "DonQuitButton" << 100;
+        QTest::newRow("a click on Quit 100 ms later") << "Quit1" << 100;
+    }
+
+    void quickSecondPressAnswersNothing()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, after);
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(400);
+        const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+        afterMarking(3, 0);
+        w->quitButton->setFocus(Qt::TabFocusReason);
+        TestClock::look();
+        QTest::keyClick(w->quitButton, Qt::Key_Space);
+        QPointer<QuitBeforeReportDialog> d = QuitBeforeReportDialog::existing();
+        QVERIFY(d);
+        QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->dontQuitButton));
+        const qint64 opened = f.ticks;
+
+        f.ticks = opened + after * 60 / 1000;
+        if (press == QLatin1String("Space")) {
+            QTest::keyClick(d->dontQuitButton, Qt::Key_Space);
+        } else {
+            QWidget *button = d->findChild<QWidget *>(press);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(QuitBeforeReportDialog::existing(), d.data());
+        QVERIFY(d->isVisible());
+        QVERIFY(!session.quitting);
+        QCOMPARE(ExerciseWindow::existing(), w);
+
+        f.ticks = opened + 24;  // 400 ms: the interval is over
+        QTest::keyClick(d->dontQuitButton, Qt::Key_Space);
+        QVERIFY(!QuitBeforeReportDialog::existing());
+        QVERIFY(!session.quitting);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->continueButton));
+    }
+
     // Each opening builds the dialog afresh and looks at the session again.
     void reopenedDialogLooksAgain()
     {
         afterMarking(0, 0);
         QVERIFY(!w->close());
         QVERIFY(QuitAfterReportDialog::existing()->hintLine->isHidden());
+        TestClock::look();
         QTest::mouseClick(QuitAfterReportDialog::existing()->dontQuitButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         session.sums.resize(1);

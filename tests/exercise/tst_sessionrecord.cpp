@@ -191,7 +191,9 @@ private slots:
         QVERIFY(!w->quitButton->isHidden());
         f.click(w->quitButton);
         QVERIFY(QuitBeforeReportDialog::existing());
+        TestClock::look();
         f.click(QuitBeforeReportDialog::existing()->dontQuitButton);
+        QVERIFY(!QuitBeforeReportDialog::existing());
         QVERIFY(w->continueButton->isHidden());
 
         QVERIFY(!w->numberField->isReadOnly());
