@@ -12,26 +12,20 @@
 namespace {
 const QColor kLocked(171, 171, 171);
 
-// The mode and heading of each kind of standard-form sum; the conversions have no level.
-struct StandardFormMode {
-    SumType sumType;
-    bool anyLevel;
-    Level level;
-    SessionMode mode;
-    const char *heading;
-};
-
-const StandardFormMode kStandardFormModes[] = {
-    {SumType::ToStandardForm, true, Level::Average, ModeToStandardForm, "Convert to Standard Form"},
-    {SumType::ToOrdinaryForm, true, Level::Average, ModeToOrdinaryForm, "Convert to ordinary form"},
-    {SumType::AddSubtract, false, Level::Easy, ModeAddSubtractEasy, "Evaluate, giving your answer in Std Form"},
-    {SumType::AddSubtract, false, Level::Average, ModeAddSubtractAverage, "Evaluate, giving your answer in Std Form"},
-    {SumType::MultiplyDivide, false, Level::Easy, ModeMultiplyDivideEasy, "Evaluate, giving your answer in Std Form"},
-    {SumType::MultiplyDivide, false, Level::Average, ModeMultiplyDivideAverage,
-     "Evaluate, giving your answer in Std Form"},
-    {SumType::Miscellaneous, false, Level::Easy, ModeMiscEasy, "Evaluate, giving your answer in Std Form"},
-    {SumType::Miscellaneous, false, Level::Average, ModeMiscAverage, "Evaluate, giving your answer in Std Form"},
-};
+// The heading over a standard-form question: the conversions say which way, the
+// arithmetic says in which form to answer.
+QString standardFormHeading(SumType type)
+{
+    switch (type) {
+    case SumType::ToStandardForm: return QStringLiteral("Convert to Standard Form");
+    case SumType::ToOrdinaryForm: return QStringLiteral("Convert to ordinary form");
+    case SumType::AddSubtract:
+    case SumType::MultiplyDivide:
+    case SumType::Miscellaneous: return QStringLiteral("Evaluate, giving your answer in Std Form");
+    case SumType::None: break;
+    }
+    return QString();
+}
 }  // namespace
 
 void ExerciseWindow::startSum()
@@ -72,17 +66,16 @@ void ExerciseWindow::startSum()
         Shell::current().quit();
     }
 
+    session.scoring.answersPerAward = answersPerAward(sessionMode(session.setup));
     bool openAnswer = true;
-    if (session.mode == ModeProgramNumbers && !session.setup.standardForm()) {
-        session.scoring.answersPerAward = 20;
+    if (session.setup.programNumbers()) {
         Controls::setTextColor(instructionLine, Qt::black);
         numberField->setReadOnly(true);
         const ProgramNumber drawn = drawProgramNumber(session);
         numberField->setText(drawn.shown);  // takes the number on screen afresh through the chooser
         recordProgramNumber(session, drawn, numberField->text());
         instructionLine->setText(drawn.instruction);
-    } else if (session.mode == ModeOwnNumbers) {
-        session.scoring.answersPerAward = 15;
+    } else if (session.setup.ownNumbers()) {
         openAnswerArea(false);
         helpButton->setEnabled(false);
         numberField->setEnabled(true);
@@ -94,14 +87,8 @@ void ExerciseWindow::startSum()
         numberHeading->setText(QStringLiteral("Please key in a number."));
         openAnswer = false;
     } else if (session.setup.standardForm()) {
-        session.scoring.answersPerAward = 15;
-        for (const StandardFormMode &mode : kStandardFormModes) {
-            if (mode.sumType == session.setup.sumType && (mode.anyLevel || mode.level == session.setup.level)) {
-                session.mode = mode.mode;
-                numberHeading->setText(QString::fromUtf8(mode.heading));
-                break;
-            }
-        }
+        if (!session.setup.lacksSumType())
+            numberHeading->setText(standardFormHeading(session.setup.sumType));
         poseStandardFormSum(session);
     }
 

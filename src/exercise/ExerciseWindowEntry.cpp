@@ -34,16 +34,16 @@ void ExerciseWindow::figuresChosen()
     session.number.plain = NumberEntry::plainNumber(shown, seps);
     // Below 1, whole and zero come from the digits, never a double: thirty nines after
     // the point are below 1 though they read as 1.0.
-    if (session.mode == ModeOwnNumbers)
+    if (session.setup.ownNumbers())
         session.helpPage = NumberEntry::helpPageFor(session.number.plain, seps.dec);
     const int row = figuresChooser->chosenRow();
     session.figuresAsked = row >= 0 ? qint32(CDbl(figuresChooser->itemText(row), seps.dec)) : 0;
-    if (session.mode == ModeOwnNumbers)
+    if (session.setup.ownNumbers())
         session.recordOwnQuestion();
     answerField->setText(QString());
 
     // The chooser shows for the student's own numbers once the session has started.
-    const bool ownSum = session.mode == ModeOwnNumbers && session.sumNumber() > 0;
+    const bool ownSum = session.setup.ownNumbers() && session.sumNumber() > 0;
     if (ownSum && row >= 1) {
         helpButton->setEnabled(true);
         markedAnswerCanvas->hide();
@@ -53,14 +53,14 @@ void ExerciseWindow::figuresChosen()
         promptForAnswer();
         openAnswerArea(true);
         instructionLine->setText(figuresInstruction(session.figuresAsked));
-    } else if (session.mode == ModeOwnNumbers) {
+    } else if (session.setup.ownNumbers()) {
         helpButton->setEnabled(false);
         answerField->setEnabled(false);
         openAnswerArea(false);
     }
     clockText->setText(QStringLiteral("0 : 00"));
     session.clock.startSecond = qint32(Ticks() / 60);
-    if (session.mode == ModeOwnNumbers && !answerField->isEnabled()) {
+    if (session.setup.ownNumbers() && !answerField->isEnabled()) {
         instructionLine->setText(QString());
         clearFeedbackWhileTyping();
         awaitAnswer(false);
@@ -93,7 +93,7 @@ void ExerciseWindow::numberEdited()
     answerField->setEnabled(false);
     if (!session.setup.standardForm())
         awaitAnswer(false);
-    if (session.mode != ModeOwnNumbers) {
+    if (!session.setup.ownNumbers()) {
         figuresChooser->choose(-1);
         return;
     }
@@ -202,9 +202,9 @@ void ExerciseWindow::pasteNumber(const QString &pasted)
 
 void ExerciseWindow::routeNumberFocus()
 {
-    if (session.mode == ModeProgramNumbers && answerField->isEnabled()) {
+    if (session.setup.programNumbers() && answerField->isEnabled()) {
         answerField->takeFocus();
-    } else if (session.mode == ModeOwnNumbers && !numberField->isReadOnly()) {
+    } else if (session.setup.ownNumbers() && !numberField->isReadOnly()) {
         numberField->setFocus();
     } else {
         // The number takes no typing: the focus goes on to the next step where there is
@@ -231,7 +231,7 @@ bool ExerciseWindow::refuseAnswerKey(const QString &key)
 void ExerciseWindow::beginAnswer()
 {
     awaitAnswer(true);
-    if (session.mode != ModeOwnNumbers)
+    if (!session.setup.ownNumbers())
         return;
 
     // A sum posed before, the same number to the same figures, must be changed first.

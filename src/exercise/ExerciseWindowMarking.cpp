@@ -173,7 +173,7 @@ void ExerciseWindow::paintStandardAnswer(QPainter &g)
         drawAtBaseline(g, sum->mantissa + kTimesTen, 0, 17);
         setSize(g, 13);
         drawAtBaseline(g, sum->exponent, sum->answerPowerXOnScreen, 12);
-    } else if (session.mode >= ModeToStandardForm && session.mode <= ModeMiscAverage && !answerAwaited) {
+    } else if (session.setup.standardForm() && !answerAwaited) {
         g.setPen(Qt::black);
         g.setFont(fontOf("Helvetica", 16, false));
         const int x = widthIn(g, sum->answerHead);
@@ -187,7 +187,7 @@ void ExerciseWindow::paintStandardAnswer(QPainter &g)
 void ExerciseWindow::paintQuestion(QPainter &g)
 {
     const SumRecord *sum = session.currentSum();
-    if (session.mode < ModeToStandardForm || session.mode > ModeMiscAverage || !sum)
+    if (!session.setup.standardForm() || !sum)
         return;
     g.setPen(Qt::black);
     g.setFont(fontOf("Helvetica", 13, false));

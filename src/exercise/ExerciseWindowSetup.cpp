@@ -39,7 +39,7 @@ static void highlightLabels(ExerciseWindow *w, bool programNumbers)
     Controls::setTextColor(w->ownNumbersCaption, programNumbers ? kNotChosen : kChosen);
 }
 
-void ExerciseWindow::startWithProgramNumbers() { session.mode = ModeProgramNumbers; }
+void ExerciseWindow::startWithProgramNumbers() { session.setup.source = SumSource::Program; }
 
 void ExerciseWindow::focusName() { nameField->setFocus(); }
 
@@ -52,7 +52,7 @@ void ExerciseWindow::programNumbersChosen()
 {
     if (!programNumbersRadio->isChecked())
         return;
-    session.mode = ModeProgramNumbers;
+    session.setup.source = SumSource::Program;
     highlightLabels(this, true);
     nameField->setEnabled(true);
     if (!nameField->text().isEmpty() && !session.setup.lacksSumType())
@@ -64,7 +64,7 @@ void ExerciseWindow::ownNumbersChosen()
 {
     if (!ownNumbersRadio->isChecked())
         return;
-    session.mode = ModeOwnNumbers;
+    session.setup.source = SumSource::Student;
     highlightLabels(this, false);
     nameField->setEnabled(true);
     figuresChooser->hide();

@@ -33,13 +33,16 @@ struct Copy {
     {
         SessionSetup s;
         s.topic = Topic(qMax(0, topic->chosenRow()));
+        s.source = own->isChecked() ? SumSource::Student : SumSource::Program;
         s.sumType = SumType(qMax(0, type->chosenRow()));
+        s.level = Level(qMax(0, level->chosenRow()));
         return s;
     }
 
     PracticeNote::State state() const
     {
-        return {topic->chosenRow(), program->isChecked(), own->isChecked(), type->chosenRow(), level->chosenRow()};
+        const SessionSetup s = setup();
+        return {s.topic, s.source, s.sumType, s.level};
     }
 
     void programNumbersChosen() const

@@ -58,37 +58,37 @@ QList<Item> items(const State &s, const QString &d, const QFontMetricsF &fm, int
     auto note = [&](const char *text, bool wrapped) {
         out.append({QString::fromUtf8(text), 0, 40, wrapped ? width : 0});
     };
-    if (s.topic == 0) {
+    if (s.topic == Topic::SignificantFigures) {
         out.append({QStringLiteral("Significant Figures"), 0, 17, 0});
-        if (s.programNumbers)
+        if (s.source == SumSource::Program)
             note(kNoteA, true);
-        else if (s.ownNumbers)
+        else if (s.source == SumSource::Student)
             note(kNoteB, true);
         return out;
     }
-    if (s.topic != 1)
+    if (s.topic != Topic::StandardForm)
         return out;
     out.append({QStringLiteral("Standard Form"), 0, 17, 0});
 
-    const bool easy = s.level == 1;
+    const bool easy = s.level == Level::Easy;
     const QString lead = QStringLiteral("For example,  ");
     Example ex(out, fm);
     switch (s.sumType) {
-    case 1: {
+    case SumType::ToStandardForm: {
         note(kNoteC1, false);
         const QString l = "For example, convert 123000 to 1" + d + "23 x 10";
         ex.line(l, 0, 60);
         ex.exponent("5", l, 60);
         break;
     }
-    case 2: {
+    case SumType::ToOrdinaryForm: {
         note(kNoteC2, false);
         const QString first = "For example, convert 2" + d + "56 x 10";
         ex.line(first + "     to 0" + d + "0256", 0, 60);
         ex.exponent("-2", first, 60);
         break;
     }
-    case 3: {
+    case SumType::AddSubtract: {
         note(easy ? kNoteD1 : kNoteD2, true);
         const int y = easy ? 70 : 80;
         const QString first = lead + "1" + d + "23 x 10";
@@ -98,7 +98,7 @@ QList<Item> items(const State &s, const QString &d, const QFontMetricsF &fm, int
         ex.exponent(easy ? "3" : "4", l, y);
         break;
     }
-    case 4:
+    case SumType::MultiplyDivide:
         if (easy) {
             note(kNoteE1, true);
             const QString first = lead + "1" + d + "23 x 10";
@@ -115,7 +115,7 @@ QList<Item> items(const State &s, const QString &d, const QFontMetricsF &fm, int
             ex.exponent("3", second, 80);
         }
         break;
-    case 5: {
+    case SumType::Miscellaneous: {
         note(kNoteF, true);
         const QString first = lead + "8" + d + "56 x 10";
         const QString l = first + "   - 3" + d + "3 x 10";

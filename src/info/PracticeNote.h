@@ -11,17 +11,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "numbers/Session.h"
+
 class QPainter;
 
 namespace PracticeNote {
 
-// What the note reads of the copy.
+// What the note reads of the copy, in the words of the session's set-up.
 struct State {
-    int topic = 0;                // PopupMenu2: 0 significant figures, 1 standard form
-    bool programNumbers = true;   // RadioButton1 on
-    bool ownNumbers = false;      // RadioButton2 on
-    int sumType = 0;              // PopupMenu3
-    int level = 0;                // PopupMenu5: 1 Easy, anything else Average
+    Topic topic = Topic::SignificantFigures;  // PopupMenu2
+    SumSource source = SumSource::Program;    // RadioButton1 or RadioButton2
+    SumType sumType = SumType::None;          // PopupMenu3
+    Level level = Level::Average;             // PopupMenu5
 };
 
 // One text of the note: x is its left end and y its baseline, in the canvas's pixels.

@@ -229,7 +229,7 @@ ExpectedAnswer expectedAnswer(const NumberEntry::Separators &s, const QString &d
 
 ExpectedAnswer expectedAnswerOfSum(const Session &s)
 {
-    if (s.mode < ModeToStandardForm)
+    if (!s.setup.standardForm())
         return expectedAnswer(s.separators, s.number.plain, s.number.value < 0, s.figuresAsked);
     ExpectedAnswer e;
     if (const SumRecord *sum = s.currentSum())
@@ -318,7 +318,10 @@ QString modeLabel(int mode)
     }
 }
 
-QString markedModeLabel(const Session &s) { return s.sumsMarked() > 0 ? modeLabel(s.mode) : QString(); }
+QString markedModeLabel(const Session &s)
+{
+    return s.sumsMarked() > 0 ? modeLabel(sessionMode(s.setup)) : QString();
+}
 
 QString completedAnswer(const QString &checked, const QString &dec, const SessionSetup &setup)
 {

@@ -32,9 +32,9 @@ struct ExpectedAnswer {
 // gives "0" and "0x10^0". Grouped with s.
 ExpectedAnswer expectedAnswer(const NumberEntry::Separators &s, const QString &digits, bool negative, int figures);
 
-// What the sum on screen expects: for a significant-figure sum (SessionMode 1 and 2) the
-// number on screen rounded to the figures asked, for a standard-form sum the answer its
-// generator wrote into the sum's record.
+// What the sum on screen expects: for a significant-figure sum the number on screen
+// rounded to the figures asked, for a standard-form sum the answer its generator wrote
+// into the sum's record.
 ExpectedAnswer expectedAnswerOfSum(const Session &s);
 
 // ---------------------------------------------------------------------------------------
@@ -83,8 +83,8 @@ void recordExamination(Session &s, const AnswerCheck &c);
 // "Sums provided by Tallimo" ... for SessionMode 1 to 10; empty otherwise.
 QString modeLabel(int mode);
 
-// The mode the report's header names: the session's once a sum has been marked, none
-// before.
+// The mode the report's header names: the session set-up's once a sum has been marked,
+// none before.
 QString markedModeLabel(const Session &s);
 
 // The answer as examined (AnswerCheck::checked) completed for the comparison: a trailing

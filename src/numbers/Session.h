@@ -10,8 +10,9 @@
 
 #include "numbers/SeparatorSet.h"
 
-// What the session practises: significant figures on the program's numbers or on the
-// student's own, or one kind of standard-form sum.
+// What the session practises, as the report names it: significant figures on the
+// program's numbers or on the student's own, or one kind of standard-form sum. It follows
+// from the set-up (sessionMode below); ModeNone is a set-up no session starts from.
 enum SessionMode : qint32 {
     ModeNone = 0,
     ModeProgramNumbers = 1,
@@ -28,6 +29,10 @@ enum SessionMode : qint32 {
 
 // What a run practises: significant figures or standard form.
 enum class Topic : qint32 { SignificantFigures = 0, StandardForm = 1 };
+
+// Where the numbers of significant-figure sums come from: the program draws them, or the
+// student keys them in. Standard-form sums are always the program's.
+enum class SumSource : qint32 { Program = 0, Student = 1 };
 
 // The kind of standard-form sum.
 enum class SumType : qint32 {
@@ -52,9 +57,10 @@ constexpr bool hasLevel(SumType t)
 enum class AnswerForm : qint32 { Either = 0, OrdinaryOnly = 1, StandardOnly = 2 };
 
 // What the set-up panel chose for the run. The values follow the rows of the panel's
-// choosers, which the panel alone reads.
+// choosers, which the panel alone reads, and the source its radio buttons.
 struct SessionSetup {
     Topic topic = Topic::SignificantFigures;
+    SumSource source = SumSource::Program;
     SumType sumType = SumType::None;
     Level level = Level::Average;
     AnswerForm answerForm = AnswerForm::Either;
@@ -62,7 +68,20 @@ struct SessionSetup {
     bool standardForm() const { return topic == Topic::StandardForm; }
     // Standard Form cannot start before its sum type is chosen.
     bool lacksSumType() const { return standardForm() && sumType == SumType::None; }
+    // Significant figures on the program's numbers: the sums whose number is drawn and shown.
+    bool programNumbers() const { return !standardForm() && source == SumSource::Program; }
+    // Significant figures on the student's own numbers, keyed into the number field.
+    bool ownNumbers() const { return !standardForm() && source == SumSource::Student; }
 };
+
+// The mode this set-up practises: the source under Significant Figures; under Standard
+// Form the sum type and, for the arithmetic types, the level. ModeNone for Standard Form
+// before its sum type is chosen.
+SessionMode sessionMode(const SessionSetup &setup);
+
+// Right answers per award, and wrong answers per bomb, before the steps grow: 20 on the
+// program's numbers, 15 in every other mode.
+constexpr qint32 answersPerAward(SessionMode mode) { return mode == ModeProgramNumbers ? 20 : 15; }
 
 // The page that the help button opens for the sum on screen. The standard-form pages
 // keep the numbers of their windows' names ("HelpWindow107").
@@ -142,7 +161,7 @@ struct NumberOnScreen {
 // The score, and the awards and bombs it has earned.
 struct Scoring {
     // Right answers that earn the next award, and wrong answers the next bomb, while
-    // fewer than two are held: 20 on the program's numbers, 15 otherwise.
+    // fewer than two are held: answersPerAward() of the session's mode.
     qint32 answersPerAward = 0;
     qint32 right = 0;              // right answers
     qint32 rightTowardsAward = 0;  // since the last award
@@ -163,7 +182,6 @@ struct SumClock {
 
 struct Session {
     SessionSetup setup;
-    SessionMode mode = ModeNone;
     qint32 mostSums = 0;          // kMostSums once the first sum has started
     std::vector<SumRecord> sums;  // sum n is sums[n - 1]
 

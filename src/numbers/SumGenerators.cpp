@@ -281,12 +281,13 @@ void recordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &
 void poseStandardFormSum(Session &s)
 {
     SumRecord *sum = s.currentSum();
-    if (!sum || s.mode < ModeToStandardForm || s.mode > ModeMiscAverage)
+    if (!sum || !s.setup.standardForm() || s.setup.lacksSumType())
         return;
     const int n = s.sumNumber();
+    const SessionMode mode = sessionMode(s.setup);
 
     for (int attempt = 1;; ++attempt) {
-        switch (s.mode) {
+        switch (mode) {
         case ModeToStandardForm:
             poseToStandardForm(s);
             break;

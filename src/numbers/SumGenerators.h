@@ -46,7 +46,7 @@ ProgramNumber drawProgramNumber(Session &s);
 void recordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &numberFieldText);
 
 // ---------------------------------------------------------------------------------------
-// Standard form (SessionMode 3 to 10). Each generator writes the question and the correct
+// Standard form. Each generator writes the question and the correct
 // answer into the record of the sum on screen, with the answer as it must be typed (e.g.
 // "4.52x10^-3"), and the help page (101 to 110). An exponent of 1 leaves its entry empty.
 // None touches a widget: the window calls them once the sum has started, and its refresh
@@ -55,8 +55,8 @@ void recordProgramNumber(Session &s, const ProgramNumber &drawn, const QString &
 // Poses the next standard-form sum: picks the generator for the session's mode (sums 1 to
 // 3 of ModeAddSubtractAverage and ModeMultiplyDivideAverage take the Easy one; the two
 // Misc modes toss InRange(1, 2) before every attempt) and draws again while the new sum's
-// question head and tail equal those of an earlier sum. Does nothing for a mode outside
-// ModeToStandardForm..ModeMiscAverage.
+// question head and tail equal those of an earlier sum. Does nothing but on the Standard
+// Form topic with a sum type chosen.
 void poseStandardFormSum(Session &s);
 
 // Ordinary number to standard form. Draws: toss, n, exponent 1..8, sign toss.

@@ -120,7 +120,7 @@ struct ExerciseFixture {
         currentSession().separators.groupDec = groupDec;
         if (numbers == OwnNumbers) {
             click(w->ownNumbersRadio);
-            QCOMPARE(currentSession().mode, 2);
+            QCOMPARE(currentSession().setup.source, SumSource::Student);
         }
         typeName(QStringLiteral("Ann"));
         click(w->startButton);

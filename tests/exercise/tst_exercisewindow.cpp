@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(w->centralWidget()->size(), QSize(733, 550));
         QCOMPARE(ExerciseWindow::instance(), w);
         QCOMPARE(w->menuBar(), Menu::instance());
-        QCOMPARE(session.mode, ModeProgramNumbers);
+        QCOMPARE(sessionMode(session.setup), ModeProgramNumbers);
         QCOMPARE(session.helpPage, HelpPage::Tutorial);
         QCOMPARE(session.sumNumber(), 0);
         QCOMPARE(w->feedbackLine->text(),

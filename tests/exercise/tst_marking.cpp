@@ -509,7 +509,7 @@ private slots:
         w->sumTypeChooser->choose(1);  // Convert To Standard Form
         CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
-        QCOMPARE(session.mode, ModeToStandardForm);
+        QCOMPARE(sessionMode(session.setup), ModeToStandardForm);
         QVERIFY(!w->okButton->isHidden());
         QVERIFY(!session.sum(1).answerAsTyped.isEmpty());
         QVERIFY(inkIn(w->questionCanvas->grab().toImage(), 0, 1000).count > 20);
@@ -540,7 +540,8 @@ private slots:
         w->sumTypeChooser->choose(4);  // Multiplication & Division
         CHECKED(typeName());
         QTest::mouseClick(w->startButton, Qt::LeftButton);
-        QVERIFY(session.mode == 7 || session.mode == 8);
+        const SessionMode mode = sessionMode(session.setup);
+        QVERIFY(mode == ModeMultiplyDivideEasy || mode == ModeMultiplyDivideAverage);
         const QFont big = Controls::designFont(QStringLiteral("Helvetica"), 16);
         const QFont small = Controls::designFont(QStringLiteral("Helvetica"), 13);
         auto width = [](const QFont &f, const QString &t) { return int(QFontMetricsF(f).horizontalAdvance(t)); };

@@ -208,7 +208,7 @@ private slots:
             ExerciseFixture::choose(f.w->levelChooser, difficulty);
         }
         startStandardForm(sumType, difficulty);
-        QCOMPARE(session.mode, level);
+        QCOMPARE(int(sessionMode(session.setup)), level);
         QCOMPARE(session.scoring.answersPerAward, 15);
         QCOMPARE(f.w->numberHeading->text(), heading);
         QVERIFY(session.helpPage >= HelpPage::ToStandardForm && session.helpPage <= HelpPage::DividingAdjusted);

@@ -99,10 +99,10 @@ class TestPrintPdf : public QObject {
         if (topic == 1) {
             w->topicChooser->choose(1);
             w->sumTypeChooser->choose(4);
+            session.setup.level = Level::Easy;
         }
         session.sums.resize(std::size_t(sums));
         session.mostSums = 300;
-        session.mode = topic == 0 ? ModeProgramNumbers : ModeMultiplyDivideEasy;
         for (int i = 1; i <= sums; ++i) {
             if (topic == 0) {
                 session.sum(i).numberShown = QStringLiteral("4,567.%1").arg(i);

@@ -107,7 +107,6 @@ class TestReport : public QObject {
     {
         session.sums.resize(std::size_t(sums));
         session.mostSums = 300;
-        session.mode = topic == 0 ? ModeProgramNumbers : ModeToStandardForm;
         modeLabel =
             topic == 0 ? QStringLiteral("Sums provided by Tallimo") : QStringLiteral("Standard Form - Conversion");
         for (int i = 1; i <= sums; ++i) {
@@ -141,10 +140,15 @@ private slots:
         QTest::addColumn<int>("sumType");
         QTest::addColumn<QString>("topicLine");
         QTest::addColumn<int>("firstRow");
-        QTest::newRow("significant figures") << 0 << 0 << QString() << 75;
-        QTest::newRow("to standard form") << 1 << 1 << "Convert To Standard Form" << 95;
-        QTest::newRow("to ordinary form") << 1 << 2 << "Convert To Ordinary Form" << 95;
-        QTest::newRow("arithmetic") << 1 << 4 << "Evaluate, giving your answers in Standard Form" << 95;
+        QTest::addColumn<QString>("modeName");  // as the mode line names the set-up
+        QTest::newRow("significant figures") << 0 << 0 << QString() << 75 << "Sums provided by Tallimo";
+        QTest::newRow("to standard form") << 1 << 1 << "Convert To Standard Form" << 95
+                                          << "Standard Form - Conversion";
+        QTest::newRow("to ordinary form") << 1 << 2 << "Convert To Ordinary Form" << 95
+                                          << "Standard Form - Conversion";
+        // Its long mode line takes two lines here: the topic line and the rows go 16 lower.
+        QTest::newRow("arithmetic") << 1 << 4 << "Evaluate, giving your answers in Standard Form" << 111
+                                    << "Std Form - Multipliction/Division (Average)";
     }
 
     void firstPageHeader()
@@ -153,8 +157,11 @@ private slots:
         QFETCH(int, sumType);
         QFETCH(QString, topicLine);
         QFETCH(int, firstRow);
+        QFETCH(QString, modeName);
         fillSession(1, topic);
         session.setup.sumType = SumType(sumType);
+        const QString modeText =
+            QStringLiteral("Tallimo   Mode: ") + modeName + QStringLiteral("    Date: 3/4/2025   Class: 10B");
         RecordingCanvas g = canvas();
         SessionReport r(g, session, 612, 720, fields, Report::times(0, 1));
         print(r);
@@ -165,15 +172,14 @@ private slots:
         QCOMPARE(name.wrapWidth, 612 - 20);
         QCOMPARE(name.font, (ReportFontState{QStringLiteral("Times"), 12, true, false, Qt::black}));
         const Drawing &mode = g.drawings[1];
-        QCOMPARE(mode.text,
-                 QStringLiteral("Tallimo   Mode: ") + modeLabel + QStringLiteral("    Date: 3/4/2025   Class: 10B"));
+        QCOMPARE(mode.text, modeText);
         QCOMPARE(QPoint(mode.x, mode.y), QPoint(32, 50));
         QCOMPARE(mode.wrapWidth, 612 - 52);
         QVERIFY(mode.font.bold);
         if (!topicLine.isEmpty()) {
             const Drawing &t = g.drawings[2];
             QCOMPARE(t.text, topicLine);
-            QCOMPARE(QPoint(t.x, t.y), QPoint(32, 75));
+            QCOMPARE(QPoint(t.x, t.y), QPoint(32, firstRow - 20));
             QCOMPARE(t.wrapWidth, 0);
             QVERIFY(!t.font.bold);
         }
@@ -512,8 +518,8 @@ private slots:
         QFETCH(QPoint, answerAt);
         QFETCH(QPoint, typedAt);
         fillSession(2, 1);
-        // A header that fits on the narrow page.
-        session.mode = ModeNone;
+        // A header that fits on the narrow page: a set-up of no mode names none.
+        session.setup.sumType = SumType::None;
         fields.className.clear();
         for (int i = 1; i <= 2; ++i) {
             session.sum(i).questionHead = QStringLiteral("Q");

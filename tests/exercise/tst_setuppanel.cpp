@@ -385,13 +385,13 @@ private slots:
     {
         ExerciseWindow *w = f.w;
         f.click(w->ownNumbersRadio);
-        QCOMPARE(session.mode, ModeOwnNumbers);
+        QCOMPARE(session.setup.source, SumSource::Student);
         f.typeName("Ann");
         ExerciseFixture::choose(w->answerFormChooser, 2);
 
         ExerciseFixture::choose(w->topicChooser, 1);
         QVERIFY(w->programNumbersRadio->isChecked());
-        QCOMPARE(session.mode, ModeProgramNumbers);
+        QCOMPARE(session.setup.source, SumSource::Program);
         QCOMPARE(colour(w->programNumbersCaption), QColor(89, 23, 186));
         QCOMPARE(colour(w->ownNumbersCaption), QColor(180, 180, 180));
         QVERIFY(!w->startButton->isEnabled());
@@ -414,13 +414,13 @@ private slots:
         ExerciseWindow *w = f.w;
         f.typeName("Ann");
         f.click(w->ownNumbersRadio);
-        QCOMPARE(session.mode, ModeOwnNumbers);
+        QCOMPARE(session.setup.source, SumSource::Student);
         QCOMPARE(colour(w->ownNumbersCaption), QColor(89, 23, 186));
         QCOMPARE(colour(w->programNumbersCaption), QColor(180, 180, 180));
         QVERIFY(w->startButton->isEnabled());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->nameField));
         f.click(w->programNumbersRadio);
-        QCOMPARE(session.mode, ModeProgramNumbers);
+        QCOMPARE(session.setup.source, SumSource::Program);
     }
 
     void hoverColours()

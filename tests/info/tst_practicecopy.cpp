@@ -107,8 +107,9 @@ class TestPracticeCopy : public QObject {
 
     QList<Item> itemsNow() const
     {
-        const PracticeNote::State s{popup("PopupMenu2")->chosenRow(), radio(1)->isChecked(), radio(2)->isChecked(),
-                                    popup("PopupMenu3")->chosenRow(), popup("PopupMenu5")->chosenRow()};
+        const PracticeNote::State s{Topic(popup("PopupMenu2")->chosenRow()),
+                                    radio(2)->isChecked() ? SumSource::Student : SumSource::Program,
+                                    SumType(popup("PopupMenu3")->chosenRow()), Level(popup("PopupMenu5")->chosenRow())};
         return PracticeNote::items(s, session.separators.dec, QFontMetricsF(noteFont()), 417);
     }
 
@@ -362,7 +363,7 @@ private slots:
     void noteItems_data()
     {
         QTest::addColumn<int>("topic");
-        QTest::addColumn<int>("mode");  // 1 program's numbers, 2 own numbers, 0 neither
+        QTest::addColumn<int>("mode");  // 1 program's numbers, 2 own numbers
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("d");
@@ -393,7 +394,6 @@ private slots:
             QTest::addRow("program's numbers, %s", dn) << 0 << 1 << 3 << 1 << d
                                                        << QList<Item>{sig, {a, 0, 40, 417}};
             QTest::addRow("own numbers, %s", dn) << 0 << 2 << 0 << 0 << d << QList<Item>{sig, {b, 0, 40, 417}};
-            QTest::addRow("neither, %s", dn) << 0 << 0 << 0 << 0 << d << QList<Item>{sig};
             QTest::addRow("no type yet, %s", dn) << 1 << 1 << 0 << 0 << d << QList<Item>{std};
             QTest::addRow("type out of range, %s", dn) << 1 << 1 << 6 << 0 << d << QList<Item>{std};
             QTest::addRow("other topic, %s", dn) << 2 << 1 << 1 << 0 << d << QList<Item>{};
@@ -454,7 +454,8 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, d);
         QFETCH(QList<Item>, items);
-        const PracticeNote::State s{topic, mode == 1, mode == 2, type, level};
+        const PracticeNote::State s{Topic(topic), mode == 2 ? SumSource::Student : SumSource::Program, SumType(type),
+                                    Level(level)};
         const QList<Item> got = PracticeNote::items(s, d, QFontMetricsF(noteFont()), 417);
         QCOMPARE(got.size(), items.size());
         for (const Item &want : items) {
@@ -484,7 +485,8 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, lines);
         const QFontMetricsF fm(noteFont());
-        const QList<Item> all = PracticeNote::items({1, true, false, type, level}, ",", fm, 417);
+        const PracticeNote::State s{Topic::StandardForm, SumSource::Program, SumType(type), Level(level)};
+        const QList<Item> all = PracticeNote::items(s, ",", fm, 417);
         const Item note = all.at(1);
         QCOMPARE(note.y, 40);
         const QStringList broken =

@@ -148,7 +148,7 @@ class TestProgramHelpWindow : public QObject {
     {
         return {QString::number(session.sumNumber()),
                 QString::number(int(session.helpPage)),
-                QString::number(session.mode),
+                QString::number(sessionMode(session.setup)),
                 QString::number(session.scoring.answersPerAward),
                 QString::number(session.scoring.right),
                 QString::number(session.scoring.helpUsed),

@@ -161,7 +161,7 @@ private slots:
         QFETCH(int, figures);
         // As the chooser prepares it: no sign in the plain number, the sign in its value.
         const bool negative = number.startsWith(QLatin1Char('-'));
-        m->mode = ModeOwnNumbers;
+        m->setup.source = SumSource::Student;
         m->number.plain = negative ? number.mid(1) : number;
         m->number.value = number.toDouble();
         m->figuresAsked = figures;

@@ -215,7 +215,7 @@ private slots:
         Platform::setRndSource([draw] { return draw; });
         m->startSum();
         m->scoring.answersPerAward = 20;
-        m->mode = ModeProgramNumbers;
+        m->setup.source = SumSource::Program;
         Marking::ExpectedAnswer expected;
         expected.ordinaryPlain = QStringLiteral("120");
         expected.standardPlain = QStringLiteral("1.20x10^2");

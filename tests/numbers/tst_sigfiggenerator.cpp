@@ -18,7 +18,7 @@ private slots:
     {
         currentSession() = Session{};
         Separators::useGrouped(QStringLiteral("."));
-        session.mode = ModeProgramNumbers;
+        session.setup.source = SumSource::Program;
         session.startSum();
     }
 

@@ -11,6 +11,20 @@ namespace {
 const QString kMinus = QStringLiteral(" \u2013 ");
 const QString kDivide = QStringLiteral(") \u00f7 (");
 
+// The first set-up, in the panel's order, that practises this mode.
+SessionSetup setupOf(int mode)
+{
+    for (Topic topic : {Topic::SignificantFigures, Topic::StandardForm})
+        for (SumSource source : {SumSource::Program, SumSource::Student})
+            for (int type = 0; type <= 5; ++type)
+                for (Level level : {Level::Average, Level::Easy}) {
+                    const SessionSetup s{topic, source, SumType(type), level};
+                    if (sessionMode(s) == mode)
+                        return s;
+                }
+    qFatal("no set-up practises mode %d", mode);
+}
+
 }  // namespace
 
 namespace {
@@ -310,7 +324,7 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QString, bounds);
         QFETCH(int, helpPage);
-        session.mode = SessionMode(level);
+        session.setup = setupOf(level);
         session.sums.resize(std::size_t(n));
 
         RangeQueue queue(draws);
@@ -368,7 +382,7 @@ private slots:
         QFETCH(QStringList, earlierHeads);
         QFETCH(QStringList, earlierTails);
         QFETCH(QList<int>, draws);
-        session.mode = SessionMode(level);
+        session.setup = setupOf(level);
         const int n = int(earlierHeads.size()) + 1;
         session.sums.resize(std::size_t(n));
         for (int i = 0; i < earlierHeads.size(); ++i) {
@@ -393,7 +407,7 @@ private slots:
     // last draw is kept.
     void endlessRepeatsAreBounded()
     {
-        session.mode = ModeToOrdinaryForm;
+        session.setup = setupOf(ModeToOrdinaryForm);
         session.sums.resize(2);
         session.sum(1).questionHead = QStringLiteral("4.52 x 10");
         const QList<int> cycle{2, 4520, 3, 1};
@@ -414,7 +428,7 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::newRow("level 1") << 1 << 1;
         QTest::newRow("level 2") << 2 << 1;
-        QTest::newRow("level 11") << 11 << 1;
+        QTest::newRow("standard form, no sum type") << 0 << 1;
         QTest::newRow("no sum yet") << 3 << 0;
     }
 
@@ -422,7 +436,7 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(int, n);
-        session.mode = SessionMode(level);
+        session.setup = setupOf(level);
         session.sums.resize(std::size_t(n));
         RangeQueue queue({});
         DRAW(poseStandardFormSum(session));
@@ -441,7 +455,7 @@ private slots:
     // screen and leaves every other alone.
     void sumPastTheMostWritesOnlyItsOwnRecord()
     {
-        session.mode = ModeToOrdinaryForm;
+        session.setup = setupOf(ModeToOrdinaryForm);
         session.sums.resize(kMostSums + 1);
         RangeQueue queue({2, 4520, 3, 1});
         DRAW(poseStandardFormSum(session));
