@@ -1,11 +1,13 @@
 // Every window beside the exercise window and the tutorial, from the keyboard: it opens
 // with the focus on the student's next step, and one key on whatever has the focus
 // (Space, Return, Escape) does only what that step or the window's own default and cancel
-// buttons do. No key ends the session or changes the sum.
+// buttons do. No key ends the session or changes the sum. Tab walks a page's blue "?"
+// hints too.
 
 #include <QtTest>
 
 #include <QPointer>
+#include <algorithm>
 #include <QTabWidget>
 
 #include "app/PreferencesWindow.h"
@@ -155,6 +157,51 @@ private slots:
         QCOMPARE(ExerciseWindow::existing(), f.w);
         QCOMPARE(session.sumNumber(), o->sums);
         QVERIFY(!session.quitting);
+    }
+
+    // Tab walks a page's blue "?" hints in reading order, between its step and its way
+    // out, and Shift+Tab walks them back.
+    void hintsInTheTabWalk_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("stops");  // from the focus the window gives, which comes last
+        QTest::newRow("HelpWindow1") << "HelpWindow1" << QStringList{"StaticText54", "StaticText55", "CButton"};
+        QTest::newRow("HelpWindow3") << "HelpWindow3" << QStringList{"StaticText54", "StaticText55", "CButton"};
+        QTest::newRow("RevHelp") << "RevHelp"
+                                 << QStringList{"StaticText25", "StaticText14", "StaticText15", "BackButton"};
+    }
+
+    void hintsInTheTabWalk()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, stops);
+        const Opening *o = openingOf(window);
+        QVERIFY(o);
+        f.open();
+        session.sums.resize(std::size_t(o->sums));
+        QPointer<QWidget> w = o->open();
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(focused()->objectName(), stops.last());
+
+        const auto walk = [](Qt::Key key) {
+            QStringList walked;
+            const QWidget *start = focused();
+            for (int k = 0; k < 8 && focused(); ++k) {
+                QTest::keyClick(focused(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                walked << (focused() ? focused()->objectName() : QStringLiteral("(nowhere)"));
+                if (focused() == start)
+                    break;
+            }
+            return walked;
+        };
+        QCOMPARE(walk(Qt::Key_Tab), stops);
+        QStringList back = stops;
+        std::reverse(back.begin(), back.end() - 1);
+        QCOMPARE(walk(Qt::Key_Backtab), back);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(session.sumNumber(), o->sums);
     }
 };
 

@@ -4,3 +4,17 @@ HoverLabel::HoverLabel(QWidget *parent, const QString &name) : WithMouseHooks(pa
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
+
+void HoverLabel::focusInEvent(QFocusEvent *e)
+{
+    WithMouseHooks::focusInEvent(e);
+    if (onFocusIn)
+        onFocusIn();
+}
+
+void HoverLabel::focusOutEvent(QFocusEvent *e)
+{
+    WithMouseHooks::focusOutEvent(e);
+    if (onFocusOut)
+        onFocusOut();
+}

@@ -8,6 +8,9 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 PageWindow::PageWindow(const PageDef &s) : def(s)
 {
     setObjectName(QString::fromLatin1(def.name));
@@ -57,10 +60,63 @@ void PageWindow::stopTimers()
 void PageWindow::hoverHint(const char *hint, const char *target, int red)
 {
     auto *h = control<HoverLabel>(hint);
-    QWidget *t = control(target);  // a child of the page: it lives as long as the hint
-    auto colour = [t](int rgb) { Controls::setTextColor(t, QColor::fromRgb(QRgb(rgb))); };
-    h->onMouseEnter = [colour, red] { colour(red); };
-    h->onMouseLeave = [colour] { colour(0x000000); };
+    // The target is a child of the page, but a focus change may reach the hint while the
+    // page is taken apart.
+    const QPointer<QWidget> t = control(target);
+    struct Holders {
+        bool pointer = false;
+        bool focus = false;
+    };
+    const auto holders = std::make_shared<Holders>();
+    const auto show = [t, holders, red] {
+        if (t)
+            Controls::setTextColor(t, QColor::fromRgb(QRgb(holders->pointer || holders->focus ? red : 0x000000)));
+    };
+    h->onMouseEnter = [holders, show] {
+        holders->pointer = true;
+        show();
+    };
+    h->onMouseLeave = [holders, show] {
+        holders->pointer = false;
+        show();
+    };
+    h->onFocusIn = [holders, show] {
+        holders->focus = true;
+        show();
+    };
+    h->onFocusOut = [holders, show] {
+        holders->focus = false;
+        show();
+    };
+    h->setFocusPolicy(Qt::TabFocus);
+    hintLabels.append(h);
+}
+
+QList<Label *> PageWindow::hints() const
+{
+    QList<Label *> list = hintLabels;
+    std::stable_sort(list.begin(), list.end(), [](const Label *a, const Label *b) {
+        const QPoint pa = a->designGeometry().topLeft(), pb = b->designGeometry().topLeft();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return list;
+}
+
+void PageWindow::orderTabStops(std::initializer_list<const char *> work, std::initializer_list<const char *> waysOut)
+{
+    QList<QWidget *> order;
+    const auto add = [this, &order](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (auto *w = Form::find<QWidget>(this, name))  // a page has some of them
+                order.append(w);
+        }
+    };
+    add(work);
+    for (Label *h : hints())
+        order.append(h);
+    add(waysOut);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void PageWindow::setVisible(bool visible)

@@ -29,6 +29,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 
 class PageWindow;
 
@@ -81,8 +82,16 @@ public:
     void stopTimers();
 
     // A hover hint: while the pointer rests on the hint (a hover label), the target's
-    // text is red; leaving it always gives black, whatever the colour was before.
+    // text is red; leaving it always gives black, whatever the colour was before. The hint
+    // is a Tab stop, and its focus shows the same as the pointer: the target is red while
+    // either the pointer or the focus is on the hint, and black once neither is, so a
+    // pointer passing over a focused hint leaves it as the focus shows it.
     void hoverHint(const char *hint, const char *target, int red);
+
+    // Tab walks the page's work, then its hints in reading order, then its ways out: of
+    // the named controls, those the page has, in the order given. A hint or control that
+    // is hidden is passed over until it shows.
+    void orderTabStops(std::initializer_list<const char *> work, std::initializer_list<const char *> waysOut);
 
     // Showing a page that is already open brings it to the front, unchanged. Showing it
     // otherwise puts the focus on its next step.
@@ -124,6 +133,9 @@ private:
         bool waits = false;
     };
     QList<Step> steps;
+    QList<Label *> hintLabels;  // in the order they were wired; children of the page
+    // The page's hints, in reading order: by their tops, then from the left.
+    QList<Label *> hints() const;
     // Whether the focus waits on the page (or is nowhere yet) rather than on a control.
     bool focusWaiting() const;
     // Whether w is a step that waits while it is disabled.

@@ -161,6 +161,7 @@ void wire(PageWindow &page)
     Help::wireButtons(page);
     Help::hoverHint(page, "StaticText54", "StaticText52");
     Help::hoverHint(page, "StaticText55", "StaticText56");
+    page.orderTabStops({}, {"CButton"});
 }
 
 // Once the page is built: the pointer lines of the decimal-group separator in use.

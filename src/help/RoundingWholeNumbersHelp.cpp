@@ -153,6 +153,7 @@ void wire(PageWindow &page)
     Help::wireButtons(page);
     Help::hoverHint(page, "StaticText54", "StaticText11");
     Help::hoverHint(page, "StaticText55", "StaticText23");
+    page.orderTabStops({}, {"CButton"});
 }
 
 // Once the page is built: the pointer lines of the thousands separator in use.

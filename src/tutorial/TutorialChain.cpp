@@ -5,22 +5,13 @@ namespace Tutorial {
 namespace {
 
 // Tab follows the work on a page: the drill (its answer, OK, "Next Sum"), then the lesson
-// ("Continue", "More..."), then the ways on and out. A page has some of these; the first
-// page's "Continue" is PushButton1, where the drill pages have "Next Sum".
-constexpr const char *kTabOrder[] = {"EditField1", "AField",      "PushButton2", "PushButton1", "PushButton3",
-                                     "PushButton4", "BackButton", "NextButton",  "CButton"};
-
+// ("Continue", "More..."), then the hints the lesson has shown, then the ways on and out.
+// A page has some of these; the first page's "Continue" is PushButton1, where the drill
+// pages have "Next Sum".
 void orderTabStops(PageWindow &page)
 {
-    QWidget *before = nullptr;
-    for (const char *name : kTabOrder) {
-        auto *w = Form::find<QWidget>(&page, name);  // a page has some of them
-        if (!w)
-            continue;
-        if (before)
-            QWidget::setTabOrder(before, w);
-        before = w;
-    }
+    page.orderTabStops({"EditField1", "AField", "PushButton2", "PushButton1", "PushButton3", "PushButton4"},
+                       {"BackButton", "NextButton", "CButton"});
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ namespace Tutorial {
 // The page chain: Close closes the page; Next and Back close it, then build and show
 // the neighbour afresh. A null neighbour leaves that button alone. Once the page's
 // lesson and drill are over, the focus goes to Next, or on the last page to Close. Tab
-// walks the drill, then the lesson, then Back, Next and Close.
+// walks the drill, then the lesson, then the hints it has shown, then Back, Next and
+// Close.
 void wireChain(PageWindow &page, void (*next)(), void (*back)());
 
 // Where the note WholeNumberAnswersNote's "OK" leads once a sum has been posed: back to

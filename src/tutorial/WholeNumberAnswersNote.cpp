@@ -96,6 +96,7 @@ void wire(PageWindow &page)
     attach(page, kLesson);
     page.onAction("BackButton", [&page] { ok(page); });
     page.addStep("BackButton");
+    page.orderTabStops({}, {"BackButton"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tutorial/TutorialPages.h"
 
 #include "CountingPagesDesign.h"
+#include "HintKeys.h"
 #include "app/ControlHelpers.h"
 #include "app/HoverLabel.h"
 #include "app/LineControl.h"
@@ -644,6 +645,48 @@ private slots:
         QCOMPARE(Controls::textColor(p->control("StaticText28")), QColor(0, 0, 0));
         QCOMPARE(Controls::textColor(p->control("StaticText26")), QColor(0xfa, 0, 0));
         QCOMPARE(Controls::textColor(p->control("StaticText39")), QColor(0, 0, 0));  // the zeros stay black
+    }
+
+    // The keyboard sees what the pointer sees: a "?" is a Tab stop once the lesson has
+    // shown it, and never before. With the focus on it, its target alone is red, in the
+    // page's hint red, and the "?" is framed; Tab on leaves the target black and the "?"
+    // as it was.
+    void hintsByTab_data() { hoverHints_data(); }
+
+    void hintsByTab()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, hint);
+        QFETCH(QString, target);
+        QFETCH(int, shownBy);
+        QFETCH(QColor, red);
+        PageWindow *p = reach(page);
+        QVERIFY(p);
+        QApplication::setActiveWindow(p);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        auto *h = p->control<HoverLabel>(hint.toLatin1().constData());
+
+        press(p, shownBy - 1);
+        QVERIFY(h->isHidden());
+        const auto hidden = labelColours(p);
+        const QStringList round = HintKeys::tabRound();
+        QVERIFY2(!round.contains(hint), qPrintable(round.join(' ')));
+        QCOMPARE(changed(hidden, labelColours(p)), QStringList());
+
+        press(p, 1);
+        QVERIFY(!h->isHidden());
+        const auto rest = labelColours(p);
+        QCOMPARE(rest.value(target), QColor(0, 0, 0));
+        const QImage atRest = h->grab().toImage();
+        QVERIFY(HintKeys::tabOnto(h));
+        QCOMPARE(changed(rest, labelColours(p)), QStringList{target + ' ' + red.name()});
+        QVERIFY(HintKeys::framedAgainst(h->grab().toImage(), atRest));
+
+        QTest::keyClick(h, Qt::Key_Tab);
+        QVERIFY(HintKeys::focused() != h);
+        QCOMPARE(labelColours(p).value(target), QColor(0, 0, 0));
+        QCOMPARE(h->grab().toImage(), atRest);
+        QVERIFY(p->isVisible());
     }
 
     // Every way off a page discards it; the page reached is built afresh, and coming

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "HintKeys.h"
 #include "PageClock.h"
 #include "PageShown.h"
 #include "TestClock.h"
@@ -295,6 +296,60 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(hint, &leave);
         QCOMPARE(colour("Cell2"), QColor(0, 0, 0));  // black, not the colour before
+    }
+
+    // The pointer and the focus each show a hint's figures: its target is red while
+    // either is on the "?", and black once neither is, whichever goes first. So a pointer
+    // passing over a "?" that has the focus leaves it red, as the focus frame shows.
+    void hintShowsWhileThePointerOrTheFocusIsOnIt_data()
+    {
+        QTest::addColumn<QString>("events");  // E: the pointer enters, L: leaves; F: Tab onto the "?", U: Tab on
+        QTest::addColumn<QString>("colours");  // after each event: R red, B black
+        QTest::newRow("the focus alone") << "FU" << "RB";
+        QTest::newRow("the pointer passes over the focus") << "FELU" << "RRRB";
+        QTest::newRow("the focus goes first") << "FEUL" << "RRRB";
+        QTest::newRow("the focus comes under the pointer") << "EFUL" << "RRRB";
+        QTest::newRow("the pointer goes first") << "EFLU" << "RRRB";
+    }
+
+    void hintShowsWhileThePointerOrTheFocusIsOnIt()
+    {
+        QFETCH(QString, events);
+        QFETCH(QString, colours);
+        press();
+        press();
+        press();
+        for (int i = 0; i < 4; ++i)
+            tick();
+        press();
+        press();
+        press();
+        auto *hint = page->control<HoverLabel>("Hint");
+        QVERIFY(!hint->isHidden());
+        QApplication::setActiveWindow(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QVERIFY(HintKeys::focused() != hint);
+        for (int i = 0; i < events.size(); ++i) {
+            switch (events.at(i).toLatin1()) {
+            case 'E': {
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QCoreApplication::sendEvent(hint, &enter);
+                break;
+            }
+            case 'L': {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(hint, &leave);
+                break;
+            }
+            case 'F': QVERIFY(HintKeys::tabOnto(hint)); break;
+            case 'U':
+                QTest::keyClick(hint, Qt::Key_Tab);
+                QVERIFY(HintKeys::focused() != hint);
+                break;
+            }
+            const QColor expected = colours.at(i) == QLatin1Char('R') ? QColor(0xfa, 0, 0) : QColor(0, 0, 0);
+            QVERIFY2(colour("Cell2") == expected, qPrintable(events.left(i + 1)));
+        }
     }
 
     // Escape does nothing on a page without a cancel button; a close request takes the

@@ -289,9 +289,10 @@ private slots:
     }
 
     // Tab follows the work of the page: the drill (its answer, OK, "Next Sum"), then the
-    // lesson ("Continue", "More..."), then Back, Next and Close, and round again; shown,
-    // enabled controls only. Shift+Tab walks the same way back. So Tab from the answer
-    // never lands on Close while a question is open.
+    // lesson ("Continue", "More..."), then the "?" hints the lesson has shown, in reading
+    // order, then Back, Next and Close, and round again; shown, enabled controls only.
+    // Shift+Tab walks the same way back. So Tab from the answer never lands on Close while
+    // a question is open.
     void tabWalk_data()
     {
         QTest::addColumn<int>("number");
@@ -300,17 +301,31 @@ private slots:
         QTest::addColumn<QStringList>("stops");  // from the focus the page gives, which comes last
         QTest::newRow("Revision1, the lesson")
             << 1 << 0 << false << QStringList{"NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision1, lesson over")
+            << 1 << -1 << false
+            << QStringList{"CButton",      "StaticText11", "StaticText12", "StaticText13",
+                           "StaticText14", "StaticText15", "StaticText16", "NextButton"};
         QTest::newRow("Revision3, the lesson")
             << 3 << 0 << false << QStringList{"BackButton", "NextButton", "CButton", "PushButton3"};
+        QTest::newRow("Revision3, first hint shown")
+            << 3 << 8 << false << QStringList{"StaticText45", "BackButton", "NextButton", "CButton", "PushButton3"};
         QTest::newRow("Revision4, More... shown")
             << 4 << 15 << false << QStringList{"PushButton4", "BackButton", "NextButton", "CButton", "PushButton3"};
         QTest::newRow("Revision2, question open")
-            << 2 << -1 << false << QStringList{"PushButton2", "BackButton", "NextButton", "CButton", "EditField1"};
+            << 2 << -1 << false
+            << QStringList{"PushButton2",  "StaticText13", "StaticText14", "StaticText16", "StaticText17",
+                           "StaticText18", "BackButton",   "NextButton",   "CButton",      "EditField1"};
         QTest::newRow("Revision3, question open")
-            << 3 << -1 << false << QStringList{"PushButton2", "BackButton", "NextButton", "CButton", "AField"};
+            << 3 << -1 << false
+            << QStringList{"PushButton2", "StaticText45", "StaticText46", "BackButton",
+                           "NextButton",  "CButton",      "AField"};
         QTest::newRow("Revision5, question settled")
-            << 5 << -1 << true << QStringList{"BackButton", "NextButton", "CButton", "PushButton1"};
-        QTest::newRow("Revision6, lesson over") << 6 << -1 << false << QStringList{"BackButton", "CButton"};
+            << 5 << -1 << true
+            << QStringList{"StaticText45", "StaticText46", "BackButton", "NextButton", "CButton", "PushButton1"};
+        QTest::newRow("Revision6, lesson over")
+            << 6 << -1 << false
+            << QStringList{"StaticText30", "StaticText32", "StaticText25", "StaticText26",
+                           "StaticText27", "BackButton",   "CButton"};
     }
 
     void tabWalk()
@@ -331,7 +346,7 @@ private slots:
         const auto walk = [&](Qt::Key key) {
             QStringList walked;
             QWidget *start = focused();
-            for (int k = 0; k < 12; ++k) {
+            for (int k = 0; k < 16; ++k) {
                 QTest::keyClick(focused(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
                 walked << (focused() ? focused()->objectName() : QStringLiteral("(nowhere)"));
                 if (!focused() || focused() == start)

@@ -8,6 +8,7 @@
 #include "numbers/Session.h"
 #include "tutorial/RoundingStudent.h"
 
+#include "HintKeys.h"
 #include "InkColumns.h"
 #include "RoundingPagesDesign.h"
 #include "app/ControlHelpers.h"
@@ -654,6 +655,61 @@ private slots:
         pointTo(page, on);
         QCOMPARE(Controls::textColor(page->label(target.toLatin1().constData())), rgb(0xff0000));
         pointTo(page, away);
+    }
+
+    // Tab reaches a "?" once it is revealed, never before; its focus colours its target
+    // alone red and frames it, and Tab on leaves the target black.
+    void hintsByTab_data() { hoverHints_data(); }
+
+    void hintsByTab()
+    {
+        QFETCH(int, number);
+        QFETCH(int, presses);
+        QFETCH(QString, hint);
+        QFETCH(QString, target);
+        f.open();
+        Separators::use(".", ",", ",");
+        PageWindow *page = number ? reach(f, number) : WholeNumberAnswersNote::instance();
+        QVERIFY(page);
+        QApplication::setActiveWindow(page);
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        pointerOnto(page);
+        auto *h = page->control<HoverLabel>(hint.toLatin1().constData());
+
+        if (presses > 0) {
+            pressThrough(page, presses - 1);
+            QVERIFY(h->isHidden());
+            // Tab round the page passes it by (a "?" shown before it may take its turn).
+            const QColor hidden = labelColours(page).value(target);
+            const QStringList round = HintKeys::tabRound();
+            QVERIFY2(!round.contains(hint), qPrintable(round.join(' ')));
+            QCOMPARE(labelColours(page).value(target), hidden);
+            press(page);
+            QVERIFY(!h->isHidden());
+            endCount(page);
+        }
+
+        // The last Tab onto the "?": its target turns red, and the target of a "?" it
+        // leaves, if any, black; nothing else changes.
+        const QImage atRest = h->grab().toImage();
+        QMap<QString, QColor> before;
+        for (int k = 0; k < 24 && HintKeys::focused() != h; ++k) {
+            before = labelColours(page);
+            QTest::keyClick(HintKeys::focused(), Qt::Key_Tab);
+        }
+        QCOMPARE(HintKeys::focused(), h);
+        auto expected = before;
+        expected[target] = rgb(0xff0000);
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            if (it.key() != target && it.value() == rgb(0xff0000))
+                it.value() = rgb(0x000000);
+        }
+        QCOMPARE(labelColours(page), expected);
+        QVERIFY(HintKeys::framedAgainst(h->grab().toImage(), atRest));
+        QTest::keyClick(h, Qt::Key_Tab);
+        QVERIFY(HintKeys::focused() != h);
+        QCOMPARE(Controls::textColor(page->label(target.toLatin1().constData())), rgb(0x000000));
+        QCOMPARE(h->grab().toImage(), atRest);
     }
 
     // Straight from one "?" onto the next: the first target turns black, the second red.
