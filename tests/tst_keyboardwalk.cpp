@@ -78,6 +78,17 @@ class TestKeyboardWalk : public QObject {
 
     ExerciseFixture f;
 
+    // A fresh session with the sums the window needs, and the window opened and active.
+    void open(const Opening &o, QPointer<QWidget> &w)
+    {
+        f.open();
+        session.sums.resize(std::size_t(o.sums));
+        w = o.open();
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,12 +144,8 @@ private slots:
         QFETCH(QString, result);
         const Opening *o = openingOf(window);
         QVERIFY(o);
-        f.open();
-        session.sums.resize(std::size_t(o->sums));
-        QPointer<QWidget> w = o->open();
-        QVERIFY(w);
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QPointer<QWidget> w;
+        CHECKED(open(*o, w));
 
         QWidget *step = w->findChild<QWidget *>(focus);
         QVERIFY(step);
@@ -177,12 +184,8 @@ private slots:
         QFETCH(QStringList, stops);
         const Opening *o = openingOf(window);
         QVERIFY(o);
-        f.open();
-        session.sums.resize(std::size_t(o->sums));
-        QPointer<QWidget> w = o->open();
-        QVERIFY(w);
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QPointer<QWidget> w;
+        CHECKED(open(*o, w));
         QCOMPARE(focused()->objectName(), stops.last());
 
         const auto walk = [](Qt::Key key) {
