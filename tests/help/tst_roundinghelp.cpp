@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "HintKeys.h"
 #include "InkColumns.h"
 #include "RoundingHelpDesign.h"
+#include "RoundingHelpPages.h"
 #include "app/ControlHelpers.h"
 #include "app/HoverLabel.h"
 #include "app/LineControl.h"
@@ -20,35 +20,13 @@
 #include "numbers/Session.h"
 #include "tutorial/TutorialPages.h"
 
-// The three help pages on rounding off, opened as a student opens them: a number of the
-// student's own, a number of figures, then "Help Me".
+// The three help pages on rounding off against their design: frame, controls, stacking,
+// the separators their texts are written with and the worked examples as they draw;
+// Return, Escape, and "More..." to the note and back. The "?" hints have tests of their own.
 namespace {
 
 using namespace RoundingHelpDesign;
-
-struct SeparatorSet {
-    const char *tag;
-    QString dec, tsep, tsepDec;
-};
-
-const SeparatorSet kSets[] = {
-    {"blanks", ".", " ", " "},
-    {"no grouping", ".", "", ""},
-    {"commas", ".", ",", ","},
-    {"decimal comma", ",", ".", "."},
-    {"whole numbers grouped only", ".", " ", ""},
-    {"decimals grouped only", ".", "", " "},
-    {"apostrophes", ".", "'", "'"},
-};
-
-const SeparatorSet &separatorSet(const QString &tag)
-{
-    for (const SeparatorSet &s : kSets) {
-        if (tag == QLatin1String(s.tag))
-            return s;
-    }
-    qFatal("no separator set %s", qPrintable(tag));
-}
+using namespace RoundingHelpPages;
 
 // The separator a page groups its digits with: thousands on the whole-number page,
 // decimal groups on the other two.
@@ -192,18 +170,6 @@ QStringList lines(std::initializer_list<const char *> names)
     return l;
 }
 
-// What a student sees of every label: its text, whether it shows and its colour.
-QStringList snapshot(const PageWindow *page)
-{
-    QStringList seen;
-    for (const QWidget *w : page->findChildren<QWidget *>()) {
-        const auto *l = qobject_cast<const QLabel *>(w);
-        seen << w->objectName() + '|' + (l ? l->text() : QString()) + '|' + (w->isHidden() ? "hidden" : "shown") + '|'
-                    + Controls::textColor(w).name();
-    }
-    return seen;
-}
-
 // A pointer line that has a second version for the other layout.
 bool isAlternative(int page, const char *line)
 {
@@ -235,71 +201,8 @@ int indexOf(const PageWindow *page, const char *name)
 
 }  // namespace
 
-namespace {
-// The program's session, which the tests set up and read.
-Session &session = currentSession();
-}  // namespace
-
-class TestRoundingHelp : public QObject {
+class TestRoundingHelp : public RoundingHelpTest {
     Q_OBJECT
-
-    ExerciseFixture f;
-    Platform::LocaleSeparators locale{QStringLiteral("."), QStringLiteral(",")};
-    QPointer<PageWindow> kept;  // a page left open for the next row that reads the same
-    QString keptKey;
-
-    PageWindow *existing(int page)
-    {
-        switch (page) {
-        case 1: return RoundingWholeNumbersHelp::existing();
-        case 2: return RoundingDecimalsHelp::existing();
-        default: return RoundingBelowOneHelp::existing();
-        }
-    }
-
-    // The student's own number of the page's kind, written with the decimal point.
-    static QString numberFor(int page, const QString &dec)
-    {
-        switch (page) {
-        case 1: return QStringLiteral("42359");
-        case 2: return QStringLiteral("32") + dec + QStringLiteral("168");
-        default: return QStringLiteral("0") + dec + QStringLiteral("012679");
-        }
-    }
-
-    // A fresh session with these separators, the student's own number typed, 3 figures
-    // chosen, and "Help Me" pushed.
-    void startSumAndAskForHelp(int page, const SeparatorSet &s)
-    {
-        locale = {s.dec, s.dec == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".")};
-        CHECKED(f.startFirstSum(ExerciseFixture::OwnNumbers, s.tsep, s.tsepDec));
-        QCOMPARE(session.separators.dec, s.dec);
-        ExerciseWindow *w = f.w;
-        w->numberField->setFocus();
-        QTest::keyClicks(w->numberField, numberFor(page, s.dec));
-        CHECKED(f.chooseFigures(3));
-        QCOMPARE(int(session.helpPage), page);
-        QVERIFY(w->helpButton->isEnabled());
-        QCOMPARE(w->helpButton->text(), QStringLiteral("Help Me"));
-        f.click(w->helpButton);
-    }
-
-    // The page, opened through a sum; a page opened for the same row is reused.
-    PageWindow *open(int page, const SeparatorSet &s)
-    {
-        const QString key = QString::number(page) + QLatin1Char('/') + QLatin1String(s.tag);
-        if (kept && kept->isCurrent() && keptKey == key)
-            return kept;
-        startSumAndAskForHelp(page, s);
-        PageWindow *p = existing(page);
-        if (!p)
-            return nullptr;
-        if (!QTest::qWaitForWindowExposed(p))
-            return nullptr;
-        kept = p;
-        keptKey = key;
-        return p;
-    }
 
     void pageAndSetColumns()
     {
@@ -311,28 +214,8 @@ class TestRoundingHelp : public QObject {
         }
     }
 
-    // Moves the pointer as the window system reports it: onto the page first (a move to
-    // where the pointer already is reports nothing), then to the point.
-    static void pointTo(PageWindow *p, QPoint at)
-    {
-        QTest::mouseMove(p->windowHandle(), QPoint(3, 3));
-        QTest::mouseMove(p->windowHandle(), QPoint(4, 4));
-        QTest::mouseMove(p->windowHandle(), at);
-    }
-
-    static void pressKey(QWidget *page, Qt::Key key)
-    {
-        QWidget *target = page->focusWidget() ? page->focusWidget() : page;
-        QTest::keyClick(target, key);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        f.install();
-        Platform::setLocaleSource([this] { return locale; });
-        f.startApp();
-    }
+    void initTestCase() { startProgram(); }
 
     void cleanupTestCase() { f.closeAll(); }
 
@@ -635,125 +518,6 @@ private slots:
             QCOMPARE(fm.horizontalAdvance(c), advance);
     }
 
-    // The "?" under each answer turns the answer's significant figures red while the
-    // pointer is on it, black when it leaves; nothing else changes colour, and a page
-    // opened again shows the design colours.
-    void hoverHints_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("page 1, example 1") << 1 << "StaticText54" << "StaticText11";
-        QTest::newRow("page 1, example 2") << 1 << "StaticText55" << "StaticText23";
-        QTest::newRow("page 3, example 1") << 3 << "StaticText54" << "StaticText52";
-        QTest::newRow("page 3, example 2") << 3 << "StaticText55" << "StaticText56";
-    }
-
-    void hoverHints()
-    {
-        QFETCH(int, page);
-        QFETCH(QString, hint);
-        QFETCH(QString, target);
-        kept.clear();
-        PageWindow *p = open(page, kSets[0]);
-        QVERIFY(p);
-        kept.clear();  // this row changes the page
-        const QStringList before = snapshot(p);
-        auto *h = p->control<HoverLabel>(qPrintable(hint));
-        const Label *t = p->label(qPrintable(target));
-        QVERIFY(h && t);
-        QCOMPARE(Controls::textColor(t), QColor(0x32, 0x32, 0x3d));
-
-        auto changed = [&] {
-            QStringList now = snapshot(p), diff;
-            for (int i = 0; i < now.size(); ++i) {
-                if (now[i] != before[i])
-                    diff << now[i].section('|', 0, 0);
-            }
-            return diff;
-        };
-        for (int round = 0; round < 2; ++round) {
-            pointTo(p, h->mapTo(p, h->rect().center()));
-            QCOMPARE(Controls::textColor(t), QColor(255, 0, 0));
-            QCOMPARE(changed(), QStringList{target});
-            pointTo(p, QPoint(5, 5));
-            QCOMPARE(Controls::textColor(t), QColor(0, 0, 0));
-            QCOMPARE(changed(), QStringList{target});
-        }
-
-        pressKey(p, Qt::Key_Return);
-        QVERIFY(!existing(page));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f.click(f.w->helpButton);
-        PageWindow *again = existing(page);
-        QVERIFY(again);
-        QVERIFY(QTest::qWaitForWindowExposed(again));
-        QCOMPARE(Controls::textColor(again->label(qPrintable(target))), QColor(0x32, 0x32, 0x3d));
-        QCOMPARE(snapshot(again), before);
-    }
-
-    // Tab from Close walks the hints, and a "?" with the focus shows what the pointer on it
-    // shows: its answer's significant figures red and nothing else changed, the "?" framed.
-    // Tab on turns them black again. Return on a "?" still pushes Close, the default.
-    void hintsByTab_data() { hoverHints_data(); }
-
-    void hintsByTab()
-    {
-        QFETCH(int, page);
-        QFETCH(QString, hint);
-        QFETCH(QString, target);
-        kept.clear();
-        PageWindow *p = open(page, kSets[0]);
-        QVERIFY(p);
-        kept.clear();  // this row changes the page
-        QApplication::setActiveWindow(p);
-        QVERIFY(QTest::qWaitForWindowActive(p));
-        pointTo(p, QPoint(5, 5));
-        QCOMPARE(HintKeys::focused(), p->control("CButton"));
-        auto *h = p->control<HoverLabel>(qPrintable(hint));
-        const Label *t = p->label(qPrintable(target));
-        const QImage atRest = h->grab().toImage();
-
-        // The last Tab onto the "?": its target alone changes, unless it leaves a "?"
-        // before it, whose target turns black.
-        QStringList before;
-        QString left;
-        for (int k = 0; k < 8 && HintKeys::focused() != h; ++k) {
-            before = snapshot(p);
-            left = HintKeys::focused()->objectName();
-            QTest::keyClick(HintKeys::focused(), Qt::Key_Tab);
-        }
-        QCOMPARE(HintKeys::focused(), static_cast<QWidget *>(h));
-        const QStringList now = snapshot(p);
-        QStringList changed;
-        for (int i = 0; i < now.size(); ++i) {
-            if (now[i] != before[i])
-                changed << now[i].section('|', 0, 0) + ' ' + now[i].section('|', 3);
-        }
-        QStringList expected{target + " #ff0000"};
-        if (left == QLatin1String("StaticText54"))
-            expected.prepend((page == 1 ? "StaticText11" : "StaticText52") + QStringLiteral(" #000000"));
-        changed.sort();
-        expected.sort();
-        QCOMPARE(changed, expected);
-        QVERIFY(HintKeys::framedAgainst(h->grab().toImage(), atRest));
-
-        QTest::keyClick(h, Qt::Key_Tab);
-        QVERIFY(HintKeys::focused() != h);
-        QCOMPARE(Controls::textColor(t), QColor(0, 0, 0));
-        QCOMPARE(h->grab().toImage(), atRest);
-
-        QTest::keyClick(HintKeys::focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(HintKeys::focused(), static_cast<QWidget *>(h));
-        QCOMPARE(Controls::textColor(t), QColor(255, 0, 0));
-        const int sums = session.sumNumber();
-        QPointer<PageWindow> was = p;
-        QTest::keyClick(h, Qt::Key_Return);
-        QVERIFY(!existing(page));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!was);
-        QCOMPARE(session.sumNumber(), sums);
-    }
 
     // Return pushes Close, the default button; Escape does nothing. The sum stays.
     void returnCloses_data()
