@@ -301,21 +301,22 @@ void recordExamination(Session &s, const AnswerCheck &c)
 
 // ---------------------------------------------------------------------------------------
 
-QString modeLabel(int mode)
+QString modeLabel(SessionMode mode)
 {
     switch (mode) {
-    case 1: return QStringLiteral("Sums provided by Tallimo");
-    case 2: return QStringLiteral("Sums provided by user");
-    case 3:
-    case 4: return QStringLiteral("Standard Form - Conversion");
-    case 5: return QStringLiteral("Std Form - Addition/Subtraction (Easy)");
-    case 6: return QStringLiteral("Std Form - Addition/Subtraction (Average)");
-    case 7: return QStringLiteral("Std Form - Multipliction/Division (Easy)");
-    case 8: return QStringLiteral("Std Form - Multipliction/Division (Average)");
-    case 9: return QStringLiteral("Std Form - Miscellaneous (Easy)");
-    case 10: return QStringLiteral("Std Form - Miscellaneous (Average)");
-    default: return QString();
+    case ModeProgramNumbers: return QStringLiteral("Sums provided by Tallimo");
+    case ModeOwnNumbers: return QStringLiteral("Sums provided by user");
+    case ModeToStandardForm:
+    case ModeToOrdinaryForm: return QStringLiteral("Standard Form - Conversion");
+    case ModeAddSubtractEasy: return QStringLiteral("Std Form - Addition/Subtraction (Easy)");
+    case ModeAddSubtractAverage: return QStringLiteral("Std Form - Addition/Subtraction (Average)");
+    case ModeMultiplyDivideEasy: return QStringLiteral("Std Form - Multipliction/Division (Easy)");
+    case ModeMultiplyDivideAverage: return QStringLiteral("Std Form - Multipliction/Division (Average)");
+    case ModeMiscEasy: return QStringLiteral("Std Form - Miscellaneous (Easy)");
+    case ModeMiscAverage: return QStringLiteral("Std Form - Miscellaneous (Average)");
+    case ModeNone: break;
     }
+    return QString();
 }
 
 QString markedModeLabel(const Session &s)

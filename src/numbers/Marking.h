@@ -81,7 +81,7 @@ void recordExamination(Session &s, const AnswerCheck &c);
 // Marking a well-formed answer.
 
 // "Sums provided by Tallimo" ... for SessionMode 1 to 10; empty otherwise.
-QString modeLabel(int mode);
+QString modeLabel(SessionMode mode);
 
 // The mode the report's header names: the session set-up's once a sum has been marked,
 // none before.

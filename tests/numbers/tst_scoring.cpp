@@ -262,7 +262,7 @@ private slots:
                                 "Std Form - Miscellaneous (Easy)",
                                 "Std Form - Miscellaneous (Average)"};
         for (int level = 0; level <= 10; ++level)
-            QCOMPARE(Marking::modeLabel(level), QString::fromLatin1(labels[level]));
+            QCOMPARE(Marking::modeLabel(SessionMode(level)), QString::fromLatin1(labels[level]));
     }
 
     void displayForm_data()
